@@ -1,0 +1,19 @@
+#!/bin/sh
+# Installs, with apt-get, whatever Velnora needs to build, run and test that is
+# not on this Debian machine yet. Installs nothing when everything is there.
+set -e
+PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
+libsqlite3-dev libsodium-dev libhunspell-dev hunspell-tr libbenchmark-dev \
+fonts-dejavu-core xvfb xauth"
+missing=""
+for p in $PACKAGES; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing="$missing $p"
+  fi
+done
+[ -z "$missing" ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing:$missing"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends $missing

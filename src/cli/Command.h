@@ -1,0 +1,47 @@
+#pragma once
+// velnora-cli sub-commands. Each command lives in its own file and registers
+// itself with VELNORA_CLI_COMMAND, so that subsystems add commands without
+// touching a shared list.
+
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+#include <functional>
+#include <vector>
+
+namespace velnora::cli {
+
+struct Context {
+    QString home;          // the data folder (--home, else the program's own)
+    QStringList args;      // the arguments after the command name
+    QTextStream& out;      // standard output, UTF-8
+    QTextStream& err;      // standard error, UTF-8
+};
+
+// A command returns the process exit code.
+using Handler = std::function<int(Context&)>;
+
+struct Command {
+    const char* name;
+    const char* usage;     // one line for the help text
+    Handler run;
+};
+
+std::vector<Command>& registry();
+
+struct Registrar {
+    Registrar(const char* name, const char* usage, Handler h) { registry().push_back({name, usage, std::move(h)}); }
+};
+
+// Reads the value after a flag ("--poems 5"); false when absent or last.
+bool takeOption(QStringList& args, const QString& flag, QString& value);
+// Removes a bare flag ("--json"); true when it was there.
+bool takeFlag(QStringList& args, const QString& flag);
+
+}  // namespace velnora::cli
+
+#define VELNORA_CLI_CAT2(a, b) a##b
+#define VELNORA_CLI_CAT(a, b) VELNORA_CLI_CAT2(a, b)
+#define VELNORA_CLI_COMMAND(name, usage, fn) \
+    static ::velnora::cli::Registrar VELNORA_CLI_CAT(velnoraCliReg_, __LINE__)(name, usage, fn)

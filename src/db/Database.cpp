@@ -1,0 +1,318 @@
+#include "db/Database.h"
+
+#include "texttools/TurkishText.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <vector>
+
+namespace velnora::db {
+
+namespace {
+
+constexpr char32_t kAny = 0xFFFFFFFF;   // '%'
+constexpr char32_t kOne = 0xFFFFFFFE;   // '_'
+
+std::vector<char32_t> compilePattern(const char* p, int len) {
+    std::vector<char32_t> out;
+    out.reserve(size_t(len));
+    auto s = reinterpret_cast<const unsigned char*>(p);
+    auto end = s + len;
+    while (s < end) {
+        char32_t c = tr::nextUtf8(s, end);
+        if (c == U'%') {
+            if (out.empty() || out.back() != kAny) out.push_back(kAny);
+        } else if (c == U'_') {
+            out.push_back(kOne);
+        } else {
+            out.push_back(tr::fold(c));
+        }
+    }
+    return out;
+}
+
+// Wildcard match with single-star backtracking: linear for the usual
+// "%word%" patterns, never allocating.
+bool matchCompiled(const std::vector<char32_t>& pat, const char* text, int textLen) {
+    auto s = reinterpret_cast<const unsigned char*>(text);
+    auto end = s + textLen;
+    size_t pi = 0;
+    size_t starPi = SIZE_MAX;
+    const unsigned char* starS = nullptr;
+    while (s < end) {
+        if (pi < pat.size() && pat[pi] == kAny) {
+            starPi = ++pi;
+            starS = s;
+            if (pi == pat.size()) return true;
+            continue;
+        }
+        char32_t c = tr::nextUtf8(s, end);
+        if (pi < pat.size() && (pat[pi] == kOne || pat[pi] == tr::fold(c))) {
+            ++pi;
+            continue;
+        }
+        if (starPi == SIZE_MAX) return false;
+        s = starS;
+        tr::nextUtf8(s, end);
+        starS = s;
+        pi = starPi;
+    }
+    while (pi < pat.size() && pat[pi] == kAny) ++pi;
+    return pi == pat.size();
+}
+
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc < 2 || sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    auto* pat = static_cast<std::vector<char32_t>*>(sqlite3_get_auxdata(ctx, 0));
+    if (!pat) {
+        auto p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        int n = sqlite3_value_bytes(argv[0]);
+        pat = new std::vector<char32_t>(compilePattern(p, n));
+        sqlite3_set_auxdata(ctx, 0, pat, [](void* v) { delete static_cast<std::vector<char32_t>*>(v); });
+        // SQLite may drop the aux data at once; fetch it back to be safe.
+        pat = static_cast<std::vector<char32_t>*>(sqlite3_get_auxdata(ctx, 0));
+        if (!pat) {
+            auto q = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+            std::vector<char32_t> local = compilePattern(q, sqlite3_value_bytes(argv[0]));
+            auto t = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+            sqlite3_result_int(ctx, matchCompiled(local, t, sqlite3_value_bytes(argv[1])));
+            return;
+        }
+    }
+    auto t = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    sqlite3_result_int(ctx, matchCompiled(*pat, t, sqlite3_value_bytes(argv[1])));
+}
+
+int trnocase(void*, int lenA, const void* a, int lenB, const void* b) {
+    return tr::compareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
+}
+
+bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
+    for (int i = 0; i < params.size(); ++i) {
+        const QVariant& v = params[i];
+        int rc;
+        if (v.isNull()) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                   v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::Bool) {
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        } else if (v.typeId() == QMetaType::Double) {
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+        } else {
+            QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool likeMatch(const char* pattern, int patternLen, const char* text, int textLen) {
+    return matchCompiled(compilePattern(pattern, patternLen), text, textLen);
+}
+
+// ---- Query -------------------------------------------------------------
+
+Query::Query(Query&& o) noexcept : stmt_(o.stmt_), failed_(o.failed_) { o.stmt_ = nullptr; }
+
+Query& Query::operator=(Query&& o) noexcept {
+    if (this != &o) {
+        if (stmt_) sqlite3_finalize(stmt_);
+        stmt_ = o.stmt_;
+        failed_ = o.failed_;
+        o.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Query::~Query() {
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+bool Query::next() {
+    if (!stmt_) return false;
+    int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc != SQLITE_DONE) failed_ = true;
+    return false;
+}
+
+int Query::columnCount() const { return stmt_ ? sqlite3_column_count(stmt_) : 0; }
+
+QString Query::columnName(int i) const {
+    return stmt_ ? QString::fromUtf8(sqlite3_column_name(stmt_, i)) : QString();
+}
+
+QString Query::text(int i) const {
+    if (!stmt_) return {};
+    auto p = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, i));
+    if (!p) return {};
+    return QString::fromUtf8(p, sqlite3_column_bytes(stmt_, i));
+}
+
+QString Query::text(const QString& column) const {
+    for (int i = 0; i < columnCount(); ++i)
+        if (columnName(i) == column) return text(i);
+    return {};
+}
+
+qint64 Query::integer(int i) const { return stmt_ ? sqlite3_column_int64(stmt_, i) : 0; }
+
+bool Query::isNull(int i) const { return !stmt_ || sqlite3_column_type(stmt_, i) == SQLITE_NULL; }
+
+// ---- Database ----------------------------------------------------------
+
+Database::Database() = default;
+
+Database::~Database() { close(); }
+
+void Database::registerTurkish(sqlite3* db) {
+    sqlite3_create_collation(db, "TRNOCASE", SQLITE_UTF8, nullptr, trnocase);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
+}
+
+bool Database::open(const QString& path) {
+    close();
+    path_ = path;
+    if (!QFile::exists(path)) return fail(QStringLiteral("no such file"));
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        lastError_ = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open failed");
+        sqlite3_close(db);
+        return false;
+    }
+    db_ = db;
+    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_extended_result_codes(db_, 1);
+    registerTurkish(db_);
+    // Reading the schema proves the file is a database at all.
+    if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        QString err = lastError_;
+        close();
+        lastError_ = err;
+        return false;
+    }
+    return true;
+}
+
+void Database::close() {
+    if (db_) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+    }
+}
+
+bool Database::fail(const QString& what) {
+    lastError_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
+    return false;
+}
+
+Query Database::query(const QString& sql, const QVariantList& params) {
+    if (!db_) {
+        fail(QStringLiteral("not open"));
+        return {};
+    }
+    sqlite3_stmt* stmt = nullptr;
+    QByteArray utf8 = sql.toUtf8();
+    if (sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+        fail(QStringLiteral("prepare"));
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    if (!bindAll(stmt, params)) {
+        fail(QStringLiteral("bind"));
+        sqlite3_finalize(stmt);
+        return {};
+    }
+    return Query(stmt);
+}
+
+bool Database::exec(const QString& sql, const QVariantList& params) {
+    Query q = query(sql, params);
+    if (!q.isValid()) return false;
+    int rc;
+    while ((rc = sqlite3_step(q.stmt_)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) return fail(QStringLiteral("step"));
+    return true;
+}
+
+QString Database::scalar(const QString& sql, const QVariantList& params) {
+    Query q = query(sql, params);
+    return q.next() ? q.text(0) : QString();
+}
+
+qint64 Database::count(const QString& sql, const QVariantList& params) {
+    Query q = query(QStringLiteral("SELECT COUNT(*) FROM (") + sql + QStringLiteral(")"), params);
+    if (!q.next()) return -1;
+    return q.integer(0);
+}
+
+qint64 Database::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
+
+bool Database::begin() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+bool Database::commit() { return exec(QStringLiteral("COMMIT")); }
+bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
+
+bool Database::compactInto(const QString& newPath) {
+    if (!db_) return fail(QStringLiteral("not open"));
+    if (QFile::exists(newPath)) return fail(QStringLiteral("target exists"));
+    return exec(QStringLiteral("VACUUM INTO ?"), {newPath});
+}
+
+QString Database::jetDdlToSqlite(const QString& jet) {
+    QString s = jet.trimmed();
+    if (s.endsWith(QLatin1Char(';'))) s.chop(1);
+    static const QRegularExpression autoKey(QStringLiteral("\\bAUTOINCREMENT\\s+PRIMARY\\s+KEY\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression text(QStringLiteral("\\bTEXT\\s*\\(\\s*\\d+\\s*\\)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression memo(QStringLiteral("\\bMEMO\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression date(QStringLiteral("\\bDATE\\b"), QRegularExpression::CaseInsensitiveOption);
+    s.replace(autoKey, QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    s.replace(text, QStringLiteral("TEXT COLLATE TRNOCASE"));
+    s.replace(memo, QStringLiteral("TEXT COLLATE TRNOCASE"));
+    s.replace(date, QStringLiteral("TEXT COLLATE TRNOCASE"));
+    return s;
+}
+
+bool Database::createFile(const QString& path, const QString& jetCreateTable, QString* error) {
+    auto report = [&](const QString& e) {
+        if (error) *error = e;
+        return false;
+    };
+    if (QFile::exists(path) && !QFile::remove(path)) return report(QStringLiteral("cannot replace file"));
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        QString e = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("create failed");
+        sqlite3_close(db);
+        return report(e);
+    }
+    registerTurkish(db);
+    QByteArray ddl = jetDdlToSqlite(jetCreateTable).toUtf8();
+    char* msg = nullptr;
+    rc = sqlite3_exec(db, ddl.constData(), nullptr, nullptr, &msg);
+    QString e = msg ? QString::fromUtf8(msg) : QString();
+    sqlite3_free(msg);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        QFile::remove(path);
+        return report(e);
+    }
+    return true;
+}
+
+}  // namespace velnora::db

@@ -1,0 +1,34 @@
+#pragma once
+// Where Velnora keeps its data. The data folder P is $VELNORA_HOME when set,
+// else the program's own folder when it is writable (portable use), else the
+// user's XDG data folder "Velnora". Under it lies Veri/ with its subfolders.
+
+#include <QString>
+
+namespace velnora::shell {
+
+QString dataFolder();                 // P, without a trailing '/'
+// Overrides the data folder for this process (tests, velnora-cli --home).
+void setDataFolder(const QString& folder);
+
+struct VeriYolları {
+    QString program;     // P + "/"
+    QString veri;        // P + "/Veri/"
+    QString şairResim;   // P + "/Veri/Şair_Resim/"
+    QString yedek;       // P + "/Veri/Yedek/"
+    QString fon;         // P + "/Veri/Fon/"
+};
+
+VeriYolları yollar();
+// Creates Veri/ and its three subfolders when missing; true when all exist.
+bool VeriKlasörleriniHazırla();
+
+// Paths of the program's files under Veri/.
+QString şiirVeriTabanıYolu();   // Veri/ŞiirŞiir.mdb
+QString şairVeriTabanıYolu();   // Veri/ŞairŞiir.mdb
+QString yazVeriTabanıYolu();    // Veri/YazYaz.mdb
+QString sayfaDosyasıYolu();     // Veri/Şiir.txt (the writing pad)
+QString şiirlerDosyasıYolu();   // Veri/Şiirler.txt (exports)
+QString şiirYazDosyasıYolu();   // Veri/ŞiirYaz.txt (the writing text)
+
+}  // namespace velnora::shell

@@ -1,0 +1,106 @@
+#include "db/Database.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using velnora::db::Database;
+
+class TestDatabase : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath(QStringLiteral("t.mdb")); }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(Database::createFile(file(), QStringLiteral(
+            "CREATE TABLE tblT (No AUTOINCREMENT PRIMARY KEY, Ad TEXT(55), Metin MEMO, Tarih DATE);")));
+    }
+
+    void distinctFoldsTurkishCase() {
+        Database db;
+        QVERIFY(db.open(file()));
+        for (const char* ad : {"İlhan", "ilhan", "IRMAK", "ırmak", "Irmak", "irmak"})
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES (?)"), {QString::fromUtf8(ad)}));
+        // İlhan = ilhan, IRMAK = ırmak = Irmak, irmak apart: three groups.
+        QCOMPARE(db.count(QStringLiteral("SELECT DISTINCT Ad FROM tblT")), 3);
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ?"), {QStringLiteral("ILHAN")}), 0);
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ?"), {QStringLiteral("İLHAN")}), 2);
+    }
+
+    void orderIsTurkishAlphabetical() {
+        Database db;
+        QVERIFY(db.open(file()));
+        const QStringList words{QStringLiteral("Zeki"), QStringLiteral("çiçek"), QStringLiteral("Ceylan"),
+                                QStringLiteral("dal"), QStringLiteral("ılık"), QStringLiteral("İnci"),
+                                QStringLiteral("Şule"), QStringLiteral("su"), QStringLiteral("ödev"),
+                                QStringLiteral("Oya"), QStringLiteral("ğ"), QStringLiteral("gül")};
+        for (const QString& w : words) db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES (?)"), {w});
+        auto q = db.query(QStringLiteral("SELECT Ad FROM tblT ORDER BY Ad"));
+        QStringList got;
+        while (q.next()) got << q.text(0);
+        QCOMPARE(got, (QStringList{QStringLiteral("Ceylan"), QStringLiteral("çiçek"), QStringLiteral("dal"),
+                                   QStringLiteral("gül"), QStringLiteral("ğ"), QStringLiteral("ılık"),
+                                   QStringLiteral("İnci"), QStringLiteral("Oya"), QStringLiteral("ödev"),
+                                   QStringLiteral("su"), QStringLiteral("Şule"), QStringLiteral("Zeki")}));
+    }
+
+    void like_data() {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("match");
+        QTest::newRow("dotless capital") << "%ırmak%" << "IRMAK kıyısı" << true;
+        QTest::newRow("dotted capital") << "%istanbul%" << "Ah İstanbul" << true;
+        QTest::newRow("I is not i") << "%irmak%" << "IRMAK" << false;
+        QTest::newRow("apostrophe") << "%Ankara'da%" << "ankara'da bir gün" << true;
+        QTest::newRow("percent typed") << "50%" << "50 yıl" << true;
+        QTest::newRow("underscore") << "g_l" << "GÜL" << true;
+        QTest::newRow("anchored start") << "gül%" << "bir gül" << false;
+        QTest::newRow("backtracking") << "%aab" << "aaab" << true;
+        QTest::newRow("empty pattern") << "" << "" << true;
+    }
+    void like() {
+        QFETCH(QString, pattern);
+        QFETCH(QString, text);
+        QFETCH(bool, match);
+        Database db;
+        QVERIFY(db.open(file()));
+        QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Metin) VALUES (?)"), {text}));
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Metin LIKE ?"), {pattern}), match ? 1 : 0);
+    }
+
+    void failuresAreReported() {
+        Database db;
+        QVERIFY(!db.open(dir.filePath(QStringLiteral("yok.mdb"))));
+        QVERIFY(db.open(file()));
+        QVERIFY(!db.exec(QStringLiteral("INSERT INTO yok VALUES (1)")));
+        QVERIFY(!db.lastError().isEmpty());
+        QVERIFY(!db.query(QStringLiteral("SELEC")).isValid());
+    }
+
+    void transactionRollsBack() {
+        Database db;
+        QVERIFY(db.open(file()));
+        {
+            velnora::db::Transaction t(db);
+            QVERIFY(t.isActive());
+            db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES ('x')"));
+        }
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT")), 0);
+    }
+
+    void compactIntoNewFile() {
+        Database db;
+        QVERIFY(db.open(file()));
+        db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES ('x')"));
+        const QString copy = dir.filePath(QStringLiteral("kopya.mdb"));
+        QVERIFY(db.compactInto(copy));
+        Database c;
+        QVERIFY(c.open(copy));
+        QCOMPARE(c.count(QStringLiteral("SELECT * FROM tblT")), 1);
+        QVERIFY(!db.compactInto(copy));   // never over an existing file
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
