@@ -1,0 +1,156 @@
+#pragma once
+// The poem library: the table tblŞiir in Veri/ŞiirŞiir.mdb, one poem record,
+// and the store operations the windows, the search, the writing builds and
+// velnora-cli call. No widgets here: the main window wraps these with its own
+// steps (lists, labels, focus).
+//
+// Reads that fail give empty results silently. Every write returns whether
+// it happened, so that the caller can tell the user ("Hata") and keep what
+// was typed.
+//
+// Adding operations: the list statements, the poem commands (score, read
+// count, delete, rename) and the exports belong with their own features. Put
+// them in their own .cpp files of src/library/ as free functions taking a
+// ŞiirVeriTabanı& (its db() gives the open connection), declared in their
+// own headers; keep this class to opening, closing and single-poem records.
+
+#include "db/Database.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace velnora::library {
+
+// The table exactly as the file format defines it (Jet types; the engine
+// translates them to its own).
+inline constexpr const char* kŞiirTablosuDdl =
+    "CREATE TABLE tblŞiir (ŞiirSayıNo AUTOINCREMENT PRIMARY KEY, ŞairinAdı TEXT(55) ,ŞiirinAdı TEXT(255), "
+    "ŞiirinÇevireni TEXT(55), Şiir1 MEMO, Şiir2 MEMO, Şiir3 MEMO, ŞiirinKonusu TEXT(255), ŞiirTarih TEXT(55), "
+    "ŞiirPuan TEXT(10), ŞiirGrup TEXT(55), ŞiirTür TEXT(55), ŞiirOkunma TEXT(10), ŞiirKitap TEXT(255), "
+    "ŞiirKayıtTarih DATE, ŞiirOkunmaTarih DATE);";
+
+// The sixteen columns of tblŞiir, in table order. Also the only column names
+// that may ever appear in a statement built from user choices.
+const QStringList& şiirSütunları();
+bool şiirSütunuMu(const QString& ad);
+
+// The placeholder stored for an optional field left empty.
+inline const QString kBoşAlan = QStringLiteral("*");
+// A page holding only the placeholder counts as absent.
+inline bool boşSayfa(const QString& s) { return s.isEmpty() || s == kBoşAlan; }
+
+// Today in the Turkish short date form "GG.AA.YYYY", as the date columns hold it.
+QString bugününTarihi();
+
+// One row of tblŞiir, every field as text.
+struct Şiir {
+    QString ŞiirSayıNo;
+    QString ŞairinAdı;
+    QString ŞiirinAdı;
+    QString ŞiirinÇevireni;
+    QString Şiir1;           // the poem text (ends with "<e" when enciphered)
+    QString Şiir2;           // note page
+    QString Şiir3;           // critique page
+    QString ŞiirinKonusu;
+    QString ŞiirTarih;
+    QString ŞiirPuan;
+    QString ŞiirGrup;
+    QString ŞiirTür;
+    QString ŞiirOkunma;      // read count as decimal text
+    QString ŞiirKitap;
+    QString ŞiirKayıtTarih;  // GG.AA.YYYY of the last save
+    QString ŞiirOkunmaTarih; // GG.AA.YYYY of the last read-count change
+
+    // Field by column name (one of şiirSütunları()); nullptr for any other name.
+    QString* alan(const QString& sütun);
+    const QString* alan(const QString& sütun) const;
+    // The fields in table order, and back.
+    QStringList değerler() const;
+    static Şiir değerlerden(const QStringList& değerler);
+    // Reads the current row of a SELECT * (or any subset of the columns).
+    static Şiir satırdan(const db::Query& q);
+
+    // Poet, title and poem text are required; everything else may be empty.
+    bool gerekliAlanlarDolu() const;
+    // Empty optional fields become "*" (poet, title, text and the bookkeeping
+    // fields are left alone).
+    void boşAlanlarıDoldur();
+};
+
+// The poem store: the one connection to the poem file and its open flag.
+class ŞiirVeriTabanı {
+public:
+    // Defaults to Veri/ŞiirŞiir.mdb under the data folder.
+    explicit ŞiirVeriTabanı(QString yol = {});
+
+    const QString& yol() const { return yol_; }
+    db::Database& db() { return db_; }
+    bool ŞiirVTAçık() const { return db_.isOpen(); }
+
+    // Creates the file with an empty tblŞiir, deleting any old file first.
+    static bool ŞiirVeriTabanıOluştur(const QString& yol);
+    bool ŞiirVeriTabanıOluştur() { return ŞiirVeriTabanıOluştur(yol_); }
+
+    enum class AçmaSonucu { Açıldı, Oluşturuldu, Başarısız };
+    // Opens the file, creating it when missing. A failed creation is retried
+    // until VTOluşturmaDenemesi reaches 3 (two creations), then it gives up.
+    // The attempt counter is 0 again afterwards.
+    AçmaSonucu ŞiirVeriTabanıAç();
+    int VTOluşturmaDenemesi() const { return deneme_; }
+
+    enum class AçKapatSonucu { Kapatıldı, Açıldı, OluşturulupAçıldı, Başarısız };
+    // Closes the connection when open; else opens it, creating the file first
+    // when missing. Only OluşturulupAçıldı asks the caller to refill its lists
+    // (the full opening ran).
+    AçKapatSonucu ŞiirVeriTabanıAçKapat();
+    void kapat() { db_.close(); }
+
+    // Reads; failures give -1 / empty results.
+    qint64 şiirSayısı();                       // every row of tblŞiir
+    QStringList şairler();                     // distinct poets, Turkish order
+    std::vector<Şiir> şairinŞiirleri(const QString& şair);  // by title
+    std::optional<Şiir> şiirYükle(qint64 ŞiirSayıNo);
+
+    // Adds a poem: empty optional fields "*", ŞiirOkunma "0", both dates
+    // today; ŞiirSayıNo is given by the engine. Returns the new number, or 0
+    // when nothing was written (also when poet, title or text is empty).
+    qint64 ekle(const Şiir& ş);
+    // Saves the edited fields of poem ş.ŞiirSayıNo and sets ŞiirKayıtTarih to
+    // today; the read count and its date stay as they were. False when the
+    // poem is not there or the write failed.
+    bool güncelle(const Şiir& ş);
+    // Writes the poem text and the note page of an existing poem (after it
+    // was enciphered or deciphered). False when the poem is not there or the
+    // write failed.
+    bool veriRTF2Kaydet(qint64 ŞiirSayıNo, const QString& şiir1, const QString& şiir2);
+
+    // Bulk adding for imports: one transaction and one prepared statement.
+    // Construct, ekle() per poem, bitir() to commit; destroying it without a
+    // successful bitir() rolls every row back.
+    class TopluEkleme {
+    public:
+        explicit TopluEkleme(ŞiirVeriTabanı& vt);
+        ~TopluEkleme();  // rolls back unless bitir() succeeded
+        bool hazır() const { return hazır_; }
+        bool ekle(const Şiir& ş);   // false on a write failure or an empty required field
+        bool bitir();
+        qint64 eklenen() const { return eklenen_; }
+
+    private:
+        db::Database& db_;
+        db::Query komut_;
+        QString bugün_;
+        bool hazır_ = false;
+        qint64 eklenen_ = 0;
+    };
+
+private:
+    QString yol_;
+    db::Database db_;
+    int deneme_ = 0;
+};
+
+}  // namespace velnora::library
