@@ -164,6 +164,20 @@ QString Query::text(const QString& column) const {
     return {};
 }
 
+bool Query::run(const QVariantList& params) {
+    if (!stmt_) return false;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    failed_ = false;
+    if (!bindAll(stmt_, params)) return false;
+    int rc;
+    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+    }
+    failed_ = rc != SQLITE_DONE;
+    sqlite3_reset(stmt_);
+    return !failed_;
+}
+
 qint64 Query::integer(int i) const { return stmt_ ? sqlite3_column_int64(stmt_, i) : 0; }
 
 bool Query::isNull(int i) const { return !stmt_ || sqlite3_column_type(stmt_, i) == SQLITE_NULL; }

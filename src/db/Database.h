@@ -14,6 +14,7 @@
 #include <QVariantList>
 
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +43,9 @@ public:
     bool isNull(int i) const;
     // True when stepping stopped on an error rather than at the end.
     bool failed() const { return failed_; }
+    // Runs the prepared statement again to its end with new parameters, so
+    // that bulk writes prepare their statement once. False on any failure.
+    bool run(const QVariantList& params);
 
 private:
     friend class Database;
@@ -117,5 +121,18 @@ private:
 // Turkish LIKE on UTF-8: '%' any run, '_' one character, letters compared
 // with Turkish case folding. Exposed for the in-memory matchers and tests.
 bool likeMatch(const char* pattern, int patternLen, const char* text, int textLen);
+
+// The same LIKE, compiled once for matching many values (no allocation per value).
+class LikePattern {
+public:
+    LikePattern() = default;
+    explicit LikePattern(QStringView pattern);
+    LikePattern(const char* utf8, int len);
+    bool matches(QStringView text) const;
+    bool matchesUtf8(const char* text, int len) const;
+
+private:
+    std::vector<char32_t> pat_;
+};
 
 }  // namespace velnora::db

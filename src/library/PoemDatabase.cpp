@@ -1,0 +1,243 @@
+#include "library/PoemDatabase.h"
+
+#include "shell/DataPaths.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <array>
+#include <utility>
+
+namespace velnora::library {
+
+namespace {
+
+using Alan = QString Şiir::*;
+
+// Column name → field, in table order.
+const std::array<std::pair<const char*, Alan>, 16> kAlanlar{{
+    {"ŞiirSayıNo", &Şiir::ŞiirSayıNo},
+    {"ŞairinAdı", &Şiir::ŞairinAdı},
+    {"ŞiirinAdı", &Şiir::ŞiirinAdı},
+    {"ŞiirinÇevireni", &Şiir::ŞiirinÇevireni},
+    {"Şiir1", &Şiir::Şiir1},
+    {"Şiir2", &Şiir::Şiir2},
+    {"Şiir3", &Şiir::Şiir3},
+    {"ŞiirinKonusu", &Şiir::ŞiirinKonusu},
+    {"ŞiirTarih", &Şiir::ŞiirTarih},
+    {"ŞiirPuan", &Şiir::ŞiirPuan},
+    {"ŞiirGrup", &Şiir::ŞiirGrup},
+    {"ŞiirTür", &Şiir::ŞiirTür},
+    {"ŞiirOkunma", &Şiir::ŞiirOkunma},
+    {"ŞiirKitap", &Şiir::ŞiirKitap},
+    {"ŞiirKayıtTarih", &Şiir::ŞiirKayıtTarih},
+    {"ŞiirOkunmaTarih", &Şiir::ŞiirOkunmaTarih},
+}};
+
+// The optional fields that an empty value turns into "*".
+const std::array<Alan, 9> kİsteğeBağlı{&Şiir::ŞiirKitap, &Şiir::ŞiirGrup,     &Şiir::ŞiirTarih,
+                                       &Şiir::ŞiirPuan,  &Şiir::ŞiirinKonusu, &Şiir::ŞiirTür,
+                                       &Şiir::Şiir2,     &Şiir::Şiir3,        &Şiir::ŞiirinÇevireni};
+
+// Poet lists and a poet's poems select by name; the index keeps both (and
+// the row count) from reading every poem text.
+const QString kŞairDizini =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS idxŞairinAdı ON tblŞiir (ŞairinAdı)");
+
+const QString kEkle = QStringLiteral(
+    "INSERT INTO tblŞiir (ŞairinAdı, ŞiirinAdı, ŞiirinÇevireni, Şiir1, Şiir2, Şiir3, ŞiirinKonusu, ŞiirTarih, "
+    "ŞiirPuan, ŞiirGrup, ŞiirTür, ŞiirOkunma, ŞiirKitap, ŞiirKayıtTarih, ŞiirOkunmaTarih) "
+    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+// The values of kEkle for a new poem: optional fields filled, read count 0,
+// both dates today.
+QVariantList eklemeDeğerleri(Şiir ş, const QString& bugün) {
+    ş.boşAlanlarıDoldur();
+    return {ş.ŞairinAdı, ş.ŞiirinAdı, ş.ŞiirinÇevireni, ş.Şiir1,    ş.Şiir2,
+            ş.Şiir3,     ş.ŞiirinKonusu, ş.ŞiirTarih, ş.ŞiirPuan, ş.ŞiirGrup,
+            ş.ŞiirTür,   QStringLiteral("0"), ş.ŞiirKitap, bugün, bugün};
+}
+
+}  // namespace
+
+// ---- columns and the record ---------------------------------------------
+
+const QStringList& şiirSütunları() {
+    static const QStringList sütunlar = [] {
+        QStringList l;
+        for (const auto& [ad, alan] : kAlanlar) l << QString::fromUtf8(ad);
+        return l;
+    }();
+    return sütunlar;
+}
+
+bool şiirSütunuMu(const QString& ad) { return şiirSütunları().contains(ad); }
+
+QString bugününTarihi() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+QString* Şiir::alan(const QString& sütun) {
+    qsizetype i = şiirSütunları().indexOf(sütun);
+    return i < 0 ? nullptr : &(this->*kAlanlar[size_t(i)].second);
+}
+
+const QString* Şiir::alan(const QString& sütun) const { return const_cast<Şiir*>(this)->alan(sütun); }
+
+QStringList Şiir::değerler() const {
+    QStringList l;
+    for (const auto& [ad, alan] : kAlanlar) l << this->*alan;
+    return l;
+}
+
+Şiir Şiir::değerlerden(const QStringList& değerler) {
+    Şiir ş;
+    for (size_t i = 0; i < kAlanlar.size() && qsizetype(i) < değerler.size(); ++i)
+        ş.*kAlanlar[i].second = değerler[qsizetype(i)];
+    return ş;
+}
+
+Şiir Şiir::satırdan(const db::Query& q) {
+    Şiir ş;
+    for (int i = 0; i < q.columnCount(); ++i)
+        if (QString* a = ş.alan(q.columnName(i))) *a = q.text(i);
+    return ş;
+}
+
+bool Şiir::gerekliAlanlarDolu() const { return !ŞairinAdı.isEmpty() && !ŞiirinAdı.isEmpty() && !Şiir1.isEmpty(); }
+
+void Şiir::boşAlanlarıDoldur() {
+    for (Alan a : kİsteğeBağlı)
+        if ((this->*a).isEmpty()) this->*a = kBoşAlan;
+}
+
+// ---- opening and closing -------------------------------------------------
+
+ŞiirVeriTabanı::ŞiirVeriTabanı(QString yol)
+    : yol_(yol.isEmpty() ? shell::şiirVeriTabanıYolu() : std::move(yol)) {}
+
+bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
+    if (!db::Database::createFile(yol, QString::fromUtf8(kŞiirTablosuDdl))) return false;
+    db::Database yeni;
+    return yeni.open(yol) && yeni.exec(kŞairDizini);
+}
+
+ŞiirVeriTabanı::AçmaSonucu ŞiirVeriTabanı::ŞiirVeriTabanıAç() {
+    bool oluşturuldu = false;
+    AçmaSonucu sonuç = AçmaSonucu::Başarısız;
+    for (;;) {
+        if (!QFile::exists(yol_)) {
+            if (++deneme_ == 3) break;
+            kapat();
+            oluşturuldu = ŞiirVeriTabanıOluştur() || oluşturuldu;
+            continue;
+        }
+        // A file that opens but holds no poem table is not a poem library.
+        if (db_.open(yol_) && db_.query(QStringLiteral("SELECT 1 FROM tblŞiir LIMIT 0")).isValid()) {
+            db_.exec(kŞairDizini);  // files made elsewhere lack it; read-only ones keep working without
+            sonuç = oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
+        } else {
+            kapat();
+        }
+        break;
+    }
+    deneme_ = 0;
+    return sonuç;
+}
+
+ŞiirVeriTabanı::AçKapatSonucu ŞiirVeriTabanı::ŞiirVeriTabanıAçKapat() {
+    if (ŞiirVTAçık()) {
+        kapat();
+        return AçKapatSonucu::Kapatıldı;
+    }
+    if (!QFile::exists(yol_)) {
+        ŞiirVeriTabanıOluştur();
+        return ŞiirVeriTabanıAç() == AçmaSonucu::Başarısız ? AçKapatSonucu::Başarısız
+                                                           : AçKapatSonucu::OluşturulupAçıldı;
+    }
+    return db_.open(yol_) ? AçKapatSonucu::Açıldı : AçKapatSonucu::Başarısız;
+}
+
+// ---- reads -----------------------------------------------------------------
+
+qint64 ŞiirVeriTabanı::şiirSayısı() {
+    db::Query q = db_.query(QStringLiteral("SELECT COUNT(*) FROM tblŞiir"));
+    return q.next() ? q.integer(0) : -1;
+}
+
+QStringList ŞiirVeriTabanı::şairler() {
+    QStringList l;
+    db::Query q = db_.query(QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir ORDER BY ŞairinAdı"));
+    while (q.next()) l << q.text(0);
+    return l;
+}
+
+std::vector<Şiir> ŞiirVeriTabanı::şairinŞiirleri(const QString& şair) {
+    std::vector<Şiir> l;
+    db::Query q = db_.query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞairinAdı = ? ORDER BY ŞiirinAdı ASC"),
+                            {şair});
+    while (q.next()) l.push_back(Şiir::satırdan(q));
+    return l;
+}
+
+std::optional<Şiir> ŞiirVeriTabanı::şiirYükle(qint64 no) {
+    db::Query q = db_.query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞiirSayıNo = ?"), {no});
+    if (!q.next()) return std::nullopt;
+    return Şiir::satırdan(q);
+}
+
+// ---- writes ----------------------------------------------------------------
+
+qint64 ŞiirVeriTabanı::ekle(const Şiir& ş) {
+    if (!ş.gerekliAlanlarDolu() || !db_.exec(kEkle, eklemeDeğerleri(ş, bugününTarihi()))) return 0;
+    return db_.lastInsertId();
+}
+
+bool ŞiirVeriTabanı::güncelle(const Şiir& girilen) {
+    if (!girilen.gerekliAlanlarDolu()) return false;
+    Şiir ş = girilen;
+    ş.boşAlanlarıDoldur();
+    return db_.exec(QStringLiteral("UPDATE tblŞiir SET ŞairinAdı = ?, ŞiirinAdı = ?, Şiir1 = ?, ŞiirKitap = ?, "
+                                   "ŞiirGrup = ?, ŞiirTarih = ?, ŞiirPuan = ?, ŞiirinKonusu = ?, ŞiirTür = ?, "
+                                   "ŞiirKayıtTarih = ?, Şiir2 = ?, Şiir3 = ?, ŞiirinÇevireni = ? "
+                                   "WHERE ŞiirSayıNo = ?"),
+                    {ş.ŞairinAdı, ş.ŞiirinAdı, ş.Şiir1, ş.ŞiirKitap, ş.ŞiirGrup, ş.ŞiirTarih, ş.ŞiirPuan,
+                     ş.ŞiirinKonusu, ş.ŞiirTür, bugününTarihi(), ş.Şiir2, ş.Şiir3, ş.ŞiirinÇevireni,
+                     ş.ŞiirSayıNo.toLongLong()}) &&
+           db_.changes() == 1;
+}
+
+bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QString& şiir2) {
+    return db_.exec(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"),
+                    {şiir1, şiir2, no}) &&
+           db_.changes() == 1;
+}
+
+// ---- bulk adding -------------------------------------------------------------
+
+ŞiirVeriTabanı::TopluEkleme::TopluEkleme(ŞiirVeriTabanı& vt) : db_(vt.db_), bugün_(bugününTarihi()) {
+    if (!db_.begin()) return;
+    komut_ = db_.query(kEkle);
+    hazır_ = komut_.isValid();
+    if (!hazır_) db_.rollback();
+}
+
+ŞiirVeriTabanı::TopluEkleme::~TopluEkleme() {
+    komut_ = db::Query();
+    if (hazır_) db_.rollback();
+}
+
+bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş) {
+    if (!hazır_ || !ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_))) return false;
+    ++eklenen_;
+    return true;
+}
+
+bool ŞiirVeriTabanı::TopluEkleme::bitir() {
+    if (!hazır_) return false;
+    komut_ = db::Query();
+    hazır_ = false;
+    if (db_.commit()) return true;
+    db_.rollback();
+    return false;
+}
+
+}  // namespace velnora::library
