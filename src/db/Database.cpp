@@ -16,13 +16,11 @@ namespace {
 constexpr char32_t kAny = 0xFFFFFFFF;   // '%'
 constexpr char32_t kOne = 0xFFFFFFFE;   // '_'
 
-std::vector<char32_t> compilePattern(const char* p, int len) {
+template <typename Reader>
+std::vector<char32_t> compilePattern(Reader next) {
     std::vector<char32_t> out;
-    out.reserve(size_t(len));
-    auto s = reinterpret_cast<const unsigned char*>(p);
-    auto end = s + len;
-    while (s < end) {
-        char32_t c = tr::nextUtf8(s, end);
+    char32_t c = 0;
+    while (next(c)) {
         if (c == U'%') {
             if (out.empty() || out.back() != kAny) out.push_back(kAny);
         } else if (c == U'_') {
@@ -34,34 +32,60 @@ std::vector<char32_t> compilePattern(const char* p, int len) {
     return out;
 }
 
+struct Utf8Reader {
+    const unsigned char* p;
+    const unsigned char* end;
+    Utf8Reader(const char* s, int len)
+        : p(reinterpret_cast<const unsigned char*>(s)), end(p + (len > 0 ? len : 0)) {}
+    bool operator()(char32_t& c) {
+        if (p >= end) return false;
+        c = tr::nextUtf8(p, end);
+        return true;
+    }
+};
+
+struct Utf16Reader {
+    const QChar* p;
+    const QChar* end;
+    explicit Utf16Reader(QStringView s) : p(s.data()), end(s.data() + s.size()) {}
+    bool operator()(char32_t& c) {
+        if (p >= end) return false;
+        c = (p++)->unicode();
+        if (QChar::isHighSurrogate(c) && p < end && p->isLowSurrogate()) c = QChar::surrogateToUcs4(char16_t(c), (p++)->unicode());
+        return true;
+    }
+};
+
 // Wildcard match with single-star backtracking: linear for the usual
 // "%word%" patterns, never allocating.
-bool matchCompiled(const std::vector<char32_t>& pat, const char* text, int textLen) {
-    auto s = reinterpret_cast<const unsigned char*>(text);
-    auto end = s + textLen;
+template <typename Reader>
+bool matchCompiled(const std::vector<char32_t>& pat, Reader text) {
+    const size_t n = pat.size();
     size_t pi = 0;
     size_t starPi = SIZE_MAX;
-    const unsigned char* starS = nullptr;
-    while (s < end) {
-        if (pi < pat.size() && pat[pi] == kAny) {
+    Reader starText = text;
+    for (;;) {
+        if (pi < n && pat[pi] == kAny) {
             starPi = ++pi;
-            starS = s;
-            if (pi == pat.size()) return true;
+            if (pi == n) return true;
+            starText = text;
             continue;
         }
-        char32_t c = tr::nextUtf8(s, end);
-        if (pi < pat.size() && (pat[pi] == kOne || pat[pi] == tr::fold(c))) {
+        char32_t c = 0;
+        if (!text(c)) break;
+        if (pi < n && (pat[pi] == kOne || pat[pi] == tr::fold(c))) {
             ++pi;
             continue;
         }
         if (starPi == SIZE_MAX) return false;
-        s = starS;
-        tr::nextUtf8(s, end);
-        starS = s;
+        // Retry the part after the last '%' one character further on.
+        text = starText;
+        text(c);
+        starText = text;
         pi = starPi;
     }
-    while (pi < pat.size() && pat[pi] == kAny) ++pi;
-    return pi == pat.size();
+    while (pi < n && pat[pi] == kAny) ++pi;
+    return pi == n;
 }
 
 void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -69,24 +93,18 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
         return;
     }
-    auto* pat = static_cast<std::vector<char32_t>*>(sqlite3_get_auxdata(ctx, 0));
+    auto text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    // The pattern is compiled once per statement and kept as aux data.
+    auto* pat = static_cast<LikePattern*>(sqlite3_get_auxdata(ctx, 0));
     if (!pat) {
         auto p = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-        int n = sqlite3_value_bytes(argv[0]);
-        pat = new std::vector<char32_t>(compilePattern(p, n));
-        sqlite3_set_auxdata(ctx, 0, pat, [](void* v) { delete static_cast<std::vector<char32_t>*>(v); });
-        // SQLite may drop the aux data at once; fetch it back to be safe.
-        pat = static_cast<std::vector<char32_t>*>(sqlite3_get_auxdata(ctx, 0));
-        if (!pat) {
-            auto q = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
-            std::vector<char32_t> local = compilePattern(q, sqlite3_value_bytes(argv[0]));
-            auto t = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-            sqlite3_result_int(ctx, matchCompiled(local, t, sqlite3_value_bytes(argv[1])));
-            return;
-        }
+        LikePattern compiled(p, sqlite3_value_bytes(argv[0]));
+        sqlite3_result_int(ctx, compiled.matchesUtf8(text, sqlite3_value_bytes(argv[1])));
+        sqlite3_set_auxdata(ctx, 0, new LikePattern(std::move(compiled)),
+                            [](void* v) { delete static_cast<LikePattern*>(v); });
+        return;
     }
-    auto t = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
-    sqlite3_result_int(ctx, matchCompiled(*pat, t, sqlite3_value_bytes(argv[1])));
+    sqlite3_result_int(ctx, pat->matchesUtf8(text, sqlite3_value_bytes(argv[1])));
 }
 
 int trnocase(void*, int lenA, const void* a, int lenB, const void* b) {
@@ -116,8 +134,13 @@ bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
 }  // namespace
 
 bool likeMatch(const char* pattern, int patternLen, const char* text, int textLen) {
-    return matchCompiled(compilePattern(pattern, patternLen), text, textLen);
+    return LikePattern(pattern, patternLen).matchesUtf8(text, textLen);
 }
+
+LikePattern::LikePattern(QStringView pattern) : pat_(compilePattern(Utf16Reader(pattern))) {}
+LikePattern::LikePattern(const char* utf8, int len) : pat_(compilePattern(Utf8Reader(utf8, len))) {}
+bool LikePattern::matches(QStringView text) const { return matchCompiled(pat_, Utf16Reader(text)); }
+bool LikePattern::matchesUtf8(const char* text, int len) const { return matchCompiled(pat_, Utf8Reader(text, len)); }
 
 // ---- Query -------------------------------------------------------------
 
