@@ -1,0 +1,47 @@
+#include "library/PoemLists.h"
+
+namespace velnora::library {
+
+QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç) {
+    const QString sql = süzgeç.hepsi
+        ? QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir ORDER BY ŞairinAdı")
+        : QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir WHERE (%1) ORDER BY ŞairinAdı").arg(süzgeç.koşul);
+    QStringList şairler;
+    db::Query q = vt.db().query(sql, süzgeç.hepsi ? QVariantList{} : süzgeç.değerler);
+    while (q.next()) şairler << q.text(0);
+    return şairler;
+}
+
+std::vector<ŞiirSatırı> listelenecekŞiirler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç, const QString& şair) {
+    // The name test with '=' folds letter case (the column's collation) and
+    // lets the poet index do the work; the exact comparison below then keeps
+    // only the stored form that was chosen.
+    QString sql = QStringLiteral("SELECT ŞiirinAdı, ŞiirSayıNo, ŞairinAdı FROM tblŞiir WHERE ŞairinAdı = ?");
+    QVariantList değerler{şair};
+    if (!süzgeç.hepsi) {
+        sql += QStringLiteral(" AND (%1)").arg(süzgeç.koşul);
+        değerler += süzgeç.değerler;
+    }
+    sql += QStringLiteral(" ORDER BY ŞiirinAdı, ŞiirSayıNo");
+    std::vector<ŞiirSatırı> satırlar;
+    db::Query q = vt.db().query(sql, değerler);
+    while (q.next())
+        if (q.text(2) == şair) satırlar.push_back({q.text(0), q.text(1)});
+    return satırlar;
+}
+
+bool şifreliMetin(const QString& metin) {
+    if (!metin.endsWith(QStringLiteral("<e"))) return false;
+    const qsizetype gövde = metin.size() - 2;
+    // Enciphering n >= 1 characters plus the 10-character password field
+    // (m = n + 10) gives m + ceil(m / 3) characters: never 1 more than a
+    // multiple of 4, never fewer than 15.
+    if (gövde < 15 || gövde % 4 == 1) return false;
+    for (qsizetype i = 0; i < gövde; ++i) {
+        const char16_t c = metin[i].unicode();
+        if (c < u';' || c > u'z') return false;
+    }
+    return true;
+}
+
+}  // namespace velnora::library
