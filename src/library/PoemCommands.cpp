@@ -1,0 +1,46 @@
+#include "library/PoemCommands.h"
+
+namespace velnora::library {
+
+namespace {
+
+// One UPDATE/DELETE of a single poem: Yok when no row carried that number.
+KomutSonucu tekŞiirYaz(ŞiirVeriTabanı& vt, const QString& sql, const QVariantList& değerler) {
+    if (!vt.db().exec(sql, değerler)) return KomutSonucu::Başarısız;
+    return vt.db().changes() > 0 ? KomutSonucu::Yapıldı : KomutSonucu::Yok;
+}
+
+}  // namespace
+
+KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan) {
+    if (puan < 0 || puan > 5) return KomutSonucu::Yok;
+    return tekŞiirYaz(vt, QStringLiteral("UPDATE tblŞiir SET ŞiirPuan = ? WHERE ŞiirSayıNo = ?"),
+                      {QString::number(puan), ŞiirSayıNo});
+}
+
+KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int şimdiki, int fark) {
+    const int yeni = şimdiki + fark;
+    if (yeni < 0) return KomutSonucu::Yok;
+    return tekŞiirYaz(vt,
+                      QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = ?, ŞiirOkunmaTarih = ? WHERE ŞiirSayıNo = ?"),
+                      {QString::number(yeni), bugününTarihi(), ŞiirSayıNo});
+}
+
+KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo) {
+    return tekŞiirYaz(vt, QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirSayıNo = ?"), {ŞiirSayıNo});
+}
+
+bool şairinŞiirleriniSil(ŞiirVeriTabanı& vt, const QString& şair) {
+    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞairinAdı = ? AND ŞiirGrup <> ?"),
+                        {şair, kBenimŞiirlerim});
+}
+
+bool tümŞiirleriSil(ŞiirVeriTabanı& vt) {
+    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirGrup <> ?"), {kBenimŞiirlerim});
+}
+
+bool şairAdınıDeğiştir(ŞiirVeriTabanı& vt, const QString& eski, const QString& yeni) {
+    return vt.db().exec(QStringLiteral("UPDATE tblŞiir SET ŞairinAdı = ? WHERE ŞairinAdı = ?"), {yeni, eski});
+}
+
+}  // namespace velnora::library

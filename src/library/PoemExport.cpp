@@ -1,0 +1,88 @@
+#include "library/PoemExport.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace velnora::library {
+
+namespace {
+
+const QString kSatırSonu = QStringLiteral("\r\n");
+const QString kÇizgi = QString(46, QLatin1Char('-'));
+
+// Stored poem text may carry LF or CR LF breaks: the file gets CR LF throughout.
+QString crlf(QString metin) {
+    metin.replace(kSatırSonu, QStringLiteral("\n"));
+    metin.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    metin.replace(QLatin1Char('\n'), kSatırSonu);
+    return metin;
+}
+
+QString& kayıtlıYol() {
+    static QString yol;
+    return yol;
+}
+
+bool dosyayaYaz(const QString& dosya, const QString& metin) {
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray veri = metin.toUtf8();
+    return f.write(veri) == veri.size() && f.commit();
+}
+
+ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {
+    if (!q.isValid()) return ListeSonucu::Başarısız;
+    std::vector<ListeŞiiri> şiirler;
+    while (q.next())
+        şiirler.push_back({q.text(QStringLiteral("ŞairinAdı")), q.text(QStringLiteral("ŞiirinAdı")),
+                           q.text(QStringLiteral("Şiir1"))});
+    if (q.failed()) return ListeSonucu::Başarısız;
+    if (şiirler.empty()) return ListeSonucu::Boş;
+    if (!dosyayaYaz(dosya, şiirListesiMetni(şair, şiirler))) return ListeSonucu::Başarısız;
+    şiirlerDosyasıYazıldı(dosya);
+    return ListeSonucu::Yazıldı;
+}
+
+}  // namespace
+
+QString şiirListesiMetni(const QString& şair, const std::vector<ListeŞiiri>& şiirler) {
+    const QString sayı = QString::number(şiirler.size());
+    QString m;
+    if (!şair.isEmpty())
+        m += şair + kSatırSonu + QStringLiteral("\t\t\t\tŞiir Sayısı:") + sayı + kSatırSonu;
+    else
+        m += QStringLiteral("\t\t\tToplam Şiir Sayısı:") + sayı + kSatırSonu;
+    m += kSatırSonu + kÇizgi + kSatırSonu;
+    int k = 0;
+    for (const ListeŞiiri& ş : şiirler) {
+        m += QLatin1Char('\t') + QString::number(++k) + QStringLiteral(") ") + ş.ŞiirinAdı + kSatırSonu;
+        m += kSatırSonu + crlf(ş.Şiir1) + kSatırSonu + kSatırSonu;
+        m += QStringLiteral("\t\t\t") + ş.ŞairinAdı + kSatırSonu + kÇizgi + kSatırSonu;
+    }
+    return m;
+}
+
+ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya) {
+    return yaz(vt.db().query(QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir "
+                                            "WHERE ŞairinAdı = ? ORDER BY ŞiirinAdı ASC"),
+                             {şair}),
+               şair, dosya);
+}
+
+ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
+                             const QString& dosya) {
+    const QString baş = QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir");
+    db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı"))
+                                  : vt.db().query(baş + QStringLiteral(" WHERE ") + koşul, değerler);
+    return yaz(std::move(q), {}, dosya);
+}
+
+void şiirlerDosyasıYazıldı(const QString& yol) { kayıtlıYol() = yol; }
+
+QString yazılanŞiirlerDosyası() { return kayıtlıYol(); }
+
+bool şiirlerDosyasınıBoşalt() {
+    return kayıtlıYol().isEmpty() || dosyayaYaz(kayıtlıYol(), kSatırSonu);
+}
+
+}  // namespace velnora::library
