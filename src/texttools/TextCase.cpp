@@ -1,0 +1,31 @@
+#include "texttools/TextCase.h"
+
+#include "texttools/TurkishText.h"
+
+namespace velnora::texttools {
+
+namespace {
+
+QString çevir(QStringView metin, qsizetype başla, qsizetype uzunluk, QString (*f)(QStringView)) {
+    başla = qBound<qsizetype>(0, başla, metin.size());
+    uzunluk = qBound<qsizetype>(0, uzunluk, metin.size() - başla);
+    if (uzunluk == 0) return f(metin);
+    QString out;
+    out.reserve(metin.size());
+    out.append(metin.left(başla));
+    out.append(f(metin.mid(başla, uzunluk)));
+    out.append(metin.mid(başla + uzunluk));
+    return out;
+}
+
+}  // namespace
+
+QString büyükHarfe(QStringView metin, qsizetype başla, qsizetype uzunluk) {
+    return çevir(metin, başla, uzunluk, &tr::upper);
+}
+
+QString küçükHarfe(QStringView metin, qsizetype başla, qsizetype uzunluk) {
+    return çevir(metin, başla, uzunluk, &tr::lower);
+}
+
+}  // namespace velnora::texttools
