@@ -163,6 +163,11 @@ qint64 ŞiirVeriTabanı::şiirSayısı() {
     return q.next() ? q.integer(0) : -1;
 }
 
+qint64 ŞiirVeriTabanı::şairSayısı() {
+    db::Query q = db_.query(QStringLiteral("SELECT COUNT(DISTINCT ŞairinAdı) FROM tblŞiir"));
+    return q.next() ? q.integer(0) : -1;
+}
+
 QStringList ŞiirVeriTabanı::şairler() {
     QStringList l;
     db::Query q = db_.query(QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir ORDER BY ŞairinAdı"));

@@ -110,6 +110,7 @@ public:
 
     // Reads; failures give -1 / empty results.
     qint64 şiirSayısı();                       // every row of tblŞiir
+    qint64 şairSayısı();                       // distinct poets
     QStringList şairler();                     // distinct poets, Turkish order
     std::vector<Şiir> şairinŞiirleri(const QString& şair);  // by title
     std::optional<Şiir> şiirYükle(qint64 ŞiirSayıNo);

@@ -1,0 +1,134 @@
+#include "library/Csv.h"
+
+namespace velnora::library {
+
+namespace {
+constexpr qint64 kParça = 1 << 16;
+constexpr char16_t kDeğiştirme = 0xFFFD;  // what the decoder puts for bytes that are not UTF-8
+}  // namespace
+
+CsvOkuyucu::CsvOkuyucu(QIODevice& giriş) : giriş_(giriş) {}
+
+bool CsvOkuyucu::doldur() {
+    QByteArray ham = giriş_.read(kParça);
+    if (ham.isEmpty()) return false;
+    tampon_ = çözücü_.decode(ham);
+    konum_ = 0;
+    return !tampon_.isEmpty() || doldur();  // a chunk may end inside a character
+}
+
+bool CsvOkuyucu::karakterAl(QChar& c) {
+    if (konum_ >= tampon_.size() && !doldur()) return false;
+    c = tampon_.at(konum_++);
+    return true;
+}
+
+CsvOkuyucu::Sonuç CsvOkuyucu::hataVer(const QString& açıklama, int satır) {
+    hata_ = açıklama;
+    kayıtSatırı_ = satır;
+    return Sonuç::Hata;
+}
+
+CsvOkuyucu::Sonuç CsvOkuyucu::sonraki(QStringList& alanlar) {
+    if (!hata_.isEmpty()) return Sonuç::Hata;
+    alanlar.clear();
+    QChar c;
+    // A line end: CR LF, LF or CR, counted once.
+    auto satırSonuMu = [&](QChar k) {
+        if (k == u'\n') {
+            ++satır_;
+            return true;
+        }
+        if (k != u'\r') return false;
+        ++satır_;
+        QChar sonraki;
+        if (karakterAl(sonraki) && sonraki != u'\n') geriVer();
+        return true;
+    };
+    auto utf8Değil = [&](QChar k) { return k == kDeğiştirme && çözücü_.hasError(); };
+    const QString utf8Hatası = QStringLiteral("geçerli UTF-8 metin değil");
+
+    do {
+        if (!karakterAl(c)) return Sonuç::Son;
+    } while (satırSonuMu(c));
+    geriVer();
+    kayıtSatırı_ = satır_;
+
+    QString alan;
+    for (;;) {
+        alan.clear();
+        if (!karakterAl(c)) {
+            alanlar << alan;  // the record ended with a comma and the file after it
+            return Sonuç::Kayıt;
+        }
+        if (c == u'"') {
+            const int başladığıSatır = satır_;
+            for (;;) {
+                if (!karakterAl(c))
+                    return hataVer(QStringLiteral("tırnak işareti kapanmamış"), başladığıSatır);
+                if (utf8Değil(c)) return hataVer(utf8Hatası, satır_);
+                if (c == u'"') {
+                    if (!karakterAl(c)) break;
+                    if (c == u'"') {
+                        alan += c;
+                        continue;
+                    }
+                    geriVer();
+                    break;
+                }
+                alan += c;
+                if (c == u'\r' || c == u'\n') {
+                    // Keep the line break as written; count it once.
+                    if (c == u'\r') {
+                        QChar lf;
+                        if (karakterAl(lf)) {
+                            if (lf == u'\n') alan += lf;
+                            else geriVer();
+                        }
+                    }
+                    ++satır_;
+                }
+            }
+            alanlar << alan;
+            if (!karakterAl(c) || satırSonuMu(c)) return Sonuç::Kayıt;
+            if (c != u',')
+                return hataVer(QStringLiteral("kapanan tırnaktan sonra virgül ya da satır sonu bekleniyordu"),
+                               satır_);
+            continue;
+        }
+        geriVer();
+        for (;;) {
+            if (!karakterAl(c) || satırSonuMu(c)) {
+                alanlar << alan;
+                return Sonuç::Kayıt;
+            }
+            if (c == u',') break;
+            if (c == u'"')
+                return hataVer(QStringLiteral("tırnaksız bir alanın içinde tırnak işareti var"), satır_);
+            if (utf8Değil(c)) return hataVer(utf8Hatası, satır_);
+            alan += c;
+        }
+        alanlar << alan;
+    }
+}
+
+QString csvAlanı(const QString& değer) {
+    static const QString özel = QStringLiteral(",\"\r\n");
+    bool tırnak = false;
+    for (QChar c : değer) tırnak = tırnak || özel.contains(c);
+    if (!tırnak) return değer;
+    QString s = değer;
+    s.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + s + QLatin1Char('"');
+}
+
+QString csvSatırı(const QStringList& alanlar) {
+    QString s;
+    for (qsizetype i = 0; i < alanlar.size(); ++i) {
+        if (i) s += QLatin1Char(',');
+        s += csvAlanı(alanlar[i]);
+    }
+    return s + QStringLiteral("\r\n");
+}
+
+}  // namespace velnora::library

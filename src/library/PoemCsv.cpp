@@ -1,0 +1,129 @@
+#include "library/PoemCsv.h"
+
+#include "library/Csv.h"
+#include "texttools/TurkishText.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace velnora::library {
+
+namespace {
+
+struct Başlık {
+    const char* ad;     // the CSV header name
+    const char* sütun;  // its tblŞiir column
+};
+
+// In the order csvKaydı() writes them; the first three are required.
+const std::array<Başlık, 12> kBaşlıklar{{
+    {"poet", "ŞairinAdı"},
+    {"title", "ŞiirinAdı"},
+    {"text", "Şiir1"},
+    {"book", "ŞiirKitap"},
+    {"group", "ŞiirGrup"},
+    {"date", "ŞiirTarih"},
+    {"score", "ŞiirPuan"},
+    {"subject", "ŞiirinKonusu"},
+    {"kind", "ŞiirTür"},
+    {"translator", "ŞiirinÇevireni"},
+    {"note", "Şiir2"},
+    {"critique", "Şiir3"},
+}};
+constexpr size_t kGerekliSayısı = 3;
+
+// Columns the store fills itself: accepted in a header, their values unused.
+const std::array<const char*, 4> kYokSayılan{"ŞiirSayıNo", "ŞiirOkunma", "ŞiirKayıtTarih", "ŞiirOkunmaTarih"};
+
+constexpr int kKullanılmaz = -1;
+
+AktarımSonucu hata(int satır, const QString& açıklama) { return {false, 0, satır, açıklama}; }
+
+// The tblŞiir column index of a header, kKullanılmaz for an ignored one,
+// or nothing for an unknown name.
+std::optional<int> sütunSırası(const QString& başlık) {
+    for (const Başlık& b : kBaşlıklar)
+        if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad)) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
+            return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
+    for (const char* ad : kYokSayılan)
+        if (tr::equalsNoCase(başlık, QString::fromUtf8(ad))) return kKullanılmaz;
+    return std::nullopt;
+}
+
+QString satırSonlarıLF(QString s) {
+    if (s.contains(QLatin1Char('\r'))) {
+        s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
+    return s;
+}
+
+}  // namespace
+
+QString csvBaşlığı() {
+    QStringList l;
+    for (const Başlık& b : kBaşlıklar) l << QString::fromUtf8(b.ad);
+    return csvSatırı(l);
+}
+
+QString csvKaydı(const Şiir& ş) {
+    QStringList l;
+    for (const Başlık& b : kBaşlıklar) l << *ş.alan(QString::fromUtf8(b.sütun));
+    return csvSatırı(l);
+}
+
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
+    CsvOkuyucu okuyucu(giriş);
+    QStringList alanlar;
+    auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
+
+    switch (okuyucu.sonraki(alanlar)) {
+    case CsvOkuyucu::Sonuç::Son: return hata(0, QStringLiteral("dosya boş, başlık satırı yok"));
+    case CsvOkuyucu::Sonuç::Hata: return okumaHatası();
+    case CsvOkuyucu::Sonuç::Kayıt: break;
+    }
+    // Header position → tblŞiir column index.
+    std::vector<int> hedef;
+    for (const QString& ham : alanlar) {
+        const QString başlık = ham.trimmed();
+        std::optional<int> sıra = sütunSırası(başlık);
+        if (!sıra) return hata(okuyucu.satır(), QStringLiteral("bilinmeyen sütun: \"%1\"").arg(başlık));
+        if (*sıra != kKullanılmaz && std::find(hedef.begin(), hedef.end(), *sıra) != hedef.end())
+            return hata(okuyucu.satır(), QStringLiteral("sütun iki kez var: \"%1\"").arg(başlık));
+        hedef.push_back(*sıra);
+    }
+    std::array<int, kGerekliSayısı> gerekliler{};
+    for (size_t i = 0; i < kGerekliSayısı; ++i) {
+        const int sütun = int(şiirSütunları().indexOf(QString::fromUtf8(kBaşlıklar[i].sütun)));
+        auto yer = std::find(hedef.begin(), hedef.end(), sütun);
+        if (yer == hedef.end())
+            return hata(okuyucu.satır(), QStringLiteral("gerekli sütun yok: %1").arg(QLatin1String(kBaşlıklar[i].ad)));
+        gerekliler[i] = int(yer - hedef.begin());
+    }
+
+    ŞiirVeriTabanı::TopluEkleme toplu(vt);
+    if (!toplu.hazır()) return hata(0, QStringLiteral("şiir veritabanına yazılamıyor"));
+    QStringList değerler;
+    for (;;) {
+        const CsvOkuyucu::Sonuç sonuç = okuyucu.sonraki(alanlar);
+        if (sonuç == CsvOkuyucu::Sonuç::Son) break;
+        if (sonuç == CsvOkuyucu::Sonuç::Hata) return okumaHatası();
+        if (alanlar.size() != qsizetype(hedef.size()))
+            return hata(okuyucu.satır(), QStringLiteral("%1 alan bekleniyordu, %2 alan var")
+                                             .arg(hedef.size())
+                                             .arg(alanlar.size()));
+        for (size_t i = 0; i < kGerekliSayısı; ++i)
+            if (alanlar[gerekliler[i]].trimmed().isEmpty())
+                return hata(okuyucu.satır(), QStringLiteral("gerekli alan boş: %1").arg(QLatin1String(kBaşlıklar[i].ad)));
+        değerler.fill(QString(), şiirSütunları().size());
+        for (size_t i = 0; i < hedef.size(); ++i)
+            if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
+        if (!toplu.ekle(Şiir::değerlerden(değerler)))
+            return hata(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
+    }
+    if (!toplu.bitir()) return hata(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
+    return {true, toplu.eklenen(), 0, {}};
+}
+
+}  // namespace velnora::library

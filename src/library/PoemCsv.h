@@ -1,0 +1,31 @@
+#pragma once
+// Poems as CSV, for bulk import and for generated libraries. The header row
+// names the columns: poet, title, text (required), book, group, date, score,
+// subject, kind, translator, note, critique (optional), or the tblŞiir
+// column names themselves. ŞiirSayıNo, ŞiirOkunma and the two dates are
+// accepted and ignored: an imported poem is a new poem.
+
+#include "library/PoemDatabase.h"
+
+#include <QIODevice>
+#include <QString>
+
+namespace velnora::library {
+
+// The header row that csvKaydı() records follow, CR LF ended.
+QString csvBaşlığı();
+// One poem as a CSV record in that column order.
+QString csvKaydı(const Şiir& ş);
+
+struct AktarımSonucu {
+    bool başarılı = false;
+    qint64 eklenen = 0;  // poems written (0 unless başarılı)
+    int satır = 0;       // line of the fault (from 1), 0 when it is not a line's
+    QString hata;        // what is wrong, in Turkish
+};
+
+// Adds every poem of a CSV file in one transaction: either all of them or,
+// on the first bad line, none. Line breaks inside fields are stored as "\n".
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş);
+
+}  // namespace velnora::library
