@@ -1,0 +1,95 @@
+#include "common/TestHome.h"
+#include "library/Generator.h"
+#include "library/PoemCsv.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTest>
+
+using namespace velnora::library;
+
+class TestPoemCsv : public QObject {
+    Q_OBJECT
+
+    velnora::test::TestHome home;
+    std::unique_ptr<ŞiirVeriTabanı> vt;
+
+    AktarımSonucu aktar(const QByteArray& veri) {
+        QBuffer b;
+        b.setData(veri);
+        b.open(QIODevice::ReadOnly);
+        return csvAktar(*vt, b);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(velnora::shell::VeriKlasörleriniHazırla());
+        vt = std::make_unique<ŞiirVeriTabanı>();
+        QFile::remove(vt->yol());
+        QCOMPARE(vt->ŞiirVeriTabanıAç(), ŞiirVeriTabanı::AçmaSonucu::Oluşturuldu);
+    }
+
+    void columnNamesOfTheTableAreHeadersToo() {
+        const AktarımSonucu s = aktar(
+            "ŞiirSayıNo,ŞairinAdı,ŞiirinAdı,Şiir1,ŞiirOkunma,ŞiirGrup,NOTE, Kind \r\n"
+            "77,Nâzım Hikmet,Kız Çocuğu,\"Kapıları çalan benim\r\nkapıları birer birer.\",12,,bir not,Lirik Şiir\r\n");
+        QVERIFY2(s.başarılı, qPrintable(s.hata));
+        QCOMPARE(s.eklenen, 1);
+        const Şiir ş = vt->şairinŞiirleri(QStringLiteral("Nâzım Hikmet")).at(0);
+        QVERIFY(ş.ŞiirSayıNo != QStringLiteral("77"));          // a new poem gets a new number
+        QCOMPARE(ş.ŞiirOkunma, QStringLiteral("0"));
+        QCOMPARE(ş.Şiir1, QStringLiteral("Kapıları çalan benim\nkapıları birer birer."));
+        QCOMPARE(ş.ŞiirGrup, QStringLiteral("*"));
+        QCOMPARE(ş.Şiir2, QStringLiteral("bir not"));
+        QCOMPARE(ş.ŞiirTür, QStringLiteral("Lirik Şiir"));
+        QCOMPARE(ş.ŞiirKayıtTarih, bugününTarihi());
+    }
+
+    void badFilesAddNothing_data() {
+        QTest::addColumn<QByteArray>("veri");
+        QTest::addColumn<int>("satır");
+        QTest::addColumn<QString>("hata");
+        const QByteArray iyi = "Ahmet,Bir,metin\r\n";
+        QTest::newRow("empty file") << QByteArray() << 0 << "başlık satırı yok";
+        QTest::newRow("missing column") << QByteArray("poet,text\r\nAhmet,metin\r\n") << 1 << "gerekli sütun yok: title";
+        QTest::newRow("unknown column") << QByteArray("poet,title,text,yazar\r\n") << 1 << "bilinmeyen sütun: \"yazar\"";
+        QTest::newRow("same column twice") << QByteArray("poet,title,text,ŞiirinAdı\r\n") << 1 << "iki kez";
+        QTest::newRow("empty required field")
+            << "poet,title,text\r\n" + iyi + "Ahmet,  ,metin\r\n" << 3 << "gerekli alan boş: title";
+        QTest::newRow("field count") << "poet,title,text\r\n" + iyi + iyi + "Ahmet,Bir\r\n" << 4
+                                     << "3 alan bekleniyordu, 2 alan var";
+        QTest::newRow("malformed quote at the end")
+            << "poet,title,text\r\n" + iyi + "Ahmet,Bir,\"metin\r\n" << 3 << "tırnak işareti kapanmamış";
+    }
+    void badFilesAddNothing() {
+        QFETCH(QByteArray, veri);
+        QFETCH(int, satır);
+        QFETCH(QString, hata);
+        const AktarımSonucu s = aktar(veri);
+        QVERIFY(!s.başarılı);
+        QCOMPARE(s.satır, satır);
+        QVERIFY2(s.hata.contains(hata), qPrintable(s.hata));
+        QCOMPARE(vt->şiirSayısı(), 0);
+        // The connection is usable afterwards: the next file goes in.
+        QVERIFY(aktar("poet,title,text\r\nA,B,C\r\n").başarılı);
+        QCOMPARE(vt->şiirSayısı(), 1);
+    }
+
+    void generatedLibraryImportsWhole() {
+        QByteArray veri;
+        {
+            QTextStream çıktı(&veri);
+            csvÜret(çıktı, 120, 15, 9);
+        }
+        const AktarımSonucu s = aktar(veri);
+        QVERIFY2(s.başarılı, qPrintable(s.hata));
+        QCOMPARE(s.eklenen, 120);
+        QCOMPARE(vt->şairSayısı(), 15);
+        const Şiir ilk = şiirlerÜret(1, 15, 9).front();
+        const auto şiirler = vt->şairinŞiirleri(ilk.ŞairinAdı);
+        QVERIFY(std::any_of(şiirler.begin(), şiirler.end(), [&](const Şiir& ş) { return ş.Şiir1 == ilk.Şiir1; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPoemCsv)
+#include "tst_poemcsv.moc"
