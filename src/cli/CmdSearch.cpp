@@ -1,0 +1,101 @@
+// velnora-cli search: the main window's search without the window: the same
+// builders and the same list statements, so the same poets in the same order.
+
+#include "cli/Command.h"
+#include "library/PoemLists.h"
+#include "search/ConditionBuilder.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+using namespace velnora;
+using namespace velnora::search;
+
+constexpr const char* kKullanım =
+    "search             --column SÜTUN --text METİN [--phrase] [--all] "
+    "[--exact|--contains|--starts|--ends] [--group] [--poems] [--json]";
+
+// The options the search panel's boxes would hold; false on a usage error.
+bool seçenekleriOku(QStringList& args, AramaSeçenekleri& s, QString& hata) {
+    s = kVarsayılanSeçenekler;
+    s[KelimeGrubu] = cli::takeFlag(args, QStringLiteral("--phrase"));
+    s[Hepsi] = cli::takeFlag(args, QStringLiteral("--all"));
+    const std::pair<const char*, Seçenek> konumlar[] = {
+        {"--exact", TamEşleşme}, {"--contains", İçinde}, {"--starts", SolaYanaşık}, {"--ends", SağaYanaşık}};
+    int seçilen = 0;
+    for (const auto& [bayrak, no] : konumlar) {
+        if (!cli::takeFlag(args, QLatin1String(bayrak))) continue;
+        if (seçilen++ == 0) s[İçinde] = false;
+        s[no] = true;
+    }
+    if (seçilen > 1) hata = QStringLiteral("--exact, --contains, --starts ve --ends seçeneklerinden yalnız biri verilebilir");
+    return seçilen <= 1;
+}
+
+int ara(cli::Context& ctx) {
+    QStringList args = ctx.args;
+    QString sütun, metin, hata;
+    const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
+    const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
+    const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
+    const bool şiirler = cli::takeFlag(args, QStringLiteral("--poems"));
+    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
+    AramaSeçenekleri seçenekler;
+    if (!seçenekleriOku(args, seçenekler, hata)) {
+        ctx.err << hata << '\n';
+        return 2;
+    }
+    if (!sütunVar || !metinVar || !args.isEmpty()) {
+        if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
+        ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
+        return 2;
+    }
+    if (!aramaSütunuMu(sütun)) {
+        ctx.err << "Bilinmeyen sütun: " << sütun << " (geçerli sütunlar: " << aramaSütunları().join(QStringLiteral(", "))
+                << ")\n";
+        return 2;
+    }
+
+    const QString yol = QDir(ctx.home).filePath(QStringLiteral("Veri/ŞiirŞiir.mdb"));
+    library::ŞiirVeriTabanı vt(yol);
+    if (!vt.db().open(yol)) {
+        ctx.err << "Şiir veritabanı açılamadı: " << yol << '\n';
+        return 1;
+    }
+    const Condition koşul = SeçiliAramaKoşulu(sütun, metin, seçenekler, grup);
+    const library::ListeSüzgeci süzgeç{false, koşul.sql(), koşul.params()};
+    const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
+
+    QJsonArray jŞairler;
+    for (const QString& şair : şairler) {
+        QJsonObject jŞair{{QStringLiteral("name"), şair}};
+        if (!json) ctx.out << şair << '\n';
+        if (şiirler) {
+            QJsonArray jŞiirler;
+            for (const library::ŞiirSatırı& ş : library::listelenecekŞiirler(vt, süzgeç, şair)) {
+                if (json)
+                    jŞiirler.append(QJsonObject{{QStringLiteral("number"), ş.ŞiirSayıNo.toLongLong()},
+                                                {QStringLiteral("title"), ş.ŞiirinAdı}});
+                else
+                    ctx.out << "  " << ş.ŞiirSayıNo << '\t' << ş.ŞiirinAdı << '\n';
+            }
+            jŞair.insert(QStringLiteral("poems"), jŞiirler);
+        }
+        jŞairler.append(jŞair);
+    }
+    if (json) {
+        QJsonObject kök{{QStringLiteral("column"), sütun},
+                        {QStringLiteral("condition"), koşul.text()},
+                        {QStringLiteral("poets"), jŞairler}};
+        ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
+    }
+    return 0;
+}
+
+}  // namespace
+
+VELNORA_CLI_COMMAND("search", kKullanım, ara);
