@@ -1,0 +1,36 @@
+#include "widgets/PressArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace velnora::widgets {
+
+PressArea::PressArea(QWidget* parent) : QWidget(parent) {}
+
+void PressArea::setPicture(const QPixmap& picture) {
+    picture_ = picture;
+    update();
+}
+
+void PressArea::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter(this).drawPixmap(0, 0, picture_);
+}
+
+void PressArea::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    held_ = true;
+    if (onPress) onPress(e->position().toPoint());
+}
+
+void PressArea::mouseMoveEvent(QMouseEvent* e) {
+    if (held_ && (e->buttons() & Qt::LeftButton) && onMove) onMove(e->position().toPoint());
+}
+
+void PressArea::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton || !held_) return;
+    held_ = false;
+    if (onRelease) onRelease(e->position().toPoint());
+}
+
+}  // namespace velnora::widgets
