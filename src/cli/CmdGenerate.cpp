@@ -11,7 +11,7 @@ namespace {
 using namespace velnora;
 
 constexpr const char* kKullanım =
-    "generate --poems N [--poets M] [--seed S]   örnek bir kütüphaneyi CSV olarak yazar";
+    "generate           --poems N [--poets M] [--seed S]  örnek bir kütüphaneyi CSV olarak yazar";
 
 // A whole number from min up, or nothing.
 std::optional<qint64> sayıOku(const QString& metin, qint64 enAz) {

@@ -15,7 +15,7 @@ namespace {
 using namespace velnora;
 using namespace velnora::library;
 
-constexpr const char* kKullanım = "import DOSYA.csv...  [--json]   şiirleri CSV dosyalarından ekler";
+constexpr const char* kKullanım = "import             DOSYA.csv... [--json]  şiirleri CSV dosyalarından ekler";
 
 int içeAktar(cli::Context& ctx) {
     QStringList dosyalar = ctx.args;

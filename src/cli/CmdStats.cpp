@@ -13,7 +13,7 @@ namespace {
 
 using namespace velnora;
 
-constexpr const char* kKullanım = "stats [--json]                 şiir, şair ve dize sayılarını yazar";
+constexpr const char* kKullanım = "stats              [--json]  şiir, şair ve dize sayılarını yazar";
 
 qint64 dizeSayısı() {
     db::Database yaz;

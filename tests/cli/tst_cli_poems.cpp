@@ -1,0 +1,138 @@
+#include "db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// velnora-cli import, stats and generate, run as a user would.
+class TestCliPoems : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home;
+
+    struct Çıktı {
+        int kod;
+        QString out;
+        QString err;
+    };
+
+    Çıktı run(QStringList args) {
+        QProcess p;
+        p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home.path()} + args);
+        if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString dosya(const QString& ad, const QByteArray& içerik) {
+        const QString yol = home.filePath(ad);
+        QFile f(yol);
+        if (f.open(QIODevice::WriteOnly)) f.write(içerik);
+        return yol;
+    }
+
+    QJsonObject stats() {
+        const Çıktı ç = run({QStringLiteral("stats"), QStringLiteral("--json")});
+        return ç.kod == 0 ? QJsonDocument::fromJson(ç.out.toUtf8()).object() : QJsonObject();
+    }
+
+private Q_SLOTS:
+    void init() { QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively(); }
+
+    void importsTurkishTextWithMultiLineFields() {
+        const QString csv = dosya(QStringLiteral("şiirler.csv"),
+                                  "poet,title,text,group\r\n"
+                                  "Orhan Veli,İstanbul'u Dinliyorum,\"İstanbul'u dinliyorum, gözlerim kapalı;\r\n"
+                                  "Önce hafiften bir rüzgâr esiyor.\",Türk Şairler\r\n"
+                                  "Özdemir Asaf,\"Yalnızlık, \"\"Paylaşılmaz\"\"\",\"Yalnızlık paylaşılmaz,\n"
+                                  "paylaşılırsa yalnızlık olmaz.\",\r\n"
+                                  "orhan veli,Anlatamıyorum,Ağlasam sesimi duyar mısınız,\r\n");
+        const Çıktı ç = run({QStringLiteral("import"), csv});
+        QCOMPARE(ç.kod, 0);
+        QCOMPARE(ç.out, csv + QStringLiteral(": 3 şiir eklendi\n"));
+        // "Orhan Veli" and "orhan veli" are one poet; no verse database yet.
+        QCOMPARE(stats(), (QJsonObject{{"poems", 3}, {"poets", 2}, {"verseLines", 0}}));
+    }
+
+    void badInputIsRejectedWhole_data() {
+        QTest::addColumn<QByteArray>("içerik");
+        QTest::addColumn<QString>("yer");
+        QTest::newRow("malformed quote") << QByteArray("poet,title,text\r\nA,B,C\r\nA,\"B,C\r\n") << "satır 3";
+        QTest::newRow("missing column") << QByteArray("poet,text\r\nA,C\r\n") << "satır 1";
+        QTest::newRow("empty required field") << QByteArray("poet,title,text\r\nA,B,C\r\n,B,C\r\n") << "satır 3";
+    }
+    void badInputIsRejectedWhole() {
+        QFETCH(QByteArray, içerik);
+        QFETCH(QString, yer);
+        const QString csv = dosya(QStringLiteral("bozuk.csv"), içerik);
+        const Çıktı ç = run({QStringLiteral("import"), csv});
+        QVERIFY(ç.kod != 0);
+        QVERIFY2(ç.err.startsWith(QStringLiteral("Hata: ") + csv + QStringLiteral(", ") + yer + QStringLiteral(": ")),
+                 qPrintable(ç.err));
+        QCOMPARE(stats().value(QStringLiteral("poems")).toInt(), 0);
+    }
+
+    void jsonReportsEachFileAndTheFault() {
+        const QString iyi = dosya(QStringLiteral("iyi.csv"), "title,text,poet\r\nB,C,A\r\nD,E,F\r\n");
+        const QString yok = home.filePath(QStringLiteral("yok.csv"));
+        Çıktı ç = run({QStringLiteral("import"), QStringLiteral("--json"), iyi});
+        QCOMPARE(ç.kod, 0);
+        QJsonObject j = QJsonDocument::fromJson(ç.out.toUtf8()).object();
+        QCOMPARE(j.value(QStringLiteral("added")).toInt(), 2);
+        QCOMPARE(j.value(QStringLiteral("files")).toArray().at(0).toObject(),
+                 (QJsonObject{{"file", iyi}, {"added", 2}}));
+
+        // Files go in one by one: the good one before a missing one stays in.
+        ç = run({QStringLiteral("import"), iyi, yok, QStringLiteral("--json")});
+        QCOMPARE(ç.kod, 1);
+        j = QJsonDocument::fromJson(ç.out.toUtf8()).object();
+        QCOMPARE(j.value(QStringLiteral("added")).toInt(), 2);
+        QCOMPARE(j.value(QStringLiteral("error")).toObject().value(QStringLiteral("file")).toString(), yok);
+        QCOMPARE(stats().value(QStringLiteral("poems")).toInt(), 4);
+    }
+
+    void generatedLibraryRoundTrips() {
+        const Çıktı g = run({QStringLiteral("generate"), QStringLiteral("--poems"), QStringLiteral("50"),
+                             QStringLiteral("--poets"), QStringLiteral("7"), QStringLiteral("--seed"),
+                             QStringLiteral("42")});
+        QCOMPARE(g.kod, 0);
+        QCOMPARE(run({QStringLiteral("generate"), QStringLiteral("--seed"), QStringLiteral("42"),
+                      QStringLiteral("--poems"), QStringLiteral("50"), QStringLiteral("--poets"),
+                      QStringLiteral("7")}).out,
+                 g.out);
+        const QString csv = dosya(QStringLiteral("örnek.csv"), g.out.toUtf8());
+        QCOMPARE(run({QStringLiteral("import"), csv}).kod, 0);
+
+        // Verse lines are counted in their own file.
+        const QString yaz = home.filePath(QStringLiteral("Veri/YazYaz.mdb"));
+        QVERIFY(velnora::db::Database::createFile(yaz, QStringLiteral("CREATE TABLE tblYaz (YazDize TEXT(100));")));
+        velnora::db::Database db;
+        QVERIFY(db.open(yaz));
+        for (const char* dize : {"Bir dize", "İki dize", "Üç"})
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO tblYaz (YazDize) VALUES (?)"), {QString::fromUtf8(dize)}));
+        QCOMPARE(stats(), (QJsonObject{{"poems", 50}, {"poets", 7}, {"verseLines", 3}}));
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("import without files") << QStringList{"import"};
+        QTest::newRow("generate without count") << QStringList{"generate"};
+        QTest::newRow("generate negative") << QStringList{"generate", "--poems", "-3"};
+        QTest::newRow("generate zero poets") << QStringList{"generate", "--poems", "3", "--poets", "0"};
+        QTest::newRow("stats with extra") << QStringList{"stats", "fazla"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, args);
+        const Çıktı ç = run(args);
+        QCOMPARE(ç.kod, 2);
+        QVERIFY(ç.err.startsWith(QStringLiteral("Kullanım:")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliPoems)
+#include "tst_cli_poems.moc"
