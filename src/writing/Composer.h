@@ -1,0 +1,85 @@
+#pragma once
+// The verse composition engine: new poems made of existing verse lines,
+// picked at random under the writing window's constraints (lines per stanza,
+// the words of lines 1–5, rhyme references to earlier lines of the stanza,
+// the rhyme length, the number of poems), and the search listing.
+//
+// Every pick asks the verse index what its condition finds (the verse-line
+// condition builders of the search module) and takes a random row of the
+// answer. The working state (the last rhyme ending, the endings per stanza
+// line, whether the last pick found anything, the last answer for the
+// continuation picks) lives on between starts, as the window keeps it.
+//
+// The writing text uses "\n" between lines (the text box's form); the file
+// on disk gets CR LF.
+
+#include "writing/Random.h"
+#include "writing/VerseIndex.h"
+#include "writing/WritingValues.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace velnora::writing {
+
+// One row of ListView6: the verse line and, in a search listing, its number.
+struct ListeSatırı {
+    QString dize;
+    QString sıra;
+    bool operator==(const ListeSatırı&) const = default;
+};
+
+// A composed poem, stanza by stanza (for velnora-cli --json).
+struct YazılanŞiir {
+    std::vector<std::vector<QString>> kıtalar;
+};
+
+class ŞiirYazıcı {
+public:
+    // The index must outlive the writer; the generator defaults to the program's.
+    explicit ŞiirYazıcı(DizeDizini& dizin, Rastgele& r = rastgele());
+
+    // The seconds of the time of day (0…59): how many numbers a pick draws.
+    // Tests and reproducible runs fix it.
+    void saatAyarla(std::function<int()> saniye) { saniye_ = std::move(saniye); }
+
+    // ŞiirOluştur: composes the requested poems and appends them to metin.
+    // With an empty letter search text it only writes "a" into d.harfAra and
+    // returns false.
+    bool ŞiirOluştur(YazDeğerleri& d, QString& metin);
+    // DizeAra: the search listing of d.aramaMetni into satırlar().
+    void DizeAra(const YazDeğerleri& d);
+
+    // Word pick and letter pick with the search text txt_Yaz_Ara.
+    void DizeBul(const YazDeğerleri& d);
+    void HarfleDizeBul(const YazDeğerleri& d);
+
+    const std::vector<ListeSatırı>& satırlar() const { return satırlar_; }   // ListView6
+    const std::vector<YazılanŞiir>& şiirler() const { return şiirler_; }      // of the last start
+    QString txt_Yaz_Ara;
+    QString txtUyak;
+    std::array<std::array<QString, 5>, 3> UyakSonları;
+    bool DizeBulundu = false;
+
+private:
+    enum class Arama { Kelime, Harf };
+    void ara(const YazDeğerleri& d, Arama tür);
+    void devamSeç();
+    void birŞiir(YazDeğerleri& d, QString& metin);
+    void kıtaYaz(YazDeğerleri& d, int kıta, int n);
+    void satırEkle(const QString& dize);
+    int saniye() const;
+
+    DizeDizini& dizin_;
+    Rastgele& rastgele_;
+    std::function<int()> saniye_;
+    DizeSonucu sonuç_;         // the open "record set" of the last pick
+    bool sonuçGeçersiz_ = false;   // the last query could not run: its picks are empty lines
+    std::vector<ListeSatırı> satırlar_;
+    std::vector<YazılanŞiir> şiirler_;
+};
+
+}  // namespace velnora::writing

@@ -1,0 +1,144 @@
+#include "writing/VerseBuild.h"
+
+#include "db/Database.h"
+#include "library/PoemLists.h"
+#include "shell/DataPaths.h"
+#include "writing/VerseDatabase.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+namespace velnora::writing {
+
+namespace {
+
+const QString kVirgül = QStringLiteral(",");
+const QString kVirgülYerine = QStringLiteral("*;*");   // keeps a poem's commas out of the field reader's way
+
+// Reporting every row would cost more than the rows; every few hundred is
+// smooth enough for a bar.
+constexpr int kBildirimAralığı = 256;
+
+YapımSonucu başarısız(const QString& ne) {
+    YapımSonucu s;
+    s.hata = ne;
+    return s;
+}
+
+// Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
+bool şiirleriDosyayaYaz(db::Database& şiirDb, const std::optional<search::Condition>& koşul, const QString& yol,
+                        const İlerleme& ilerleme) {
+    QString sql = QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir");
+    QVariantList değerler;
+    if (koşul) {
+        sql += QStringLiteral(" WHERE ") + koşul->sql();
+        değerler = koşul->params();
+    } else {
+        sql += QStringLiteral(" ORDER BY ŞairinAdı");
+    }
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const qint64 toplam = ilerleme ? şiirDb.count(sql, değerler) : 0;
+    // A selection that cannot run reads no poem: the file is left empty.
+    db::Query q = şiirDb.query(sql, değerler);
+    qint64 yazılan = 0;
+    while (q.next()) {
+        QString metin = q.text(2);
+        metin.replace(kVirgül, kVirgülYerine);
+        dosya.write(metin.toUtf8());
+        dosya.write("\r\n", 2);
+        if (ilerleme && ++yazılan % kBildirimAralığı == 0 && toplam > 0) ilerleme(int(500 * yazılan / toplam));
+    }
+    dosya.close();
+    return dosya.error() == QFileDevice::NoError;
+}
+
+// Reads Şiirler.txt back line by line (a poem's own line breaks end a line
+// too) and stores the lines that qualify (progress 500…1000).
+bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerleme& ilerleme) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) return false;
+    const qint64 boyut = dosya.size();
+    qint64 okunan = 0;
+    while (!dosya.atEnd()) {
+        const QByteArray satır = dosya.readLine();
+        if (satır.isEmpty() && dosya.error() != QFileDevice::NoError) return false;
+        okunan += satır.size();
+        for (const QByteArray& parça : satır.split('\r')) {
+            QString alan = QString::fromUtf8(parça).trimmed();
+            if (library::şifreliMetin(alan)) continue;
+            alan.replace(kVirgülYerine, kVirgül);
+            if (dizeAlınır(alan) && !ekleyici.ekle(alan)) return false;
+        }
+        if (ilerleme && ekleyici.eklenen() % kBildirimAralığı == 0 && boyut > 0)
+            ilerleme(500 + int(500 * okunan / boyut));
+    }
+    return true;
+}
+
+}  // namespace
+
+YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const std::optional<search::Condition>& koşul,
+                                       const İlerleme& ilerleme) {
+    shell::VeriKlasörleriniHazırla();
+    const QString dosya = shell::şiirlerDosyasıYolu();
+    if (!şiirleriDosyayaYaz(şiirDb, koşul, dosya, ilerleme))
+        return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+    QString hata;
+    if (!YazVeriTabanıOluştur(&hata) || !YazVeriTabanıAç(&hata))
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı."));
+    YapımSonucu sonuç;
+    {
+        DizeEkleyici ekleyici(yazBağlantısı());
+        if (!ekleyici.hazır() || !dosyadanDizeleriAl(dosya, ekleyici, ilerleme) || !ekleyici.bitir()) {
+            YazVeriTabanıKapat();
+            return başarısız(QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı."));
+        }
+    }
+    sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
+    sonuç.başarılı = sonuç.dizeSayısı >= 0;
+    YazVeriTabanıKapat();
+    if (ilerleme) ilerleme(1000);
+    return sonuç;
+}
+
+QStringList kutuSatırları(const QString& metin) {
+    static const QRegularExpression satırSonu(QStringLiteral("\r\n|[\r\n\u2029]"));
+    return metin.split(satırSonu);
+}
+
+YapımSonucu ŞiirleriYavaşYaz(bool yeniVeriTabanı, ŞiirGezgini& gezgin) {
+    QString hata;
+    if (yeniVeriTabanı && !YazVeriTabanıOluştur(&hata))
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı."));
+    if (!yazBağlantısı().isOpen() && !YazVeriTabanıAç(&hata))
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı."));
+    bool yazıldı = true;
+    {
+        DizeEkleyici ekleyici(yazBağlantısı());
+        yazıldı = ekleyici.hazır();
+        const int şairler = yazıldı ? gezgin.şairSayısı() : 0;
+        for (int p = 0; p < şairler && yazıldı; ++p) {
+            gezgin.şairGöster(p);
+            const int şiirler = gezgin.şiirSayısı();
+            for (int i = 0; i < şiirler && yazıldı; ++i) {
+                gezgin.ilerleme(p, şiirler - 1 - i);
+                const std::optional<QString> metin = gezgin.şiirGöster(i);
+                if (!metin) continue;
+                for (const QString& satır : kutuSatırları(*metin)) {
+                    const QString t = satır.trimmed();
+                    if (dizeAlınır(t) && !ekleyici.ekle(t)) yazıldı = false;
+                }
+            }
+        }
+        yazıldı = yazıldı && ekleyici.bitir();
+    }
+    YapımSonucu sonuç;
+    sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
+    sonuç.başarılı = yazıldı && sonuç.dizeSayısı >= 0;
+    if (!yazıldı) sonuç.hata = QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı.");
+    YazVeriTabanıKapat();
+    return sonuç;
+}
+
+}  // namespace velnora::writing

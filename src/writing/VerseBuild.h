@@ -1,0 +1,68 @@
+#pragma once
+// Filling the verse-line file from the poem library.
+//
+// Fast build: every poem (or the poems of a search) is written to
+// Veri/Şiirler.txt, one poem per file line with its commas as "*;*"; the
+// verse table is created anew and every line of that file becomes a row
+// when it is 3 to 100 characters long (a comma counting one character) and
+// is not enciphered text. All rows go in one transaction.
+//
+// Slow build: walks the main window's lists poem by poem through a
+// ŞiirGezgini and stores the lines as the poem box shows them, either into a
+// new table or after the rows already there.
+
+#include "search/Condition.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace velnora::db {
+class Database;
+}
+
+namespace velnora::writing {
+
+// Progress of a long build in thousandths (0…1000). The window uses it to
+// move a progress bar and to let pending events run.
+using İlerleme = std::function<void(int binde)>;
+
+struct YapımSonucu {
+    bool başarılı = false;
+    qint64 dizeSayısı = 0;   // rows of tblYaz after the build
+    QString hata;            // what failed (for the "Hata" box) when not başarılı
+};
+
+// The fast build's poem selection: every poem ordered by poet when koşul is
+// empty, else the poems the search condition finds.
+YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const std::optional<search::Condition>& koşul,
+                                       const İlerleme& ilerleme = {});
+
+// The poem lines of one text, as a poem box without line wrap numbers them.
+QStringList kutuSatırları(const QString& metin);
+
+// What the slow build needs from the main window: its lists, walked in
+// their order, and each poem shown as the poem box shows it.
+class ŞiirGezgini {
+public:
+    virtual ~ŞiirGezgini() = default;
+    virtual int şairSayısı() = 0;
+    // Selects poet row p (0-based) and lists that poet's poems.
+    virtual void şairGöster(int p) = 0;
+    virtual int şiirSayısı() = 0;
+    // Selects poem row i (0-based) and shows it; the poem box's text, or
+    // nothing when the poem is stored enciphered.
+    virtual std::optional<QString> şiirGöster(int i) = 0;
+    // Called once per poem before it is shown: the poet index and how many
+    // poems of this poet are left after it (the labels; lets events run).
+    virtual void ilerleme(int şair, int kalanŞiir) { (void)şair; (void)kalanŞiir; }
+};
+
+// The slow build after the user's answer: yeniVeriTabanı (Yes) replaces
+// every row, otherwise (No) the rows are added after the existing ones.
+// Closes the verse-line connection at the end.
+YapımSonucu ŞiirleriYavaşYaz(bool yeniVeriTabanı, ŞiirGezgini& gezgin);
+
+}  // namespace velnora::writing

@@ -1,0 +1,62 @@
+#pragma once
+// The verse-line file Veri/YazYaz.mdb: one table of single verse lines that
+// the writing assistant composes from. Rows are only ever appended (the
+// same line may be stored many times); the table is emptied only by creating
+// the file anew.
+//
+// One connection serves the whole program (the writing window and the
+// builds); yazBağlantısı() is that connection. "Already open" is the
+// connection's own state.
+
+#include "db/Database.h"
+
+#include <QString>
+#include <QStringView>
+
+namespace velnora::writing {
+
+inline constexpr const char* kYazTablosuDdl = "CREATE TABLE tblYaz (YazDize TEXT(100));";
+
+// A verse line is stored when its trimmed length is 3 to 100 characters.
+inline constexpr int kEnKısaDize = 3;
+inline constexpr int kEnUzunDize = 100;
+inline bool dizeAlınır(QStringView kırpılmış) {
+    return kırpılmış.size() >= kEnKısaDize && kırpılmış.size() <= kEnUzunDize;
+}
+
+// The program's one connection to the verse-line file.
+db::Database& yazBağlantısı();
+
+// Creates the file anew with an empty tblYaz (an old file is deleted first).
+// Closes the program's connection first when it is open on that file.
+bool YazVeriTabanıOluştur(QString* hata = nullptr);
+// Opens the program's connection, creating the file when it is missing.
+bool YazVeriTabanıAç(QString* hata = nullptr);
+// Closes the program's connection (nothing happens when it is closed).
+void YazVeriTabanıKapat();
+
+// Number of rows of tblYaz; -1 when it cannot be read.
+qint64 dizeSayısı(db::Database& db);
+
+// Appends verse lines inside one transaction with one prepared statement.
+// Rows not yet committed are rolled back when it is destroyed without bitir().
+class DizeEkleyici {
+public:
+    explicit DizeEkleyici(db::Database& db);
+    ~DizeEkleyici();
+    DizeEkleyici(const DizeEkleyici&) = delete;
+    DizeEkleyici& operator=(const DizeEkleyici&) = delete;
+
+    bool hazır() const { return hazır_; }
+    bool ekle(const QString& dize);
+    bool bitir();
+    qint64 eklenen() const { return eklenen_; }
+
+private:
+    db::Database& db_;
+    db::Query komut_;
+    bool hazır_ = false;
+    qint64 eklenen_ = 0;
+};
+
+}  // namespace velnora::writing

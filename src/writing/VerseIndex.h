@@ -1,0 +1,93 @@
+#pragma once
+// The distinct verse lines of tblYaz held in memory, so that the writing
+// assistant answers "SELECT DISTINCT YazDize FROM tblYaz WHERE <condition>"
+// without asking the engine once per line.
+//
+// Lines are distinct as the engine's DISTINCT sees them (Turkish letter case
+// ignored; the first spelling met is kept) and numbered in the order the
+// engine returns them: by first occurrence. A trigram index over the lines'
+// case-folded letters finds the candidates of a LIKE pattern; every
+// candidate is then checked with the engine's own LIKE, so the answers equal
+// the engine's. Term answers are cached, since a composition asks for the
+// same words again and again.
+
+#include "search/Condition.h"
+#include "writing/VerseSet.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velnora::db {
+class Database;
+}
+
+namespace velnora::writing {
+
+// The lines a condition found, in the engine's order.
+class DizeSonucu {
+public:
+    DizeSonucu() = default;
+    DizeSonucu(std::shared_ptr<const DizeKümesi> küme) : küme_(std::move(küme)) {}
+    int sayı() const { return küme_ ? küme_->sayı() : 0; }
+    // Line id of row sıra (0-based); -1 when out of range.
+    int kimlik(int sıra) const { return küme_ ? küme_->sıradaki(sıra) : -1; }
+    template <typename F>
+    void herBiri(F f) const {
+        if (küme_) küme_->herBiri(f);
+    }
+
+private:
+    std::shared_ptr<const DizeKümesi> küme_;
+};
+
+class DizeDizini {
+public:
+    DizeDizini();
+    ~DizeDizini();
+
+    // Reads the lines of tblYaz and indexes them. False when the table cannot
+    // be read (the index is then empty).
+    bool hazırla(db::Database& db);
+    // Indexes the given lines as if they were the table's rows (in order).
+    void hazırla(const std::vector<QString>& satırlar);
+    void temizle();
+
+    int dizeSayısı() const { return int(başlangıç_.size()) - 1; }
+    QString dize(int kimlik) const;
+    std::string_view dizeUtf8(int kimlik) const;
+
+    // The lines the condition finds. A condition that matches nothing
+    // (null, or without terms) finds no line.
+    DizeSonucu ara(const search::Condition& koşul);
+
+private:
+    void satırEkle(const char* p, int n);
+    void dizinKur();
+    std::shared_ptr<const DizeKümesi> terimKümesi(const search::Term& t);
+    std::shared_ptr<DizeKümesi> benzerleri(const QString& kalıp);
+    std::shared_ptr<DizeKümesi> eşitleri(const QString& metin);
+    int bul(const char* katlanmış, int n) const;
+
+    std::string metin_;                   // every distinct line, UTF-8, one after another
+    std::vector<uint32_t> başlangıç_;     // line i is metin_[başlangıç_[i], başlangıç_[i + 1])
+    std::string katlanmış_;               // scratch: the folded form of a line
+    std::vector<uint32_t> yuva_;          // open-addressing table of line ids + 1 by folded text
+    std::vector<uint32_t> yuvaÖzet_;
+    std::vector<uint8_t> semboller_;      // folded letters as alphabet numbers (while building)
+    std::vector<uint32_t> sembolBaşı_;
+    std::array<uint8_t, 0x250> hızlıAlfabe_{};   // alfabe_ for the Latin letters, without hashing
+    QHash<char32_t, uint8_t> alfabe_;     // folded letter → 1…255 (255: every rarer letter)
+    uint32_t K_ = 1;                      // alphabet size including the line boundary 0
+    std::vector<uint32_t> ofset_;         // trigram key → range of postings_
+    std::vector<uint32_t> postings_;      // line ids, ascending per trigram
+    QHash<QString, std::shared_ptr<const DizeKümesi>> önbellek_;
+};
+
+}  // namespace velnora::writing
