@@ -30,7 +30,7 @@ QRegion roundedRegion(int w, int h, int k) {
     r += QRegion(box(w + 1, 0, w - d, d), QRegion::Ellipse);
     r += box(0, k + 1, w + 1, h - k);
     r += box(k + 1, 0, w - k, h + 1);
-    return r;
+    return r & QRect(0, 0, w + 1, h + 1);
 }
 
 // Paints one face pixel by pixel in device pixels. "own" is the box's pixel
@@ -54,8 +54,8 @@ public:
             for (int x = 0; x <= w_; ++x) {
                 const int zx = x < k ? -1 : x > w_ - k ? 1 : 0;
                 if (zx && zy) corner(x, y, zx, zy);
-                else if (zx) band(x, y, zx < 0 ? x : w_ - x, zx < 0 == lightFirst_);
-                else if (zy) band(x, y, zy < 0 ? y : h_ - y, zy < 0 == lightFirst_);
+                else if (zx) band(x, y, zx < 0 ? x : w_ - x, (zx < 0) == lightFirst_);
+                else if (zy) band(x, y, zy < 0 ? y : h_ - y, (zy < 0) == lightFirst_);
             }
         }
     }
@@ -194,9 +194,9 @@ void clsButton::InitButton(const QString& caption, bool rounded, float level, in
         p.setFont(captionFont);
         const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
         p.setPen(glow);
-        p.drawText(QRect(QPoint(at + 2, at + 2), QPoint(wl, hl)), flags, caption);
+        p.drawText(QRect(at + 2, at + 2, wl + 1, hl + 1), flags, caption);
         p.setPen(textColour);
-        p.drawText(QRect(QPoint(at, at), QPoint(wl, hl)), flags, caption);
+        p.drawText(QRect(at, at, wl + 1, hl + 1), flags, caption);
         p.end();
         return QPixmap::fromImage(face);
     };

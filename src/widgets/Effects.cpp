@@ -72,7 +72,8 @@ QRegion EfektKaresi(int efekt, int kip, int W, int H, int n, int i) {
     case 11: return open ? centred(W, H, x, y) : centred(W, H, W - x, H - y);
     case 12: {
         const double s = W >= H ? x : y;
-        return open ? centred(W, H, s, s) : centred(W, H, W - s, H - s);
+        // once the shorter side is used up the closing square is gone: it does not come back turned over
+        return open ? centred(W, H, s, s) : centred(W, H, std::max(0.0, W - s), std::max(0.0, H - s));
     }
     case 13:
     case 14: {
