@@ -1,0 +1,151 @@
+// Filling the verse-line file: which lines the fast and the slow build take,
+// the intermediate poem file, the search selection, appending and replacing.
+
+#include "common/TestHome.h"
+#include "library/PoemDatabase.h"
+#include "search/ConditionBuilder.h"
+#include "shell/DataPaths.h"
+#include "writing/VerseBuild.h"
+#include "writing/VerseDatabase.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace velnora;
+using namespace velnora::writing;
+
+namespace {
+
+QStringList tablodakiDizeler() {
+    QStringList out;
+    if (!YazVeriTabanıAç()) return out;
+    db::Query q = yazBağlantısı().query(QStringLiteral("SELECT YazDize FROM tblYaz"));
+    while (q.next()) out << q.text(0);
+    YazVeriTabanıKapat();
+    return out;
+}
+
+// Well-formed cipher text: 16 characters between ';' and 'z', then the marker.
+const QString kŞifreli = QStringLiteral("AbcdEfgh;<=>xyzA<e");
+
+// Walks a fixed list of poets and poems as the main window's lists would.
+class SahteListeler : public ŞiirGezgini {
+public:
+    std::vector<std::vector<std::optional<QString>>> şairler;
+    int seçili = 0;
+    int şairSayısı() override { return int(şairler.size()); }
+    void şairGöster(int p) override { seçili = p; }
+    int şiirSayısı() override { return int(şairler[size_t(seçili)].size()); }
+    std::optional<QString> şiirGöster(int i) override { return şairler[size_t(seçili)][size_t(i)]; }
+};
+
+}  // namespace
+
+class TestVerseBuild : public QObject {
+    Q_OBJECT
+
+    test::TestHome home;
+    library::ŞiirVeriTabanı şiirler;
+
+    void şiirEkle(const QString& şair, const QString& ad, const QString& metin) {
+        library::Şiir ş;
+        ş.ŞairinAdı = şair;
+        ş.ŞiirinAdı = ad;
+        ş.Şiir1 = metin;
+        QVERIFY(şiirler.ekle(ş) > 0);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(shell::VeriKlasörleriniHazırla());
+        QVERIFY(şiirler.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        // Poet "Zeki" first in the table but last by name: the fast build orders by poet.
+        şiirEkle(QStringLiteral("Zeki"), QStringLiteral("Son"), QStringLiteral("son şiirin dizesi"));
+        şiirEkle(QStringLiteral("Ahmet"), QStringLiteral("Uzunlar"),
+                 QStringLiteral("ab\r\nabc\r\n   \r\n  baştan boşluklu  \r\n") + QString(100, u'x') + QStringLiteral("\r\n") +
+                     QString(101, u'y') + QStringLiteral("\r\n") + QString(49, u'k') + QLatin1Char(',') +
+                     QString(49, u'k') + QStringLiteral("\r\n") + QString(48, u'v') + QLatin1Char(',') + QString(49, u'v'));
+        şiirEkle(QStringLiteral("Ahmet"), QStringLiteral("Şifreli"), kŞifreli);
+        şiirEkle(QStringLiteral("Ahmet"), QStringLiteral("Düz"), QStringLiteral("gül dalında <e\nİkinci \"tırnaklı\" dize"));
+    }
+
+    void cleanup() { YazVeriTabanıKapat(); }
+
+    void fastBuildTakesLinesOfThreeToHundredCharacters() {
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), std::nullopt);
+        QVERIFY(s.başarılı);
+        const QStringList beklenen{
+            QStringLiteral("abc"),
+            QStringLiteral("baştan boşluklu"),
+            QString(100, u'x'),
+            QString(49, u'k') + QLatin1Char(',') + QString(49, u'k'),   // 99 with its comma
+            QString(48, u'v') + QLatin1Char(',') + QString(49, u'v'),   // 98 with its comma
+            QStringLiteral("gül dalında <e"),                          // plain text ending in "<e"
+            QStringLiteral("İkinci \"tırnaklı\" dize"),
+            QStringLiteral("son şiirin dizesi"),
+        };
+        // Poems by poet name, each poem's lines in order (the two "Ahmet"
+        // poems in the engine's order).
+        QStringList dizeler = tablodakiDizeler();
+        QCOMPARE(s.dizeSayısı, qint64(beklenen.size()));
+        QCOMPARE(dizeler.size(), beklenen.size());
+        QCOMPARE(dizeler.last(), beklenen.last());
+        dizeler.sort();
+        QStringList sıralı = beklenen;
+        sıralı.sort();
+        QCOMPARE(dizeler, sıralı);
+
+        // The intermediate file: one poem per line, commas as "*;*".
+        QFile f(shell::şiirlerDosyasıYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString dosya = QString::fromUtf8(f.readAll());
+        QVERIFY(dosya.contains(QString(49, u'k') + QStringLiteral("*;*") + QString(49, u'k')));
+        QVERIFY(!dosya.contains(QLatin1Char(',')));
+        QVERIFY(dosya.endsWith(QStringLiteral("son şiirin dizesi\r\n")));
+        QVERIFY(dosya.contains(kŞifreli + QStringLiteral("\r\n")));
+    }
+
+    void fastBuildFromASearchReplacesTheTable() {
+        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), std::nullopt).başarılı);
+        const auto koşul = search::AramaKoşulu(QStringLiteral("ŞairinAdı"), QStringLiteral("zek"),
+                                               search::kVarsayılanSeçenekler);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), koşul);
+        QCOMPARE(s.dizeSayısı, 1);
+        QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("son şiirin dizesi")});
+    }
+
+    void fastBuildWithASearchThatCannotRunIsEmpty() {
+        // A group search without a searchable character has no condition.
+        const auto koşul = search::GrupAramaKoşulu(QStringLiteral("Şiir1"), QStringLiteral("+ -"),
+                                                   search::kVarsayılanSeçenekler);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), koşul);
+        QVERIFY(s.başarılı);
+        QCOMPARE(s.dizeSayısı, 0);
+        QVERIFY(QFile::exists(shell::yazVeriTabanıYolu()));
+        QCOMPARE(QFileInfo(shell::şiirlerDosyasıYolu()).size(), 0);
+    }
+
+    void slowBuildAppendsOnNoAndReplacesOnYes() {
+        SahteListeler l;
+        l.şairler = {{QStringLiteral("bir\n  iki dize  \nab"), std::nullopt},
+                     {QString(49, u'k') + QLatin1Char(',') + QString(50, u'k') + QStringLiteral("\n") + QString(101, u'y')}};
+        const QStringList birKez{QStringLiteral("bir"), QStringLiteral("iki dize"),
+                                 QString(49, u'k') + QLatin1Char(',') + QString(50, u'k')};
+        YapımSonucu s = ŞiirleriYavaşYaz(true, l);
+        QVERIFY(s.başarılı);
+        QCOMPARE(tablodakiDizeler(), birKez);
+        s = ŞiirleriYavaşYaz(false, l);
+        QCOMPARE(s.dizeSayısı, 6);
+        QCOMPARE(tablodakiDizeler(), birKez + birKez);
+        QVERIFY(!yazBağlantısı().isOpen());
+        QCOMPARE(ŞiirleriYavaşYaz(true, l).dizeSayısı, 3);
+    }
+
+    void boxLinesSplitAtEveryLineEnd() {
+        QCOMPARE(kutuSatırları(QStringLiteral("a\r\nb\nc\rd\u2029e")),
+                 (QStringList{"a", "b", "c", "d", "e"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestVerseBuild)
+#include "tst_versebuild.moc"
