@@ -14,6 +14,7 @@ struct ProgramDurumu {
     bool ŞairVTAçık = false;            // biography database connection open
     int VTOluşturmaDenemesi = 0;        // creation attempts during one opening
     QString ŞiirŞifreli = QStringLiteral("False");  // the poem shown is stored enciphered
+    bool kapanıyor = false;             // ProgramıKapat has run: the program is ending
 };
 
 ProgramDurumu& durum();

@@ -1,0 +1,36 @@
+#include "app/SingleCopy.h"
+
+#include "shell/DataPaths.h"
+
+#include <QDir>
+#include <QLockFile>
+
+#include <memory>
+
+namespace velnora::app {
+
+namespace {
+std::unique_ptr<QLockFile>& kilit() {
+    static std::unique_ptr<QLockFile> k;
+    return k;
+}
+}  // namespace
+
+bool TekKopyaKilidiAl() {
+    const QString klasör = velnora::shell::dataFolder();
+    const QString yol = QDir(klasör).filePath(QStringLiteral("velnora.lock"));
+    if (kilit() && kilit()->fileName() == yol && kilit()->isLocked()) return true;
+    QDir().mkpath(klasör);
+    auto k = std::make_unique<QLockFile>(yol);
+    // A running copy's lock never grows stale with age; only a dead owner frees it.
+    k->setStaleLockTime(0);
+    if (k->tryLock(0)) {
+        kilit() = std::move(k);
+        return true;
+    }
+    return k->error() != QLockFile::LockFailedError;
+}
+
+void TekKopyaKilidiniBırak() { kilit().reset(); }
+
+}  // namespace velnora::app

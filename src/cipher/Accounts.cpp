@@ -1,0 +1,78 @@
+#include "cipher/Accounts.h"
+
+#include "settings/SettingsStore.h"
+#include "texttools/TurkishText.h"
+
+#include <sodium.h>
+
+namespace velnora::cipher {
+
+namespace st = velnora::settings;
+
+namespace {
+
+// Fixed for good: an account stored with empty boxes depends on it.
+const QString kYerleşikKelime = QStringLiteral("Velnora");
+
+void sodyumHazırla() {
+    static const bool hazır = sodium_init() >= 0;
+    Q_UNUSED(hazır);
+}
+
+// User names are compared as Turkish text without regard to letter case.
+bool aynıAd(const QString& a, const QString& b) { return velnora::tr::equalsNoCase(a, b); }
+
+}  // namespace
+
+QString VarsayılanKelime() {
+    const QString k = st::AyarOku(st::kGirişAnahtarı, QStringLiteral("VarsayılanKelime"));
+    return k.isEmpty() ? kYerleşikKelime : k;
+}
+
+QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? VarsayılanKelime() : metin; }
+
+QString ŞifreÖzeti(const QString& parola) {
+    sodyumHazırla();
+    const QByteArray p = parola.toUtf8();
+    char özet[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(özet, p.constData(), p.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(özet);
+}
+
+bool ŞifreDoğru(const QString& parola, const QString& özet) {
+    if (özet.isEmpty()) return false;
+    sodyumHazırla();
+    const QByteArray p = parola.toUtf8();
+    const QByteArray ö = özet.toLatin1();
+    return crypto_pwhash_str_verify(ö.constData(), p.constData(), p.size()) == 0;
+}
+
+bool HesapVar() { return !st::AyarDeposu().adlar(st::kÜstAnahtar).isEmpty(); }
+
+QString HesapÖzeti(const QString& ad) {
+    const st::AyarDeposu d;
+    for (const QString& kayıtlı : d.adlar(st::kÜstAnahtar))
+        if (aynıAd(kayıtlı, ad)) return d.oku(st::kÜstAnahtar, kayıtlı);
+    return {};
+}
+
+bool HesapDoğrula(const QString& ad, const QString& parola) {
+    return ŞifreDoğru(kelimeVeyaVarsayılan(parola), HesapÖzeti(kelimeVeyaVarsayılan(ad)));
+}
+
+bool HesabıKaydet(const QString& ad, const QString& parola) {
+    const QString özet = ŞifreÖzeti(kelimeVeyaVarsayılan(parola));
+    if (özet.isEmpty()) return false;
+    const QString yeniAd = kelimeVeyaVarsayılan(ad);
+    st::AyarDeposu d;
+    // The new value goes in first: a store that fails half-way keeps an account.
+    const QStringList eskiler = d.adlar(st::kÜstAnahtar);
+    d.yaz(st::kÜstAnahtar, yeniAd, özet);
+    for (const QString& eski : eskiler)
+        if (eski != yeniAd) d.sil(st::kÜstAnahtar, eski);
+    return d.kaydet() && d.oku(st::kÜstAnahtar, yeniAd) == özet;
+}
+
+}  // namespace velnora::cipher

@@ -1,0 +1,36 @@
+#pragma once
+// The log-in account: one user name and a one-way digest of the password,
+// kept as one value at the top level of the settings store (value name = user
+// name, text = digest). There is one account at a time.
+//
+// An empty user name or password stands for VarsayılanKelime, so an account
+// stored with both boxes empty opens with both boxes empty.
+
+#include <QString>
+
+namespace velnora::cipher {
+
+// The word that stands for an empty name or password: the setting
+// "VarsayılanKelime" of the group "Giriş", or the built-in word when unset.
+QString VarsayılanKelime();
+// The text itself, or VarsayılanKelime when it is empty.
+QString kelimeVeyaVarsayılan(const QString& metin);
+
+// Argon2id digest text of a password (salted: two digests of one password
+// differ), and its check. Never compare digests as texts.
+QString ŞifreÖzeti(const QString& parola);
+bool ŞifreDoğru(const QString& parola, const QString& özet);
+
+// True once an account has been stored (false on a first start).
+bool HesapVar();
+// The digest stored for a user name, letter case ignored (Turkish rules);
+// empty when there is none.
+QString HesapÖzeti(const QString& ad);
+// The log-in check on what the user typed (empty boxes included).
+bool HesapDoğrula(const QString& ad, const QString& parola);
+// Stores the account from what the user typed, replacing the one stored
+// before (also when only its letter case or its password differs). False
+// when the store could not be written; the old account is then still there.
+bool HesabıKaydet(const QString& ad, const QString& parola);
+
+}  // namespace velnora::cipher

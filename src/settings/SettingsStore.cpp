@@ -1,0 +1,142 @@
+#include "settings/SettingsStore.h"
+
+#include <QLocale>
+#include <QSettings>
+
+#include <climits>
+#include <cmath>
+
+namespace velnora::settings {
+
+namespace {
+
+// QSettings reads '/' and '\' in a key as group separators; a value name is
+// one name, so those two (and the escape sign itself) are escaped.
+QString adKaçır(const QString& ad) {
+    QString s = ad;
+    s.replace(QLatin1Char('%'), QLatin1String("%25"));
+    s.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    s.replace(QLatin1Char('\\'), QLatin1String("%5C"));
+    return s;
+}
+
+QString adAç(const QString& kaçık) {
+    QString s = kaçık;
+    s.replace(QLatin1String("%2F"), QLatin1String("/"));
+    s.replace(QLatin1String("%5C"), QLatin1String("\\"));
+    s.replace(QLatin1String("%25"), QLatin1String("%"));
+    return s;
+}
+
+QString yol(const QString& anahtar, const QString& değerAdı) {
+    return anahtar.isEmpty() ? adKaçır(değerAdı) : anahtar + QLatin1Char('/') + adKaçır(değerAdı);
+}
+
+const QLocale& türkçe() {
+    static const QLocale l(QLocale::Turkish, QLocale::Turkey);
+    return l;
+}
+
+}  // namespace
+
+AyarDeposu::AyarDeposu()
+#ifdef Q_OS_WIN
+    : s_(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Velnora"), QSettings::NativeFormat))
+#else
+    : s_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velnora"),
+                                     QStringLiteral("Velnora")))
+#endif
+{
+}
+
+AyarDeposu::~AyarDeposu() = default;
+
+QString AyarDeposu::oku(const QString& anahtar, const QString& değerAdı) const {
+    const QVariant v = s_->value(yol(anahtar, değerAdı));
+    // Only text counts; anything else another program left there reads as empty.
+    return v.typeId() == QMetaType::QString ? v.toString() : QString();
+}
+
+bool AyarDeposu::var(const QString& anahtar, const QString& değerAdı) const {
+    return s_->contains(yol(anahtar, değerAdı));
+}
+
+void AyarDeposu::yaz(const QString& anahtar, const QString& değerAdı, const QString& metin) {
+    s_->setValue(yol(anahtar, değerAdı), metin);
+}
+
+void AyarDeposu::sil(const QString& anahtar, const QString& değerAdı) { s_->remove(yol(anahtar, değerAdı)); }
+
+QStringList AyarDeposu::adlar(const QString& anahtar) const {
+    if (!anahtar.isEmpty()) s_->beginGroup(anahtar);
+    QStringList ad = s_->childKeys();
+    if (!anahtar.isEmpty()) s_->endGroup();
+    for (QString& a : ad) a = adAç(a);
+    return ad;
+}
+
+bool AyarDeposu::kaydet() {
+    s_->sync();
+    return s_->status() == QSettings::NoError;
+}
+
+QString AyarOku(const QString& anahtar, const QString& değerAdı) { return AyarDeposu().oku(anahtar, değerAdı); }
+
+bool AyarYaz(const QString& anahtar, const QString& değerAdı, const QString& metin) {
+    AyarDeposu d;
+    d.yaz(anahtar, değerAdı, metin);
+    return d.kaydet();
+}
+
+bool AyarSil(const QString& anahtar, const QString& değerAdı) {
+    AyarDeposu d;
+    d.sil(anahtar, değerAdı);
+    return d.kaydet();
+}
+
+QString renkYazısı(quint32 argb) {
+    const quint32 r = (argb >> 16) & 0xFF, g = (argb >> 8) & 0xFF, b = argb & 0xFF;
+    return QString::number(r + g * 256 + b * 65536);
+}
+
+std::optional<quint32> renkDeğeri(const QString& metin) {
+    const std::optional<int> v = sayıDeğeri(metin);
+    if (!v || *v < 0 || *v > 0xFFFFFF) return std::nullopt;
+    const quint32 r = *v & 0xFF, g = (*v >> 8) & 0xFF, b = (*v >> 16) & 0xFF;
+    return 0xFF000000u | (r << 16) | (g << 8) | b;
+}
+
+QString yazıBoyutuYazısı(double punto) { return türkçe().toString(punto, 'g', 6); }
+
+std::optional<double> yazıBoyutuDeğeri(const QString& metin) {
+    bool ok = false;
+    const double v = türkçe().toDouble(metin.trimmed(), &ok);
+    if (!ok) return std::nullopt;
+    return v;
+}
+
+QString bayrakYazısı(bool açık) { return açık ? QStringLiteral("True") : QStringLiteral("False"); }
+
+std::optional<bool> bayrakDeğeri(const QString& metin) {
+    const QString t = metin.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (const std::optional<int> n = sayıDeğeri(t)) return *n != 0;
+    return std::nullopt;
+}
+
+std::optional<int> sayıDeğeri(const QString& metin) {
+    const QString t = metin.trimmed();
+    if (t.isEmpty()) return 0;
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (ok) {
+        if (n < INT_MIN || n > INT_MAX) return std::nullopt;
+        return int(n);
+    }
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d) || std::fabs(d) > INT_MAX) return std::nullopt;
+    return int(std::lround(d));
+}
+
+}  // namespace velnora::settings
