@@ -32,7 +32,7 @@ QString küçük(QStringView s) { return küçükHarfe(s); }
 
 int say(velnora::cli::Context& ctx) {
     QString metin = girdi();
-    QString rapor = sayımYazısı(kelimeSayısı(metin), satırBölümSay(metin));
+    QString rapor = sayımYazısı(kelimeSayısı(metin), LineBölümYazısı(satırBölümSay(metin)));
     ctx.out << rapor.replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';
     return 0;
 }

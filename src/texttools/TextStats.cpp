@@ -63,8 +63,8 @@ QString LineBölümYazısı(SatırBölüm s) {
     return QStringLiteral("Satır Sayısı   : %1\r\nBölüm Sayısı: %2").arg(s.satır).arg(s.bölüm);
 }
 
-QString sayımYazısı(qsizetype kelime, SatırBölüm s) {
-    return QStringLiteral("Kelime Sayısı: %1\r\n").arg(kelime) + LineBölümYazısı(s);
+QString sayımYazısı(qsizetype kelime, QStringView lineBölüm) {
+    return QStringLiteral("Kelime Sayısı: %1\r\n").arg(kelime).append(lineBölüm);
 }
 
 }  // namespace velnora::texttools

@@ -22,6 +22,6 @@ SatırBölüm satırBölümSay(QStringView metin);
 // "Satır Sayısı   : 5\r\nBölüm Sayısı: 2"
 QString LineBölümYazısı(SatırBölüm s);
 // "Kelime Sayısı: 42\r\n" followed by the line and stanza report.
-QString sayımYazısı(qsizetype kelime, SatırBölüm s);
+QString sayımYazısı(qsizetype kelime, QStringView lineBölüm);
 
 }  // namespace velnora::texttools

@@ -137,7 +137,7 @@ private Q_SLOTS:
     }
 
     void reportTexts() {
-        QCOMPARE(sayımYazısı(42, {12, 3}),
+        QCOMPARE(sayımYazısı(42, LineBölümYazısı({12, 3})),
                  QStringLiteral("Kelime Sayısı: 42\r\nSatır Sayısı   : 12\r\nBölüm Sayısı: 3"));
     }
 };
