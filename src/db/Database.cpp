@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <array>
 #include <vector>
 
 namespace velnora::db {
@@ -15,6 +16,18 @@ namespace {
 
 constexpr char32_t kAny = 0xFFFFFFFF;   // '%'
 constexpr char32_t kOne = 0xFFFFFFFE;   // '_'
+
+// tr::fold through a table for the Latin letters that poems use, so that the
+// matcher's inner loop makes no library call for them.
+inline char32_t foldFast(char32_t c) {
+    static constexpr char32_t kSize = 0x250;
+    static const auto table = [] {
+        std::array<char32_t, kSize> t{};
+        for (char32_t i = 0; i < kSize; ++i) t[i] = tr::fold(i);
+        return t;
+    }();
+    return c < kSize ? table[c] : tr::fold(c);
+}
 
 template <typename Reader>
 std::vector<char32_t> compilePattern(Reader next) {
@@ -26,7 +39,7 @@ std::vector<char32_t> compilePattern(Reader next) {
         } else if (c == U'_') {
             out.push_back(kOne);
         } else {
-            out.push_back(tr::fold(c));
+            out.push_back(foldFast(c));
         }
     }
     return out;
@@ -73,14 +86,17 @@ bool matchCompiled(const std::vector<char32_t>& pat, Reader text) {
         }
         char32_t c = 0;
         if (!text(c)) break;
-        if (pi < n && (pat[pi] == kOne || pat[pi] == tr::fold(c))) {
+        if (pi < n && (pat[pi] == kOne || pat[pi] == foldFast(c))) {
             ++pi;
             continue;
         }
         if (starPi == SIZE_MAX) return false;
-        // Retry the part after the last '%' one character further on.
-        text = starText;
-        text(c);
+        // Retry the part after the last '%' one character further on; when
+        // the very first character failed, that is where the text already is.
+        if (pi != starPi) {
+            text = starText;
+            text(c);
+        }
         starText = text;
         pi = starPi;
     }
@@ -239,6 +255,9 @@ bool Database::open(const QString& path) {
         lastError_ = err;
         return false;
     }
+    // Searches read every row of a table; mapping the file spares a system
+    // call and a copy per page (ignored where the engine cannot map).
+    exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     return true;
 }
 
