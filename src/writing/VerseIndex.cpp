@@ -114,6 +114,10 @@ bool DizeDizini::hazırla(db::Database& db) {
         dizinKur();
         return false;
     }
+    // Room for every row at once: growing big buffers row by row costs more
+    // than the rows.
+    const qint64 satırSayısı = db.count(QStringLiteral("SELECT YazDize FROM tblYaz"));
+    if (satırSayısı > 0) yerAyır(size_t(satırSayısı));
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
         if (sqlite3_column_type(st, 0) == SQLITE_NULL) continue;   // NULL never matches
@@ -125,8 +129,21 @@ bool DizeDizini::hazırla(db::Database& db) {
     return rc == SQLITE_DONE;
 }
 
+void DizeDizini::yerAyır(size_t satırlar) {
+    constexpr size_t kOrtalamaBayt = 40;
+    başlangıç_.reserve(satırlar + 1);
+    metin_.reserve(satırlar * kOrtalamaBayt);
+    semboller_.reserve(satırlar * kOrtalamaBayt);
+    sembolBaşı_.reserve(satırlar + 1);
+    size_t yuva = 1024;
+    while (yuva < satırlar * 2 + 2) yuva *= 2;
+    yuva_.assign(yuva, 0);
+    yuvaÖzet_.assign(yuva, 0);
+}
+
 void DizeDizini::hazırla(const std::vector<QString>& satırlar) {
     temizle();
+    yerAyır(satırlar.size());
     for (const QString& s : satırlar) {
         const QByteArray u = s.toUtf8();
         satırEkle(u.constData(), int(u.size()));

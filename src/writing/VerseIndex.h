@@ -66,8 +66,11 @@ public:
     // The lines the condition finds. A condition that matches nothing
     // (null, or without terms) finds no line.
     DizeSonucu ara(const search::Condition& koşul);
+    // Forgets the cached term answers (the first search after this is cold).
+    void önbelleğiBoşalt() { önbellek_.clear(); }
 
 private:
+    void yerAyır(size_t satırlar);
     void satırEkle(const char* p, int n);
     void dizinKur();
     std::shared_ptr<const DizeKümesi> terimKümesi(const search::Term& t);
