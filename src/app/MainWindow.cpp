@@ -1,16 +1,65 @@
 #include "app/MainWindow.h"
 
 #include "app/AppState.h"
+#include "app/Helpers.h"
+#include "app/MainWindowBackground.h"
+#include "app/MainWindowMenus.h"
+#include "app/TransitionWindow.h"
+#include "library/ui/EditingAttach.h"
+#include "library/ui/ListMenus.h"
+#include "library/ui/ListPanel.h"
+#include "library/ui/PoemView.h"
+#include "settings/ui/WindowSettings.h"
+#include "shell/DataPaths.h"
+#include "texttools/ui/TextMenuAttach.h"
+#include "widgets/Button.h"
+#include "widgets/ButtonTables.h"
+#include "widgets/ScrollBars.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
+
+using namespace velnora;
+using library::ui::ŞiirGörünümü;
+using library::ui::ŞiirListeleri;
 
 namespace {
+
 frmŞiir*& tekPencere() {
     static frmŞiir* w = nullptr;
     return w;
 }
+
+QWidget* görünümPenceresi() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmAL")) return w;
+    return nullptr;
+}
+
+// The appearance window, when it is open, hides with the main window.
+void görünümüKapat() {
+    if (!app::durum().GörünümAçık) return;
+    app::durum().GörünümAçık = false;
+    if (QWidget* frmAL = görünümPenceresi()) frmAL->hide();
+}
+
+QFont yazıTipi(const char* aile, int boyut, bool kalın = false, bool eğik = false) {
+    QFont f(QString::fromUtf8(aile), boyut);
+    f.setBold(kalın);
+    f.setItalic(eğik);
+    return f;
+}
+
 }  // namespace
 
 frmŞiir* frmŞiir::örnek() {
@@ -33,25 +82,256 @@ void frmŞiir::kaldır() {
 
 frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmŞiir"));
-    setFixedSize(800, 571);   // 12000 × 8570 twips at 15 twips a pixel
-    TKayıt2 = new QLabel(this);
-    TKayıt2->setObjectName(QStringLiteral("TKayıt2"));
-    TKayıt2->setText(QStringLiteral("0"));
+    setWindowTitle(QStringLiteral("Velnora"));
+    setFixedSize(12000 / 15, 8570 / 15);
+
+    resMask = new QLabel(this);
+    resMask->setObjectName(QStringLiteral("resMask"));
+    resMask->setPixmap(QPixmap::fromImage(app::resMaskResmi()));
+    resMask->hide();
+    txtTablo = new QLineEdit(QStringLiteral("tblŞiir"), this);
+    txtTablo->setObjectName(QStringLiteral("txtTablo"));
+    txtTablo->hide();
+    txtVeriTabanı = new QLineEdit(QStringLiteral("ŞiirŞiir"), this);
+    txtVeriTabanı->setObjectName(QStringLiteral("txtVeriTabanı"));
+    txtVeriTabanı->hide();
+
+    menüler_ = std::make_unique<app::AnaMenüler>(this);
+    listeler_ = std::make_unique<ŞiirListeleri>(this, durum_, vt_);
+    görünüm_ = std::make_unique<ŞiirGörünümü>(this, durum_, vt_);
+    listeler_->görünümüBağla(görünüm_.get());
+    görünüm_->listeleriBağla(listeler_.get());
+    listeMenüleri_ = std::make_unique<library::ui::ListeMenüleri>(this, *listeler_, *görünüm_);
+
+    TimerGizle = new QTimer(this);
+    TimerGizle->setObjectName(QStringLiteral("TimerGizle"));
+    TimerGizle->setInterval(1);
+    connect(TimerGizle, &QTimer::timeout, this, [this] { TimerGizle_Timer(); });
+
+    // The design fonts; the settings store replaces them with the stored ones.
+    görünüm_->lblŞaAdı->setFont(yazıTipi("DejaVu Serif", 12, true, true));
+    görünüm_->lblŞiAdı->setFont(yazıTipi("DejaVu Serif", 15, true));
+    görünüm_->txtŞiirRTF2->setFont(yazıTipi("DejaVu Serif", 11));
+    listeler_->ListView2->setFont(yazıTipi("DejaVu Sans", 9));
+    listeler_->ListView1->setFont(yazıTipi("DejaVu Sans", 9));
+    listeler_->TKayıt1->setFont(yazıTipi("DejaVu Sans", 8));
+
+    app::AnaMenüler& m = *menüler_;
+    connect(m.prŞairVT, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmHay")); });
+    connect(m.prŞiirYaz, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmYaz")); });
+    connect(m.prÇıkış, &QAction::triggered, this, [this] { çıkışYap(); });
+    m.öndeTutDeğişti = [this](bool açık) { öndeTut(açık); };
+    m.ipuçlarıKapandı = [this] { listeler_->ipuçlarınıTemizle(); };
+    listeler_->ipuçlarıAçık = [this] { return menüler_->prToltip->isChecked(); };
+    görünüm_->sayımPaneliAçık = [this] {
+        QWidget* picSonuc = findChild<QWidget*>(QStringLiteral("picSonuc"));
+        return picSonuc && !picSonuc->isHidden();
+    };
+    for (QWidget* w : {static_cast<QWidget*>(görünüm_->lblŞaAdı), static_cast<QWidget*>(görünüm_->lblŞiAdı),
+                       static_cast<QWidget*>(görünüm_->lblSayfa)})
+        sürüklemeyeEkle(w);
+    library::ui::düzenlemeyiBağla(*this);
+    texttools::ui::metinMenüsünüBağla(*this);
+    // The window sees its keys before its controls do.
+    qApp->installEventFilter(this);
 }
 
+frmŞiir::~frmŞiir() = default;
+
 void frmŞiir::Form_Load() {
-    velnora::app::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
+    app::ProgramDurumu& p = app::durum();
+    p.ŞiirVTAçık = false;
+    p.ŞairVTAçık = false;
+    p.VTOluşturmaDenemesi = 0;
+    p.ŞiirŞifreli = QStringLiteral("True");
+    if (kancalar.yazmaPediniOku) kancalar.yazmaPediniOku();
+    if (durum_.GörünümHazır || durum_.birPanelAçık()) return;
+    durum_.GörünümHazır = true;
+
+    settings::AnaAyarlarıOku();
+    renkleriUygula();
+    listeler_->yerleştir();
+    shell::VeriKlasörleriniHazırla();
+    Ölçüler();
+    ortala();
+    listeler_->ListeleriGizle();
+    widgets::AnaDüğmeleriKur(this);
+    listeler_->ListePaneliniGöster();
+    ŞiirVeriTabanıAç();
+    app::SekmeDuraklarınıKaldır(this);
+    QFont sayfa = görünüm_->lblSayfa->font();
+    sayfa.setFamily(görünüm_->lblŞaAdı->font().family());
+    sayfa.setPointSizeF(görünüm_->lblŞaAdı->font().pointSizeF());
+    görünüm_->lblSayfa->setFont(sayfa);
+    öndeTut(menüler_->prOndetut->isChecked());
+    p.AktifPencereAdı = QStringLiteral("frmŞiir");
 }
 
 void frmŞiir::Form_Unload() {
     if (kapandı_) return;
     kapandı_ = true;
-    velnora::app::durum().ŞiirŞifreli = QStringLiteral("False");
+    for (const auto& kanca : kancalar.kapanırken) kanca();
+    settings::AnaAyarlarıYaz();
+    app::durum().ŞiirŞifreli = QStringLiteral("False");
+    if (kancalar.yazmaPediniKaydet) kancalar.yazmaPediniKaydet();
+    vt_.kapat();
+    app::durum().ŞiirVTAçık = false;
+}
+
+void frmŞiir::ŞiirVeriTabanıAç() {
+    menüler_->prŞiirVT->setEnabled(false);
+    if (vt_.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
+        listeler_->TKayıt2->setText(QString::number(vt_.şiirSayısı()));
+        if (kancalar.aramaMenüsünüİşaretle) kancalar.aramaMenüsünüİşaretle();
+        listeler_->ŞairleriListele();
+        app::durum().ŞiirVTAçık = true;
+    }
+    görünüm_->txtŞiirRTF2->setFocus();
+    app::durum().VTOluşturmaDenemesi = 0;
+}
+
+void frmŞiir::renkleriUygula() {
+    // The poem box's colours (stored, or the picture's defaults) carry over to
+    // every text of the window; lists and boxes are drawn over the picture.
+    const QPalette şiir = görünüm_->txtŞiirRTF2->palette();
+    const QColor mürekkep = şiir.color(QPalette::Text);
+    QPalette p = palette();
+    for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(r, mürekkep);
+    p.setColor(QPalette::Window, app::varsayılanFonRengi());
+    p.setColor(QPalette::Base, Qt::transparent);
+    p.setColor(QPalette::Highlight, QColor(mürekkep.red(), mürekkep.green(), mürekkep.blue(), 36));
+    p.setColor(QPalette::HighlightedText, mürekkep);
+    setPalette(p);
+    for (QTreeWidget* l : {static_cast<QTreeWidget*>(listeler_->ListView2),
+                           static_cast<QTreeWidget*>(listeler_->ListView1)}) {
+        l->setPalette(p);
+        l->viewport()->setAutoFillBackground(false);
+    }
+}
+
+void frmŞiir::yanPanelEkle(QWidget* panel) {
+    yanPaneller_.push_back(panel);
+    panel->setGeometry(yanPanelYeri());
+}
+
+void frmŞiir::küçükPanelEkle(QWidget* panel) {
+    küçükPaneller_.push_back(panel);
+    panel->setGeometry(küçükPanelYeri());
+}
+
+void frmŞiir::sürüklemeyeEkle(QWidget* denetim) { sürüklenenler_.push_back(denetim); }
+
+void frmŞiir::Ölçüler() {
+    for (QWidget* p : yanPaneller_) p->setGeometry(yanPanelYeri());
+    for (QWidget* p : küçükPaneller_) p->setGeometry(küçükPanelYeri());
+    const QRect şiir = görünüm_->txtŞiirRTF2->geometry();
+    for (QWidget* k : {görünüm_->txtŞiirRTF3, görünüm_->txtNŞiir1, görünüm_->txtEŞiir1}) k->setGeometry(şiir);
+    listeler_->iz->place(listeler_->ListView2->geometry());
+    görünüm_->rolS->place(şiir);
+    görünüm_->ytyRTF2->place(şiir);
+    if (kancalar.ölçüler) kancalar.ölçüler();
+    ÖlçüŞiirAdı();
+}
+
+void frmŞiir::ÖlçüŞiirAdı() {
+    bool küçükPanel = false;
+    for (QWidget* p : küçükPaneller_) küçükPanel = küçükPanel || !p->isHidden();
+    görünüm_->lblŞaAdı->resize(küçükPanel ? 317 : 435, görünüm_->lblŞaAdı->height());
+    görünüm_->lblŞiAdı->resize(küçükPanel ? 347 : 505, görünüm_->lblŞiAdı->height());
+}
+
+void frmŞiir::ortala() { app::PencereyiOrtala(this, 230); }
+
+void frmŞiir::öndeTut(bool açık) {
+    if (testAttribute(Qt::WA_WState_Created) && bool(windowFlags() & Qt::WindowStaysOnTopHint) == açık) return;
+    const bool görünür = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, açık);
+    if (görünür) show();
 }
 
 void frmŞiir::çıkışYap() {
+    app::PencereEfektiOynat(this, 0);
+    görünümüKapat();
     hide();
     if (çıkışYapıldığında) çıkışYapıldığında();
+    menüler_->mnuDosya->setEnabled(true);
+}
+
+void frmŞiir::geçişPenceresiniAç(const QString& hedef) {
+    const bool yaz = hedef == QLatin1String("frmYaz");
+    frmAç::Adımlar adımlar{yaz ? pencereler.yazPenceresiniHazırla : pencereler.hayPenceresiniHazırla,
+                           yaz ? pencereler.yazPenceresiniGöster : pencereler.hayPenceresiniGöster};
+    if (!adımlar.hazırla && !adımlar.göster) return;   // that window does not exist yet
+    app::durum().AktifPencereAdı = hedef;
+    app::PencereEfektiOynat(this, 0);
+    hide();
+    (new frmAç(hedef, std::move(adımlar)))->show();
+}
+
+void frmŞiir::TimerGizle_Timer() {
+    // Each tick waits 1 ms longer than the last; at 190 the window returns.
+    TimerGizle->setInterval(TimerGizle->interval() + 1);
+    if (TimerGizle->interval() < 190) return;
+    show();
+    TimerGizle->stop();
+    TimerGizle->setInterval(1);
+}
+
+bool frmŞiir::tuşBasıldı(QKeyEvent* e) {
+    const Qt::KeyboardModifiers değiştirici = e->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const bool yalnızCtrl = değiştirici == Qt::ControlModifier;
+    library::ui::ListeMenüleri& lm = *listeMenüleri_;
+    app::AnaMenüler& m = *menüler_;
+    switch (e->key()) {
+    case Qt::Key_F1:
+        if (!TimerGizle->isActive()) {
+            TimerGizle->start();
+            hide();
+            görünümüKapat();
+        }
+        return true;
+    case Qt::Key_F2: geçişPenceresiniAç(QStringLiteral("frmHay")); return true;
+    case Qt::Key_F3: geçişPenceresiniAç(QStringLiteral("frmYaz")); return true;
+    case Qt::Key_F4: m.prŞiirDüzenle->trigger(); return true;
+    case Qt::Key_F5: m.prŞiirEkle->trigger(); return true;
+    case Qt::Key_F6: m.prPencereYedek->trigger(); return true;
+    case Qt::Key_F7: m.prGörünüm->trigger(); return true;
+    case Qt::Key_F8:
+        if (!durum_.DosyaPaneliAçık && !durum_.DüzenlemePaneliAçık && !durum_.EklemePaneliAçık) {
+            if (kancalar.bütünŞiirleriGöster) kancalar.bütünŞiirleriGöster();
+            else listeler_->ŞairleriListele();
+        }
+        return true;
+    case Qt::Key_Q:
+        if (!yalnızCtrl) return false;
+        lm.lv1Oku1->trigger();
+        return true;
+    case Qt::Key_W:
+        if (!yalnızCtrl) return false;
+        if (listeler_->lblŞiOkuSayısı->text().toInt() >= 1) lm.lv1Oku2->trigger();
+        return true;
+    case Qt::Key_Escape:
+        görünümüKapat();
+        çıkışYap();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmŞiir::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* w = qobject_cast<QWidget*>(o);
+        return w && w->window() == this && tuşBasıldı(static_cast<QKeyEvent*>(e));
+    }
+    if (e->type() == QEvent::MouseMove && (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton) &&
+        std::find(sürüklenenler_.begin(), sürüklenenler_.end(), o) != sürüklenenler_.end()) {
+        // A drag on a header label moves the borderless window.
+        if (windowHandle()) windowHandle()->startSystemMove();
+        return true;
+    }
+    return false;
 }
 
 void frmŞiir::closeEvent(QCloseEvent* e) {
@@ -59,10 +339,33 @@ void frmŞiir::closeEvent(QCloseEvent* e) {
     e->accept();
 }
 
-void frmŞiir::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Escape) {
-        çıkışYap();
-        return;
+void frmŞiir::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.drawPixmap(0, 0, resMask->pixmap());
+}
+
+void frmŞiir::mousePressEvent(QMouseEvent* e) { e->accept(); }
+
+void frmŞiir::mouseMoveEvent(QMouseEvent* e) {
+    if (app::durum().GörünümAçık) {
+        if (QWidget* frmAL = görünümPenceresi()) {
+            // The appearance window stays docked at the lower right corner (150 twips in).
+            frmAL->move(x() + width() - frmAL->width() - 10, y() + height() - frmAL->height() - 10);
+        }
     }
-    QWidget::keyPressEvent(e);
+    if ((e->buttons() & Qt::LeftButton) && windowHandle()) windowHandle()->startSystemMove();
+}
+
+void frmŞiir::mouseReleaseEvent(QMouseEvent* e) {
+    const QImage resim = resMask->pixmap().toImage();
+    const QPoint nokta = e->position().toPoint();
+    if (app::durum().GörünümAçık && kancalar.renkAlındı && resim.rect().contains(nokta))
+        kancalar.renkAlındı(resim.pixelColor(nokta));
+}
+
+void frmŞiir::mouseDoubleClickEvent(QMouseEvent*) {
+    ortala();
+    listeler_->yerleştir();
+    Ölçüler();
+    renkleriUygula();
 }

@@ -23,6 +23,10 @@ struct AnaPencereDurumu {
     bool DüzenlemePaneliAçık = false;
     bool EklemePaneliAçık = false;
 
+    // Find and replace is working through the text: the pointer over the
+    // poem box does not take the focus away from it.
+    bool KelimeAramaMeşgul = false;
+
     bool birPanelAçık() const {
         return AramaPaneliAçık || DosyaPaneliAçık || DüzenlemePaneliAçık || EklemePaneliAçık;
     }

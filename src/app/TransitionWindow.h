@@ -1,0 +1,43 @@
+#pragma once
+// frmAç: the small window shown while the writing window (frmYaz) or the
+// biography window (frmHay) is being prepared. A bar (pic2 over pic1) grows
+// on every tick of Timer1 while TimerYaz or TimerHay does the loading in a
+// single tick; the window hands over only when the bar is full and the
+// loading timer has switched itself off, then unloads itself.
+
+#include <QWidget>
+
+#include <functional>
+
+class QTimer;
+
+class frmAç : public QWidget {
+public:
+    struct Adımlar {
+        std::function<void()> hazırla;   // the loading (TimerYaz / TimerHay)
+        std::function<void()> göster;    // colour, settings, captions, effect, show
+    };
+
+    // hedef is AktifPencereAdı: "frmYaz" or "frmHay".
+    frmAç(const QString& hedef, Adımlar adımlar);
+
+    // How far the bar grows per tick of Timer1, in twips (the pace is ours).
+    static inline int twipsAdımı = 12;
+
+    QWidget* pic1;
+    QWidget* pic2;
+    QTimer* Timer1;
+    QTimer* TimerYaz;
+    QTimer* TimerHay;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void yükleniyor(QTimer* zamanlayıcı);
+    void Timer1_Timer();
+
+    QString hedef_;
+    Adımlar adımlar_;
+    int genişlikTwips_;
+};

@@ -1,0 +1,88 @@
+#include "library/ui/ListView.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+namespace velnora::library::ui {
+
+ListeGörünümü::ListeGörünümü(QWidget* parent, const QString& ad, int sütunSayısı) : QTreeWidget(parent) {
+    setObjectName(ad);
+    setColumnCount(sütunSayısı);
+    setHeaderHidden(true);
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFrameShape(QFrame::NoFrame);
+    setMouseTracking(true);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {
+        if (tıklandı) tıklandı();
+    });
+}
+
+void ListeGörünümü::doldur(const QList<QStringList>& satırlar) {
+    setUpdatesEnabled(false);
+    const QSignalBlocker sessiz(this);
+    clear();
+    QList<QTreeWidgetItem*> öğeler;
+    öğeler.reserve(satırlar.size());
+    for (const QStringList& s : satırlar) öğeler << new QTreeWidgetItem(s);
+    addTopLevelItems(öğeler);
+    setUpdatesEnabled(true);
+}
+
+bool ListeGörünümü::seç(int i) {
+    if (i < 0 || i >= topLevelItemCount()) return false;
+    const QSignalBlocker sessiz(this);
+    setCurrentItem(topLevelItem(i));
+    scrollToItem(topLevelItem(i));
+    return true;
+}
+
+int ListeGörünümü::seçiliSıra() const {
+    QTreeWidgetItem* ö = currentItem();
+    return ö ? indexOfTopLevelItem(ö) : -1;
+}
+
+QString ListeGörünümü::seçiliMetin(int sütun) const {
+    QTreeWidgetItem* ö = currentItem();
+    return ö ? ö->text(sütun) : QString();
+}
+
+void ListeGörünümü::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (enterBasıldı) enterBasıldı();
+        return;
+    }
+    QTreeWidgetItem* önce = currentItem();
+    QTreeWidget::keyPressEvent(e);
+    if (currentItem() != önce && currentItem() && tıklandı) tıklandı();
+}
+
+void ListeGörünümü::mouseMoveEvent(QMouseEvent* e) {
+    if (fareGeçti) fareGeçti(e->position().toPoint());
+    QTreeWidget::mouseMoveEvent(e);
+}
+
+void ListeGörünümü::contextMenuEvent(QContextMenuEvent* e) {
+    if (sağTık) sağTık(e->globalPos());
+}
+
+bool ListeGörünümü::viewportEvent(QEvent* e) {
+    // The row tool tip is the list's own tool tip (set from the row under the
+    // pointer), not a per-row one.
+    if (e->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), toolTip(), viewport());
+        return true;
+    }
+    return QTreeWidget::viewportEvent(e);
+}
+
+}  // namespace velnora::library::ui
