@@ -78,7 +78,6 @@ private:
     QPixmap down_;
     bool held_ = false;
     bool pressFace_ = true;
-    bool grabbing_ = false;   // true while the background under the box is copied
 };
 
 }  // namespace velnora::widgets

@@ -1,5 +1,7 @@
 #include "widgets/PressArea.h"
 
+#include "widgets/Backdrop.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,9 +14,13 @@ void PressArea::setPicture(const QPixmap& picture) {
     update();
 }
 
+void PressArea::copyBackground() {
+    setPicture(QPixmap::fromImage(backdrop(this, geometry(), devicePixelRatioF())));
+}
+
 void PressArea::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
-    QPainter(this).drawPixmap(0, 0, picture_);
+    QPainter(this).drawPixmap(rect(), picture_);
 }
 
 void PressArea::mousePressEvent(QMouseEvent* e) {

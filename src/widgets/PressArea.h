@@ -25,6 +25,9 @@ public:
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }
+    // The picture becomes a copy of what lies under the panel (its ancestors'
+    // painting); run again when that background changes.
+    void copyBackground();
 
 protected:
     void paintEvent(QPaintEvent*) override;

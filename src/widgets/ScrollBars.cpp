@@ -104,11 +104,11 @@ TextScrollBar::TextScrollBar(QWidget* parent, const QString& name, std::vector<Q
     }
 }
 
-QWidget* TextScrollBar::track() const { return track_; }
 clsButton* TextScrollBar::part(int i) const { return parts_.at(i); }
 
 void TextScrollBar::place(const QRect& box) {
     track_->setGeometry(box.x() + box.width() - kWidth, box.y(), kWidth, box.height());
+    track_->copyBackground();
     const int h = box.height();
     parts_[0]->move(0, 0);
     parts_[1]->move(0, 10);
@@ -215,8 +215,6 @@ ListTrack::ListTrack(QWidget* parent, const QString& trackName, const QString& t
     };
 }
 
-QWidget* ListTrack::track() const { return track_; }
-
 QScrollBar* ListTrack::holder() const {
     QWidget* window = track_->window();
     if (auto* h = window->findChild<QScrollBar*>(holderName_)) return h;
@@ -228,6 +226,7 @@ QScrollBar* ListTrack::holder() const {
 
 void ListTrack::place(const QRect& list) {
     track_->setGeometry(list.x() + list.width() - kWidth, list.y(), kWidth, list.height());
+    track_->copyBackground();
     thumb_->move(track_->pos());
     track_->raise();
     thumb_->raise();
@@ -309,11 +308,11 @@ SideScrollBar::SideScrollBar(QWidget* parent, const QString& name, std::vector<Q
     for (QPlainTextEdit* box : boxes_) box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
-QWidget* SideScrollBar::bar() const { return bar_; }
 clsButton* SideScrollBar::part(int i) const { return parts_.at(i); }
 
 void SideScrollBar::place(const QRect& box) {
     bar_->setGeometry(box.x(), box.y() + box.height() - kWidth, box.width() - kWidth, kWidth);
+    bar_->copyBackground();
     for (int i : {0, 1, 3, 4}) {
         parts_[i]->move(bar_->width() - 100 + 20 * i, 0);
         parts_[i]->InitButton(QString());

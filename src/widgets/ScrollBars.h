@@ -21,8 +21,13 @@
 //
 // A bar acts on each served box / the first served list that is visible at
 // that moment. place() may be given another widget's geometry in the same
-// parent; all positions are in the parent's coordinates. While a thumb is
-// dragged the window's position label "txtLVkay" shows "n / total".
+// parent; all positions are in the parent's coordinates. place() also copies
+// the background under the track and paints the parts' faces: run it again
+// (or the window's button table) after the window's background changes.
+// While a thumb is dragged the window's position label "txtLVkay" shows
+// "n / total".
+
+#include "widgets/PressArea.h"
 
 #include <QObject>
 #include <QRect>
@@ -42,7 +47,6 @@ class QWidget;
 namespace velnora::widgets {
 
 class clsButton;
-class PressArea;
 
 // The window's position label "txtLVkay" (hidden; created on first use).
 QLabel* KonumEtiketi(QWidget* window);
@@ -64,7 +68,7 @@ public:
     void setCaretTrackingAllowed(std::function<bool()> allowed);
     void followCaret(QPlainTextEdit* box);
 
-    QWidget* track() const;
+    PressArea* track() const { return track_; }
     clsButton* part(int i) const;   // 0..4
     int total() const { return total_; }
     int current() const { return current_; }
@@ -100,7 +104,7 @@ public:
     // Puts the thumb where row `index` (0-based) of the list lies on the track.
     void placeForRow(int index);
 
-    QWidget* track() const;
+    PressArea* track() const { return track_; }
     clsButton* thumb() const { return thumb_; }
     QScrollBar* holder() const;
 
@@ -123,7 +127,7 @@ public:
     // Bar 17 high along the bottom of `box`, as wide as the box less 17.
     void place(const QRect& box);
 
-    QWidget* bar() const;
+    PressArea* bar() const { return bar_; }
     clsButton* part(int i) const;   // 0, 1, 3, 4
     QTimer* timer() const { return timer_; }
     void tick();                    // one timer step (public for tests)

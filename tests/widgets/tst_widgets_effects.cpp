@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 using namespace velnora::widgets;
@@ -169,13 +170,17 @@ private slots:
         Host host;
         QWidget& target = *host.target(100, 100);
         QWidget& other = *host.target(100, 100);
+        Run run;
+        // a click waiting in the queue runs between frames and tries an effect of its own
         QList<bool> nested;
-        setEffectFrameHook([&](QWidget*, const QRegion&) {
-            if (nested.isEmpty()) nested << PencereEfekti(&other, 1, 2, 6, 2, 20);
+        int framesBefore = -1;
+        QTimer::singleShot(0, this, [&] {
+            framesBefore = int(run.frames.size());
+            nested << PencereEfekti(&other, 1, 2, 6, 2, 20);
         });
         QVERIFY(PencereEfekti(&target, 1, 1, 6, 2, 20));
-        setEffectFrameHook({});
         QCOMPARE(nested, QList<bool>{false});
+        QVERIFY(framesBefore >= 1 && framesBefore < 21);
         QVERIFY(!other.isVisible());
         QVERIFY(!effectRunning());
         QVERIFY(PencereEfekti(&other, 1, 2, 0, 2, 4));   // the mark is clear again
