@@ -15,28 +15,6 @@
 
 using velnora::app::durum;
 
-namespace {
-frmKŞifre*& tekPencere() {
-    static frmKŞifre* w = nullptr;
-    return w;
-}
-}  // namespace
-
-frmKŞifre* frmKŞifre::örnek() {
-    if (!tekPencere()) tekPencere() = new frmKŞifre();
-    return tekPencere();
-}
-
-bool frmKŞifre::yüklendi() { return tekPencere() != nullptr; }
-
-void frmKŞifre::kaldır() {
-    if (frmKŞifre* w = tekPencere()) {
-        tekPencere() = nullptr;
-        w->hide();
-        w->deleteLater();   // may be running one of its own handlers
-    }
-}
-
 frmKŞifre::frmKŞifre()
     : HesapPenceresi(QStringLiteral("frmKŞifre"), {QStringLiteral("Kullanıcı Girişi"), QStringLiteral("Kullanıcı Adı"),
                                                   QStringLiteral("Şifre"), QStringLiteral("Giriş"),

@@ -3,16 +3,13 @@
 // user name and password against the stored account and hands over to the
 // main window; Esc or "Çıkış" ends the program.
 
+#include "app/SingleWindow.h"
 #include "cipher/ui/AccountForm.h"
 
 #include <functional>
 
-class frmKŞifre : public HesapPenceresi {
+class frmKŞifre : public HesapPenceresi, public TekPencere<frmKŞifre> {
 public:
-    static frmKŞifre* örnek();   // created on first use, hidden
-    static bool yüklendi();
-    static void kaldır();
-
     // Start-up: creates the window and runs its loading (second-copy check,
     // effect setting, the account check with empty boxes, then the log-in
     // window, or the password window on a first start). False when the
@@ -36,5 +33,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class TekPencere<frmKŞifre>;
     frmKŞifre();
 };

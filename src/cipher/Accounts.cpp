@@ -22,7 +22,19 @@ void sodyumHazırla() {
 // User names are compared as Turkish text without regard to letter case.
 bool aynıAd(const QString& a, const QString& b) { return velnora::tr::equalsNoCase(a, b); }
 
+bool& ucuz() {
+    static bool u = false;
+    return u;
+}
+
 }  // namespace
+
+ÖzetZorluğu özetZorluğu() {
+    if (ucuz()) return {crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN};
+    return {crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE};
+}
+
+void ucuzÖzetKullan(bool u) { ucuz() = u; }
 
 QString VarsayılanKelime() {
     const QString k = st::AyarOku(st::kGirişAnahtarı, QStringLiteral("VarsayılanKelime"));
@@ -35,8 +47,8 @@ QString ŞifreÖzeti(const QString& parola) {
     sodyumHazırla();
     const QByteArray p = parola.toUtf8();
     char özet[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(özet, p.constData(), p.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const ÖzetZorluğu z = özetZorluğu();
+    if (crypto_pwhash_str(özet, p.constData(), p.size(), z.işlem, z.bellek) != 0)
         return {};
     return QString::fromLatin1(özet);
 }

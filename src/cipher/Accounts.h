@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 namespace velnora::cipher {
 
 // The word that stands for an empty name or password: the setting
@@ -20,6 +22,17 @@ QString kelimeVeyaVarsayılan(const QString& metin);
 // differ), and its check. Never compare digests as texts.
 QString ŞifreÖzeti(const QString& parola);
 bool ŞifreDoğru(const QString& parola, const QString& özet);
+
+// The Argon2id cost of digests and of the pad key. Tests switch to the
+// cheapest cost (ucuzÖzetKullan(true)) so that many log-ins stay quick; the
+// program always uses the interactive cost. A digest keeps its own cost, so
+// it verifies whichever cost is set.
+struct ÖzetZorluğu {
+    unsigned long long işlem;
+    std::size_t bellek;
+};
+ÖzetZorluğu özetZorluğu();
+void ucuzÖzetKullan(bool ucuz);
 
 // True once an account has been stored (false on a first start).
 bool HesapVar();

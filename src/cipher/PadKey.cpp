@@ -1,5 +1,7 @@
 #include "cipher/PadKey.h"
 
+#include "cipher/Accounts.h"
+
 #include <sodium.h>
 
 namespace velnora::cipher {
@@ -39,8 +41,9 @@ bool SayfaAnahtarı::türet(const QString& parola) {
     temizle();
     if (!anahtar_) return false;
     const QByteArray p = parola.toUtf8();
-    hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(), sayfaTuzu(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                           crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) == 0;
+    const ÖzetZorluğu z = özetZorluğu();
+    hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(), sayfaTuzu(), z.işlem, z.bellek,
+                           crypto_pwhash_ALG_ARGON2ID13) == 0;
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);
     return hazır_;
 }

@@ -16,7 +16,8 @@ public:
 
     static SayfaAnahtarı& örnek();
 
-    // Derives the key from a password (after the VarsayılanKelime rule).
+    // Derives the key from the password as the account check takes it (an
+    // empty one already replaced by VarsayılanKelime).
     bool türet(const QString& parola);
     void temizle();
     bool hazır() const { return hazır_; }

@@ -4,6 +4,9 @@
 // stores it and its place in the reader's order, and the first-run default.
 // The table is listed in the writers' order; the readers sort by okumaSırası.
 
+// moc cannot read Turkish enumerators; it needs nothing from this header.
+#ifndef Q_MOC_RUN
+
 #include <QStringView>
 
 #include <span>
@@ -63,3 +66,5 @@ std::vector<const AyarSatırı*> yazYazOkumaSırası();
 const AyarSatırı* ayarSatırı(QStringView anahtar, QStringView değerAdı);
 
 }  // namespace velnora::settings
+
+#endif  // Q_MOC_RUN

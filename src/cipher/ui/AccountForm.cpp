@@ -45,6 +45,12 @@ TıklanırEtiket::TıklanırEtiket(const QString& ad, const QString& yazı, QWid
     setAlignment(Qt::AlignCenter);
 }
 
+void TıklanırEtiket::mousePressEvent(QMouseEvent* e) {
+    // Kept here, so that a press on the label does not start dragging the window.
+    if (e->button() == Qt::LeftButton) e->accept();
+    else QLabel::mousePressEvent(e);
+}
+
 void TıklanırEtiket::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && tıklandı) {
         e->accept();

@@ -20,6 +20,7 @@ public:
     std::function<void()> tıklandı;
 
 protected:
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 };
 

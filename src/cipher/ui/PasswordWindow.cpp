@@ -14,28 +14,6 @@
 
 using velnora::app::durum;
 
-namespace {
-frmDŞifre*& tekPencere() {
-    static frmDŞifre* w = nullptr;
-    return w;
-}
-}  // namespace
-
-frmDŞifre* frmDŞifre::örnek() {
-    if (!tekPencere()) tekPencere() = new frmDŞifre();
-    return tekPencere();
-}
-
-bool frmDŞifre::yüklendi() { return tekPencere() != nullptr; }
-
-void frmDŞifre::kaldır() {
-    if (frmDŞifre* w = tekPencere()) {
-        tekPencere() = nullptr;
-        w->hide();
-        w->deleteLater();
-    }
-}
-
 frmDŞifre::frmDŞifre()
     : HesapPenceresi(QStringLiteral("frmDŞifre"),
                      {QStringLiteral("Kullanıcı Adı ve Şifre Belirleme"), QStringLiteral("Yeni Kullanıcı Adı"),

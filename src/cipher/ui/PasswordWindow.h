@@ -3,16 +3,13 @@
 // password). It opens on a first start, before any account exists, and from
 // the main window's "Şifre Değiştir".
 
+#include "app/SingleWindow.h"
 #include "cipher/ui/AccountForm.h"
 
 #include <functional>
 
-class frmDŞifre : public HesapPenceresi {
+class frmDŞifre : public HesapPenceresi, public TekPencere<frmDŞifre> {
 public:
-    static frmDŞifre* örnek();   // created on first use, hidden
-    static bool yüklendi();
-    static void kaldır();
-
     // First start: shown with its cancel label disabled, so that an account
     // is set before anything else.
     void ilkHesapİçinAç();
@@ -40,5 +37,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    friend class TekPencere<frmDŞifre>;
     frmDŞifre();
 };

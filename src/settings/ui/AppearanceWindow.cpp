@@ -6,11 +6,6 @@
 
 namespace {
 
-frmAL*& tekPencere() {
-    static frmAL* w = nullptr;
-    return w;
-}
-
 int sayıVeya(const QLineEdit* kutu, int yoksa) {
     bool ok = false;
     const int n = kutu->text().trimmed().toInt(&ok);
@@ -18,21 +13,6 @@ int sayıVeya(const QLineEdit* kutu, int yoksa) {
 }
 
 }  // namespace
-
-frmAL* frmAL::örnek() {
-    if (!tekPencere()) tekPencere() = new frmAL();
-    return tekPencere();
-}
-
-bool frmAL::yüklendi() { return tekPencere() != nullptr; }
-
-void frmAL::kaldır() {
-    if (frmAL* w = tekPencere()) {
-        tekPencere() = nullptr;
-        w->hide();
-        w->deleteLater();
-    }
-}
 
 frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmAL"));

@@ -4,17 +4,15 @@
 // number, pause and step count, the two effect switches and the chosen
 // background picture. It is loaded hidden at start-up and lives until the end.
 
+#include "app/SingleWindow.h"
+
 #include <QWidget>
 
 class QCheckBox;
 class QLineEdit;
 
-class frmAL : public QWidget {
+class frmAL : public QWidget, public TekPencere<frmAL> {
 public:
-    static frmAL* örnek();          // created on first use, hidden
-    static bool yüklendi();
-    static void kaldır();
-
     // Pause per effect step (ms) and step count, as numbers; the designed 6
     // and 20 when the boxes hold no number.
     int süre() const;
@@ -30,5 +28,6 @@ public:
     QLineEdit* frmFon = nullptr;       // full path of the background picture (hidden)
 
 private:
+    friend class TekPencere<frmAL>;
     frmAL();
 };

@@ -1,0 +1,84 @@
+#include "common/TestHome.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
+
+#include <QTest>
+
+using namespace velnora::settings;
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+    velnora::test::TestHome home;
+
+private slots:
+    // Names and texts come back exactly, whatever characters they hold.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QString>("metin");
+        QTest::newRow("turkish") << kŞiirAnahtarı << "txtŞiirRTF2.Font.Name" << "Çığ Öğün İşlik";
+        QTest::newRow("comma is not a list") << kŞiirAnahtarı << "txt_Ara.Text" << "gül, bülbül";
+        QTest::newRow("blanks kept") << kYazıAnahtarı << "txtSüre.Text" << "  6 ";
+        QTest::newRow("at sign") << kYazYazAnahtarı << "txtHarfAra1.Text" << "@Variant(x)";
+        QTest::newRow("line break") << kYazYazAnahtarı << "txt_Yaz_1.Text" << "bir\nıki";
+        QTest::newRow("empty text") << kŞiirAnahtarı << "txtTablo.Text" << "";
+        QTest::newRow("user name with slashes") << kÜstAnahtar << "ali/veli\\%2F" << "özet";
+    }
+    void roundTrip() {
+        QFETCH(QString, anahtar);
+        QFETCH(QString, ad);
+        QFETCH(QString, metin);
+        QVERIFY(AyarYaz(anahtar, ad, metin));
+        QCOMPARE(AyarOku(anahtar, ad), metin);
+        QVERIFY(AyarDeposu().adlar(anahtar).contains(ad));
+        QVERIFY(AyarSil(anahtar, ad));
+        QVERIFY(!AyarDeposu().var(anahtar, ad));
+        QCOMPARE(AyarOku(anahtar, ad), QString());
+    }
+
+    // Groups are separate, and the top level lists only its own values.
+    void groupsAreSeparate() {
+        AyarYaz(kŞiirAnahtarı, QStringLiteral("x"), QStringLiteral("1"));
+        AyarYaz(kYazıAnahtarı, QStringLiteral("x"), QStringLiteral("2"));
+        AyarYaz(kÜstAnahtar, QStringLiteral("hesap"), QStringLiteral("3"));
+        QCOMPARE(AyarOku(kŞiirAnahtarı, QStringLiteral("x")), QStringLiteral("1"));
+        QCOMPARE(AyarOku(kYazıAnahtarı, QStringLiteral("x")), QStringLiteral("2"));
+        QCOMPARE(AyarDeposu().adlar(kÜstAnahtar), QStringList{QStringLiteral("hesap")});
+    }
+
+    void storedForms() {
+        QCOMPARE(renkYazısı(0xFFFFFFFF), QStringLiteral("16777215"));
+        QCOMPARE(renkYazısı(0xFF0000FF), QStringLiteral("16711680"));   // blue is the high byte
+        QCOMPARE(renkDeğeri(QStringLiteral("255")), std::optional<quint32>(0xFFFF0000));
+        QCOMPARE(renkDeğeri(QString()), std::optional<quint32>(0xFF000000));
+        QVERIFY(!renkDeğeri(QStringLiteral("16777216")));
+        QVERIFY(!renkDeğeri(QStringLiteral("kırmızı")));
+
+        QCOMPARE(yazıBoyutuYazısı(9.75), QStringLiteral("9,75"));
+        QCOMPARE(yazıBoyutuYazısı(12), QStringLiteral("12"));
+        QCOMPARE(yazıBoyutuDeğeri(QStringLiteral("9,75")), std::optional<double>(9.75));
+        QVERIFY(!yazıBoyutuDeğeri(QStringLiteral("büyük")));
+
+        QCOMPARE(bayrakDeğeri(QStringLiteral("True")), std::optional<bool>(true));
+        QCOMPARE(bayrakDeğeri(QStringLiteral("false")), std::optional<bool>(false));
+        QCOMPARE(bayrakDeğeri(QString()), std::optional<bool>(false));
+        QVERIFY(!bayrakDeğeri(QStringLiteral("Evet")));
+    }
+
+    // The readers' order puts the text menu's check mark after the list fonts,
+    // while the writer stores it with the main window's values.
+    void readerOrderDiffersFromWriterOrder() {
+        const auto okuma = anaOkumaSırası();
+        auto yer = [&](QStringView ad) {
+            return std::find_if(okuma.begin(), okuma.end(), [&](auto* s) { return s->değerAdı == ad; }) -
+                   okuma.begin();
+        };
+        QVERIFY(yer(u"ListView1.Font.Size") < yer(u"mnuTextM(12).Checked"));
+        QVERIFY(yer(u"mnuTextM(12).Checked") < yer(u"txtEfekt.Text"));
+        QVERIFY(yer(u"prOndetut.Checked") < yer(u"frmFon.Text"));
+        QCOMPARE(yazmaSırası(Yazan::Ana).back()->değerAdı, u"mnuTextM(12).Checked");
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsStoreTest)
+#include "tst_settingsstore.moc"
