@@ -9,6 +9,7 @@
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
+#include "search/ui/SearchAttach.h"
 #include "settings/ui/WindowSettings.h"
 #include "shell/DataPaths.h"
 #include "texttools/ui/TextMenuAttach.h"
@@ -131,6 +132,7 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
                        static_cast<QWidget*>(görünüm_->lblSayfa)})
         sürüklemeyeEkle(w);
     library::ui::düzenlemeyiBağla(*this);
+    search::ui::aramayıBağla(*this);
     texttools::ui::metinMenüsünüBağla(*this);
     // The window sees its keys before its controls do.
     qApp->installEventFilter(this);

@@ -1,0 +1,48 @@
+#include "search/ui/SearchAttach.h"
+
+#include "app/MainWindow.h"
+#include "library/ui/ListPanel.h"
+#include "library/ui/PoemView.h"
+#include "search/ui/FindReplacePanel.h"
+#include "search/ui/SearchControl.h"
+#include "widgets/Button.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+
+namespace velnora::search::ui {
+
+AramaParçaları aramayıBağla(frmŞiir& w) {
+    auto* arama = new AramaDenetimi(w);
+
+    library::ui::ŞiirGörünümü& g = w.görünüm();
+    auto* bul = new KelimeAramaPaneli(&w, {g.txtŞiirRTF2, g.txtŞiirRTF3, g.txtNŞiir1, g.txtEŞiir1});
+    w.küçükPanelEkle(bul);
+    // While the panel is up, the pointer passing over the poem box leaves
+    // the focus in the word boxes.
+    bul->görünürlükDeğişti = [&w](bool görünür) { w.durum().KelimeAramaMeşgul = görünür; };
+
+    auto* düğme = new widgets::clsButton(&w);
+    düğme->setObjectName(QStringLiteral("resKelimeAra"));
+    düğme->setGeometry(151, 8, 20, 20);
+    QObject::connect(düğme, &widgets::clsButton::clicked, &w, [&w, bul] { KelimeAramaPaneliniAçKapat(w, *bul); });
+    return {arama, bul, düğme};
+}
+
+void KelimeAramaPaneliniAçKapat(frmŞiir& w, KelimeAramaPaneli& panel) {
+    if (w.durum().DosyaPaneliAçık) return;
+    panel.renkle(w.listeler().ListView2->palette().color(QPalette::Text));
+    if (!panel.isHidden()) {
+        panel.hide();
+    } else {
+        panel.show();
+        panel.raise();
+        // The count panel and the rename panel share the place.
+        for (const char* ad : {"picSonuc", "picSil"})
+            if (auto* öteki = w.findChild<QWidget*>(QString::fromUtf8(ad))) öteki->hide();
+        if (auto* sayım = w.findChild<QAction*>(QStringLiteral("mnuTextM(16)"))) sayım->setChecked(false);
+    }
+    w.ÖlçüŞiirAdı();
+}
+
+}  // namespace velnora::search::ui
