@@ -1,88 +1,33 @@
+// The text menu of the main window's poem box and writing pad, on the real
+// (offscreen) window: right button, menu items, the views that stay on for
+// every poem shown, and the count panel.
+#include "app/MainWindow.h"
 #include "common/TestHome.h"
+#include "library/PoemDatabase.h"
+#include "shell/DataPaths.h"
+#include "texttools/ui/ETextBox.h"
 #include "texttools/ui/TextMenu.h"
+#include "widgets/Effects.h"
+#include "widgets/MessageBox.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTest>
+#include <QTreeWidget>
 
-#include <memory>
-
-using velnora::texttools::ui::TextMenu;
-namespace mnu = velnora::texttools::ui::mnu;
+using namespace velnora;
+namespace mnu = texttools::ui::mnu;
 
 namespace {
 
-// The controls of the main window that the text menu acts on, with the
-// poem view's part played by `göster`: a poem as stored goes into the poem
-// box, then the sticky views are applied.
-struct Pencere {
-    QWidget w;
-    QPlainTextEdit* şiir = kutu("txtŞiirRTF2", 256);
-    QPlainTextEdit* ped = kutu("txtŞiirRTF3", 256);
-    QListWidget* ListView1 = liste("ListView1");
-    QListWidget* ListView2 = liste("ListView2");
-    QLabel* lblSatır = etiket("lblSatır", 11, 540);
-    QLabel* lblŞaAdı = etiket("lblŞaAdı", 256, 16);
-    QLabel* lblŞiAdı = etiket("lblŞiAdı", 256, 40);
-    QLabel* picSil = etiket("picSil", 644, 16);
-    QString kayıtlı;
-    std::unique_ptr<TextMenu> menü;
-
-    Pencere() {
-        w.resize(800, 571);
-        ped->hide();
-        ListView1->hide();
-        ölç();
-        menü = std::make_unique<TextMenu>(&w, TextMenu::Kancalar{
-            [this] { şiir->setPlainText(kayıtlı); menü->görünümleriUygula(); },
-            [this] { ped->setVisible(!ped->isVisible()); menü->yazmaPediDeğişti(ped->isVisible()); },
-            [this] { ölç(); },
-            [] { return false; },
-            [] { return false; }});
-        w.show();
-        w.activateWindow();
-        (void)QTest::qWaitForWindowActive(&w);
-    }
-    void göster(const QString& metin) {
-        kayıtlı = metin;
-        şiir->setPlainText(metin);
-        menü->görünümleriUygula();
-    }
-    void ölç() {
-        const bool dar = picSil->isVisibleTo(&w) || (menü && menü->sayım.picSonuc->isVisibleTo(&w));
-        lblŞaAdı->resize(dar ? 317 : 435, 20);
-        lblŞiAdı->resize(dar ? 347 : 505, 20);
-    }
-    QAction* öğe(int i) const { return w.findChild<QAction*>(QStringLiteral("mnuTextM(%1)").arg(i)); }
-    void tıkla(int i) const { öğe(i)->trigger(); }
-    bool işaretli(int i) const { return öğe(i)->isChecked(); }
-
-private:
-    QPlainTextEdit* kutu(const char* ad, int sol) {
-        auto* k = new QPlainTextEdit(&w);
-        k->setObjectName(QString::fromUtf8(ad));
-        k->setLineWrapMode(QPlainTextEdit::NoWrap);
-        k->setGeometry(sol, 72, 534, 487);
-        return k;
-    }
-    QListWidget* liste(const char* ad) {
-        auto* l = new QListWidget(&w);
-        l->setObjectName(QString::fromUtf8(ad));
-        l->setGeometry(11, 34, 226, 500);
-        return l;
-    }
-    QLabel* etiket(const char* ad, int sol, int üst) {
-        auto* l = new QLabel(&w);
-        l->setObjectName(QString::fromUtf8(ad));
-        l->move(sol, üst);
-        return l;
-    }
-};
+const QString kŞiir = QStringLiteral("Gel gör beni\naşk neyledi\n\nDerde düşürdü");
 
 void seç(QPlainTextEdit* k, int başla, int son) {
     QTextCursor c = k->textCursor();
@@ -91,27 +36,98 @@ void seç(QPlainTextEdit* k, int başla, int son) {
     k->setTextCursor(c);
 }
 
-const QString kŞiir = QStringLiteral("Gel gör beni\naşk neyledi\n\nDerde düşürdü");
-
 }  // namespace
 
 class TestTextMenu : public QObject {
     Q_OBJECT
-    velnora::test::TestHome home;
+
+    test::TestHome ev_;
+    frmŞiir* w_ = nullptr;
+
+    // A library of one poem per poet ("A", "B", …, in that order), then the window.
+    void aç(const QStringList& şiirler) {
+        frmŞiir::kaldır();
+        QFile::remove(shell::şiirVeriTabanıYolu());
+        shell::VeriKlasörleriniHazırla();
+        {
+            library::ŞiirVeriTabanı vt;
+            QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+            for (int i = 0; i < şiirler.size(); ++i) {
+                library::Şiir ş;
+                ş.ŞairinAdı = QString(QChar(u'A' + i));
+                ş.ŞiirinAdı = QStringLiteral("Şiir %1").arg(i + 1);
+                ş.Şiir1 = şiirler[i];
+                QVERIFY(vt.ekle(ş) > 0);
+            }
+        }
+        yeniden();
+    }
+    void yeniden() {
+        frmŞiir::kaldır();
+        w_ = frmŞiir::örnek();
+        w_->show();
+        w_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w_));
+    }
+    template <typename T = QWidget>
+    T* denetim(const char* ad) const {
+        T* d = w_->findChild<T*>(QString::fromUtf8(ad));
+        if (!d) qFatal("no control %s", ad);
+        return d;
+    }
+    QPlainTextEdit* şiir() const { return denetim<QPlainTextEdit>("txtŞiirRTF2"); }
+    QPlainTextEdit* ped() const { return denetim<QPlainTextEdit>("txtŞiirRTF3"); }
+    QAction* öğe(int i) const { return denetim<QAction>(QStringLiteral("mnuTextM(%1)").arg(i).toUtf8()); }
+    bool işaretli(int i) const { return öğe(i)->isChecked(); }
+    void tıkla(int i) const { öğe(i)->trigger(); }
+    // The poet in row i of the poets list is clicked: its poem is shown.
+    void şairSeç(int i) const {
+        auto* l = denetim<QTreeWidget>("ListView2");
+        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(i)).center());
+    }
+    QString sonuç() const { return denetim<QLabel>("lblSonuc")->text(); }
 
 private Q_SLOTS:
-    void itemsAndCaptions() {
-        Pencere p;
+    void initTestCase() {
+        widgets::setEffectsEnabled(false);
+        ui::setMessageHook([](const ui::Shown&) { return ui::Answer::Ok; });
+    }
+    void cleanup() {
+        frmŞiir::kaldır();
+        w_ = nullptr;
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velnora"), QStringLiteral("Velnora"))
+            .clear();
+    }
+
+    void rightButtonOpensTheMenu() {
+        aç({QStringLiteral("IŞIK İÇİN")});
         const QStringList beklenen{"Geri Al", "", "Kes", "Kopyala", "Yapıştır", "Sil", "", "Tümünü Seç",
                                    "Aktar", "", "Küçük Harf", "Büyük Harf", "Hecele", "",
                                    "Şiir Yazma Penceresi", "", "Kelime, Satır ve Bölüm Sayısı"};
-        const auto actions = p.w.findChild<QMenu*>(QStringLiteral("mnuTextT"))->actions();
-        QCOMPARE(actions.size(), beklenen.size());
+        auto* menü = denetim<QMenu>("mnuTextT");
+        const auto öğeler = menü->actions();
+        QCOMPARE(öğeler.size(), beklenen.size());
         for (int i = 0; i < beklenen.size(); ++i) {
-            QCOMPARE(actions[i], p.öğe(i));
-            QCOMPARE(actions[i]->isSeparator(), beklenen[i].isEmpty());
-            QCOMPARE(actions[i]->text(), beklenen[i]);
+            QCOMPARE(öğeler[i], öğe(i));
+            QCOMPARE(öğeler[i]->isSeparator(), beklenen[i].isEmpty());
+            QCOMPARE(öğeler[i]->text(), beklenen[i]);
         }
+        QGuiApplication::clipboard()->clear();
+        // The right button: its press, then the context menu request it makes.
+        QTest::mousePress(şiir()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QContextMenuEvent sağ(QContextMenuEvent::Mouse, QPoint(5, 5), şiir()->viewport()->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(şiir()->viewport(), &sağ);
+        QTest::mouseRelease(şiir()->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(menü->isVisible());
+        QVERIFY(!öğe(mnu::Kes)->isEnabled());
+        QVERIFY(öğe(mnu::Kopyala)->isEnabled());
+        QVERIFY(!öğe(mnu::Yapıştır)->isEnabled());
+        QVERIFY(öğe(mnu::Sil)->isEnabled());
+        QVERIFY(öğe(mnu::Aktar)->isVisible() && öğe(mnu::Hecele)->isVisible());
+        QTest::mouseClick(menü, Qt::LeftButton, {}, menü->actionGeometry(öğe(mnu::KüçükHarf)).center());
+        QTRY_VERIFY(!menü->isVisible());
+        QVERIFY(işaretli(mnu::KüçükHarf));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ışık için"));
     }
 
     void deleteAndCopy_data() {
@@ -131,168 +147,146 @@ private Q_SLOTS:
         QFETCH(int, to);
         QFETCH(QString, box);
         QFETCH(QString, clipboard);
-        Pencere p;
-        p.göster(kŞiir);
+        aç({kŞiir});
         QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
-        seç(p.şiir, from, to);
-        p.tıkla(item);
-        QCOMPARE(p.şiir->toPlainText(), box);
+        seç(şiir(), from, to);
+        tıkla(item);
+        QCOMPARE(şiir()->toPlainText(), box);
         QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
         if (item == mnu::Kopyala && from == to) {
-            QVERIFY(!p.şiir->textCursor().hasSelection());
-            QCOMPARE(p.şiir->textCursor().position(), 0);
+            QVERIFY(!şiir()->textCursor().hasSelection());
+            QCOMPARE(şiir()->textCursor().position(), 0);
         }
-        p.tıkla(mnu::GeriAl);
-        QCOMPARE(p.şiir->toPlainText(), kŞiir);
+        tıkla(mnu::GeriAl);
+        QCOMPARE(şiir()->toPlainText(), kŞiir);
     }
 
     void transferToPad_data() {
         QTest::addColumn<QString>("pad");
-        QTest::addColumn<QString>("caretLine");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("after");
-        QTest::newRow("caret line, empty pad") << QString() << "2" << 0 << 0 << QStringLiteral("\naşk neyledi");
-        QTest::newRow("caret line, pad") << QStringLiteral("eski") << "1" << 0 << 0
-                                         << QStringLiteral("eski\nGel gör beni");
-        QTest::newRow("empty caret line") << QStringLiteral("eski") << "3" << 0 << 0 << QStringLiteral("eski");
-        QTest::newRow("selection over lines") << QStringLiteral("eski") << "1" << 8 << 16
+        QTest::newRow("caret line, empty pad") << QString() << 15 << 15 << QStringLiteral("\naşk neyledi");
+        QTest::newRow("caret line, pad") << QStringLiteral("eski") << 2 << 2 << QStringLiteral("eski\nGel gör beni");
+        QTest::newRow("empty caret line") << QStringLiteral("eski") << 25 << 25 << QStringLiteral("eski");
+        QTest::newRow("selection over lines") << QStringLiteral("eski") << 8 << 16
                                               << QStringLiteral("eski\nbeni\naşk");
     }
     void transferToPad() {
         QFETCH(QString, pad);
-        QFETCH(QString, caretLine);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, after);
-        Pencere p;
-        p.göster(kŞiir);
-        p.ped->setPlainText(pad);
-        p.lblSatır->setText(caretLine);
-        seç(p.şiir, from, to);
+        aç({kŞiir});
+        ped()->setPlainText(pad);
+        seç(şiir(), from, to);
         QGuiApplication::clipboard()->setText(QStringLiteral("önce"));
-        p.tıkla(mnu::Aktar);
-        QCOMPARE(p.ped->toPlainText(), after);
+        tıkla(mnu::Aktar);
+        QCOMPARE(ped()->toPlainText(), after);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("önce"));
-        QVERIFY(p.ped->isHidden());
+        QVERIFY(ped()->isHidden());
     }
 
     void caseModesExcludeAndStick() {
-        Pencere p;
-        p.göster(QStringLiteral("IŞIK İÇİN istanbul"));
-        p.tıkla(mnu::KüçükHarf);
-        QVERIFY(p.işaretli(mnu::KüçükHarf));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("ışık için istanbul"));
-        p.tıkla(mnu::BüyükHarf);
-        QVERIFY(!p.işaretli(mnu::KüçükHarf));
-        QVERIFY(p.işaretli(mnu::BüyükHarf));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("IŞIK İÇİN İSTANBUL"));
+        aç({QStringLiteral("IŞIK İÇİN istanbul"), QStringLiteral("ılık rüzgâr")});
+        tıkla(mnu::KüçükHarf);
+        QVERIFY(işaretli(mnu::KüçükHarf));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ışık için istanbul"));
+        tıkla(mnu::BüyükHarf);
+        QVERIFY(!işaretli(mnu::KüçükHarf));
+        QVERIFY(işaretli(mnu::BüyükHarf));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("IŞIK İÇİN İSTANBUL"));
         // The next poem shown comes in upper case as well.
-        p.göster(QStringLiteral("ılık rüzgâr"));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("ILIK RÜZGÂR"));
+        şairSeç(1);
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ILIK RÜZGÂR"));
         // Clicking the ticked item again only removes its mark.
-        p.tıkla(mnu::BüyükHarf);
-        QVERIFY(!p.işaretli(mnu::BüyükHarf));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("ILIK RÜZGÂR"));
-        p.göster(QStringLiteral("ılık"));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("ılık"));
+        tıkla(mnu::BüyükHarf);
+        QVERIFY(!işaretli(mnu::BüyükHarf));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ILIK RÜZGÂR"));
+        şairSeç(0);
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("IŞIK İÇİN istanbul"));
     }
 
     void caseOnSelectionOnly() {
-        Pencere p;
-        p.göster(QStringLiteral("ilk ışık için"));
-        seç(p.şiir, 4, 8);
-        p.tıkla(mnu::BüyükHarf);
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("ilk IŞIK için"));
-        QCOMPARE(p.şiir->textCursor().selectedText(), QStringLiteral("IŞIK"));
+        aç({QStringLiteral("ilk ışık için")});
+        seç(şiir(), 4, 8);
+        tıkla(mnu::BüyükHarf);
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ilk IŞIK için"));
+        QCOMPARE(şiir()->textCursor().selectedText(), QStringLiteral("IŞIK"));
     }
 
-    void syllablesOnAndOff() {
-        Pencere p;
-        p.ListView2->addItem(QStringLiteral("şair"));
-        p.göster(QStringLiteral("Anlamak istemem.\nkalem kalem"));
-        p.tıkla(mnu::Hecele);
-        QVERIFY(p.işaretli(mnu::Hecele));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("An-la-mak is-te-mem.\nka-lem ka-lem"));
-        QVERIFY(p.ListView2->hasFocus());
-        p.göster(QStringLiteral("Hayâlimden"));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("Ha-yâ-lim-den"));
-        p.tıkla(mnu::Hecele);
-        QVERIFY(!p.işaretli(mnu::Hecele));
-        QCOMPARE(p.şiir->toPlainText(), QStringLiteral("Hayâlimden"));
-        // Nothing happens while the poem box is not shown.
-        p.şiir->hide();
-        p.tıkla(mnu::Hecele);
-        QVERIFY(!p.işaretli(mnu::Hecele));
+    void syllablesOnAndOffAndKept() {
+        aç({QStringLiteral("Anlamak istemem.\nkalem kalem"), QStringLiteral("Hayâlimden")});
+        tıkla(mnu::Hecele);
+        QVERIFY(işaretli(mnu::Hecele));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("An-la-mak is-te-mem.\nka-lem ka-lem"));
+        QVERIFY(denetim("ListView2")->hasFocus());
+        şairSeç(1);
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("Ha-yâ-lim-den"));
+        // The mark outlives the window: the next run shows syllables at once.
+        yeniden();
+        QVERIFY(işaretli(mnu::Hecele));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("An-la-mak is-te-mem.\nka-lem ka-lem"));
+        // Off: the poem as stored, from the database.
+        tıkla(mnu::Hecele);
+        QVERIFY(!işaretli(mnu::Hecele));
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("Anlamak istemem.\nkalem kalem"));
     }
 
     void countsPanel() {
-        Pencere p;
-        p.picSil->show();
-        p.göster(QStringLiteral("\n3 kedi\nöç Ankara’da\n   \n\n\ndağlar\n"));
-        p.tıkla(mnu::Sayım);
-        QVERIFY(p.işaretli(mnu::Sayım));
-        QLabel* lblSonuc = p.w.findChild<QLabel*>(QStringLiteral("lblSonuc"));
-        QWidget* picSonuc = p.w.findChild<QWidget*>(QStringLiteral("picSonuc"));
+        aç({QStringLiteral("\n3 kedi\nöç Ankara’da\n   \n\n\ndağlar\n"), QStringLiteral("\n\n")});
+        auto* picSonuc = denetim("picSonuc");
+        auto* lblŞaAdı = denetim("lblŞaAdı");
+        auto* lblŞiAdı = denetim("lblŞiAdı");
+        QCOMPARE(lblŞiAdı->width(), 505);
+        tıkla(mnu::Sayım);
+        QVERIFY(işaretli(mnu::Sayım));
         QVERIFY(picSonuc->isVisible());
-        QVERIFY(!p.picSil->isVisible());
-        QCOMPARE(lblSonuc->text(),
-                 QStringLiteral("Kelime Sayısı: 4\r\nSatır Sayısı   : 4\r\nBölüm Sayısı: 2"));
-        QCOMPARE(p.lblŞaAdı->width(), 317);
-        QCOMPARE(p.lblŞiAdı->width(), 347);
+        QCOMPARE(sonuç(), QStringLiteral("Kelime Sayısı: 4\r\nSatır Sayısı   : 4\r\nBölüm Sayısı: 2"));
+        QCOMPARE(lblŞaAdı->width(), 317);
+        QCOMPARE(lblŞiAdı->width(), 347);
         // Each poem shown is counted again.
-        p.göster(QString());
-        QCOMPARE(lblSonuc->text(),
-                 QStringLiteral("Kelime Sayısı: 0\r\nSatır Sayısı   : 0\r\nBölüm Sayısı: 0"));
-        p.tıkla(mnu::Sayım);
+        şairSeç(1);
+        QCOMPARE(sonuç(), QStringLiteral("Kelime Sayısı: 0\r\nSatır Sayısı   : 0\r\nBölüm Sayısı: 0"));
+        tıkla(mnu::Sayım);
         QVERIFY(!picSonuc->isVisible());
-        QCOMPARE(p.lblŞaAdı->width(), 435);
-        QCOMPARE(p.lblŞiAdı->width(), 505);
-        // The label's right button closes the panel too.
-        p.tıkla(mnu::Sayım);
-        QTest::mouseClick(lblSonuc, Qt::RightButton);
+        QCOMPARE(lblŞaAdı->width(), 435);
+        QCOMPARE(lblŞiAdı->width(), 505);
+        // The label's right button closes the panel as well.
+        tıkla(mnu::Sayım);
+        QTest::mouseClick(denetim("lblSonuc"), Qt::RightButton);
         QVERIFY(!picSonuc->isVisible());
-        QVERIFY(!p.işaretli(mnu::Sayım));
-        QCOMPARE(p.lblŞiAdı->width(), 505);
+        QVERIFY(!işaretli(mnu::Sayım));
+        QCOMPARE(lblŞiAdı->width(), 505);
     }
 
-    void countsOfThePad() {
-        Pencere p;
-        p.göster(kŞiir);
-        p.tıkla(mnu::YazmaPenceresi);
-        QVERIFY(p.işaretli(mnu::YazmaPenceresi));
-        p.ped->setPlainText(QStringLiteral("bir iki"));
-        // With both boxes shown the counts are for the pad, which keeps the focus.
-        p.tıkla(mnu::Sayım);
-        QVERIFY(p.şiir->isHidden());
-        QVERIFY(p.ped->hasFocus());
-        QVERIFY(p.w.findChild<QLabel*>(QStringLiteral("lblSonuc"))->text().startsWith(
-            QStringLiteral("Kelime Sayısı: 2\r\nSatır Sayısı   : 1")));
+    void countsFollowThePad() {
+        aç({kŞiir});
+        tıkla(mnu::Sayım);
+        QVERIFY(sonuç().startsWith(QStringLiteral("Kelime Sayısı: 7\r\n")));
+        tıkla(mnu::YazmaPenceresi);
+        QVERIFY(işaretli(mnu::YazmaPenceresi));
+        QVERIFY(ped()->isVisible() && !şiir()->isVisible());
+        // The open counts are redone for the pad, which keeps the focus.
+        QTRY_VERIFY(sonuç().startsWith(QStringLiteral("Kelime Sayısı: 0\r\n")));
+        QVERIFY(ped()->hasFocus());
+        tıkla(mnu::YazmaPenceresi);
+        QVERIFY(!işaretli(mnu::YazmaPenceresi));
+        QTRY_VERIFY(sonuç().startsWith(QStringLiteral("Kelime Sayısı: 7\r\n")));
     }
 
-    void itemStateFollowsTheBox() {
-        Pencere p;
-        p.göster(kŞiir);
-        p.ped->show();
-        p.tıkla(mnu::KüçükHarf);
-        QGuiApplication::clipboard()->clear();
-        QTest::mouseClick(p.şiir->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!p.öğe(mnu::Kes)->isEnabled());
-        QVERIFY(p.öğe(mnu::Kopyala)->isEnabled());
-        QVERIFY(!p.öğe(mnu::Yapıştır)->isEnabled());
-        QVERIFY(p.öğe(mnu::Sil)->isEnabled());
-        QVERIFY(p.öğe(mnu::Aktar)->isVisible());
-        QVERIFY(p.işaretli(mnu::KüçükHarf));
-        // The empty pad: nothing to copy or delete, no transfer or syllables,
-        // and the case modes are dropped.
+    void padPressDropsCaseModes() {
+        aç({kŞiir});
+        tıkla(mnu::KüçükHarf);
+        tıkla(mnu::YazmaPenceresi);
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-        QTest::mouseClick(p.ped->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
-        QVERIFY(!p.öğe(mnu::Kopyala)->isEnabled());
-        QVERIFY(!p.öğe(mnu::Sil)->isEnabled());
-        QVERIFY(p.öğe(mnu::Yapıştır)->isEnabled());
-        QVERIFY(!p.öğe(mnu::Aktar)->isVisible());
-        QVERIFY(!p.öğe(mnu::Hecele)->isVisible());
-        QVERIFY(!p.işaretli(mnu::KüçükHarf));
+        QTest::mouseClick(ped()->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!işaretli(mnu::KüçükHarf));
+        QVERIFY(!öğe(mnu::Kopyala)->isEnabled());
+        QVERIFY(!öğe(mnu::Sil)->isEnabled());
+        QVERIFY(öğe(mnu::Yapıştır)->isEnabled());
+        QVERIFY(!öğe(mnu::Aktar)->isVisible());
+        QVERIFY(!öğe(mnu::Hecele)->isVisible());
     }
 
     void lineAccess() {

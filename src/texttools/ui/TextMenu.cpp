@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTimer>
 
 namespace velnora::texttools::ui {
 
@@ -344,7 +345,10 @@ void TextMenu::görünümleriUygula() {
 
 void TextMenu::yazmaPediDeğişti(bool açık) {
     işaretle(mnu::YazmaPenceresi, açık);
-    if (işaretli(mnu::Sayım)) görüneniYenidenSay();
+    // The counts follow once the switch has shown its box.
+    QTimer::singleShot(0, mnuTextT, [this] {
+        if (işaretli(mnu::Sayım)) görüneniYenidenSay();
+    });
 }
 
 }  // namespace velnora::texttools::ui

@@ -74,7 +74,8 @@ public:
     // After every poem shown on the poem page: lower case, upper case, the
     // counts and the syllables, each when its item is ticked.
     void görünümleriUygula();
-    // The writing pad was switched: its item's mark follows; open counts are redone.
+    // The writing pad is being switched: its item's mark follows, and open
+    // counts are redone for the box shown once the switch is done.
     void yazmaPediDeğişti(bool açık);
 
     void HeceGörünümü();

@@ -1,0 +1,39 @@
+#include "texttools/ui/TextMenuAttach.h"
+
+#include "app/MainWindow.h"
+#include "library/ui/PoemView.h"
+#include "texttools/ui/TextMenu.h"
+
+#include <QPlainTextEdit>
+
+namespace velnora::texttools::ui {
+
+namespace {
+
+// Ties the menu's lifetime to the window's.
+class MenüTutucu : public QObject {
+public:
+    MenüTutucu(QWidget* pencere, TextMenu::Kancalar k) : QObject(pencere), menü(pencere, std::move(k)) {}
+    TextMenu menü;
+};
+
+}  // namespace
+
+TextMenu& metinMenüsünüBağla(frmŞiir& w) {
+    library::ui::ŞiirGörünümü& g = w.görünüm();
+    auto* tutucu = new MenüTutucu(&w, TextMenu::Kancalar{
+        .ListView1_1Click = [&g] { g.ListView1_1Click(); },
+        .YazmaPediniAçKapat = [&g] { g.YazmaPediniAçKapat(); },
+        .ÖlçüŞiirAdı = [&w] { w.ÖlçüŞiirAdı(); },
+        .SessizMod = [&w] { return w.durum().SessizMod; },
+        .yavaşYapımSürüyor = {},
+    });
+    TextMenu& m = tutucu->menü;
+    w.küçükPanelEkle(m.sayım.picSonuc);
+    g.görünümleriUygula = [&m] { m.görünümleriUygula(); };
+    g.metinMenüsü = [&m](QPlainTextEdit* kutu, QPoint yer) { m.aç(kutu, yer); };
+    g.yazmaPediDeğişti = [&m](bool açık) { m.yazmaPediDeğişti(açık); };
+    return m;
+}
+
+}  // namespace velnora::texttools::ui
