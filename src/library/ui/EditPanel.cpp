@@ -1,0 +1,413 @@
+#include "library/ui/EditPanel.h"
+
+#include "app/AppState.h"
+#include "library/ui/ClickLabel.h"
+#include "widgets/Button.h"
+#include "widgets/ButtonTables.h"
+#include "widgets/Effects.h"
+#include "widgets/MessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+namespace velnora::library::ui {
+
+namespace {
+
+struct KutuTanımı {
+    const char* ad;       // the box; its caption is "txtlbl" + ad without "txt"
+    const char* başlık;   // caption text without the leading blanks and the colon
+};
+
+constexpr KutuTanımı kKutular[DüzenlemePaneli::KutuSayısı] = {
+    {"ŞaAdı", "Şairin Adı Soyadı"}, {"ŞiAdı", "Şiirin Adı"}, {"ŞiKitap", "Şiir Kitap"},
+    {"ŞiGrup", "Şiir Grup"},        {"ŞiTarih", "Şiir Tarih"}, {"ŞiPuan", "Şiir Puan"},
+    {"ŞiKonu", "Şiir Konu"},        {"ŞiTür", "Şiir Tür"},     {"ŞiÇeviren", "Şiir Çeviren"},
+};
+
+const QStringList kGruplar{QStringLiteral("Benim Şiirlerim"), QStringLiteral("Türk Şairler"),
+                           QStringLiteral("Yabancı Şairler"), QStringLiteral("Amatör Şairler")};
+const QStringList kTürler{QStringLiteral("Didaktik Şiir"), QStringLiteral("Lirik Şiir"),
+                          QStringLiteral("Pastoral Şiir"), QStringLiteral("Epik Şiir"),
+                          QStringLiteral("Dramatik Şiir"), QStringLiteral("Satirik Şiir")};
+
+// Layout inside the 226 × 500 panel (pixels).
+constexpr int kSol = 6, kGenişlik = 214, kSatır = 40, kSeçici = 20;
+
+QString ad(const char* s) { return QString::fromUtf8(s); }
+
+// Turns a box's widget back into its index (-1 for anything else).
+int kutuSırası(const std::array<QLineEdit*, DüzenlemePaneli::KutuSayısı>& kutular, QObject* o) {
+    for (int i = 0; i < DüzenlemePaneli::KutuSayısı; ++i)
+        if (kutular[size_t(i)] == o) return i;
+    return -1;
+}
+
+}  // namespace
+
+DüzenlemePaneli::DüzenlemePaneli(QWidget* parent, DüzenlemeOrtamı ortam) : QWidget(parent), o_(std::move(ortam)) {
+    setObjectName(QStringLiteral("resKaydet"));
+    setGeometry(11, 34, 226, 500);
+    kutularıKur();
+    düğmeleriKur();
+    hide();
+}
+
+QLineEdit* DüzenlemePaneli::kutuAl(const QString& adı) {
+    // The poem view keeps the shown poem's fields in boxes of these names;
+    // the panel is where they are seen and typed into.
+    QLineEdit* e = o_.bul<QLineEdit>(adı);
+    if (e) {
+        e->setParent(this);
+    } else {
+        e = new QLineEdit(this);
+        e->setObjectName(adı);
+    }
+    e->show();
+    return e;
+}
+
+void DüzenlemePaneli::kutularıKur() {
+    int y = 6;
+    for (int i = 0; i < KutuSayısı; ++i, y += kSatır) {
+        auto* b = new TıklananEtiket(this);
+        b->setObjectName(QStringLiteral("txtlbl") + ad(kKutular[i].ad));
+        b->setGeometry(kSol, y, kGenişlik, 15);
+        b->tıklandı = [this, i] { saklamayıDeğiştir(Kutu(i)); };
+        başlıklar_[size_t(i)] = b;
+        başlığıYaz(Kutu(i));
+
+        QLineEdit* e = kutuAl(QStringLiteral("txt") + ad(kKutular[i].ad));
+        const bool seçicili = i == ŞiGrup || i == ŞiTür;
+        e->setGeometry(kSol, y + 15, kGenişlik - (seçicili ? kSeçici + 2 : 0), 20);
+        e->installEventFilter(this);
+        kutular_[size_t(i)] = e;
+    }
+    sayıNo_ = kutuAl(QStringLiteral("txtŞSayıNo"));
+    sayıNo_->hide();
+
+    ChkG_ = new QCheckBox(this);
+    ChkG_->setObjectName(QStringLiteral("ChkG"));
+    ChkG_->setGeometry(kSol, y + 4, 18, 18);
+    ChkLG_ = new TıklananEtiket(QStringLiteral("Göster"), this);
+    ChkLG_->setObjectName(QStringLiteral("ChkLG"));
+    ChkLG_->setGeometry(kSol + 22, y + 4, 120, 18);
+    QObject::connect(ChkG_, &QCheckBox::clicked, this, [this](bool işaretli) {
+        ChkLG_->setText(işaretli ? QStringLiteral("Gösterme") : QStringLiteral("Göster"));
+    });
+    ChkLG_->tıklandı = [this] {
+        const bool işaretle = ChkLG_->text() != QStringLiteral("Gösterme");
+        ChkLG_->setText(işaretle ? QStringLiteral("Gösterme") : QStringLiteral("Göster"));
+        ChkG_->setChecked(işaretle);
+    };
+}
+
+void DüzenlemePaneli::düğmeleriKur() {
+    using velnora::widgets::clsButton;
+    const int y = 6 + KutuSayısı * kSatır + 30;
+    auto düğme = [this](const char* adı, QRect yer, std::function<void()> iş) {
+        auto* b = new clsButton(this);
+        b->setObjectName(ad(adı));
+        b->setGeometry(yer);
+        if (iş) QObject::connect(b, &clsButton::clicked, this, std::move(iş));
+        return b;
+    };
+    düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
+    düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
+    düğme("lblKapat1", {kSol + 114, y, 100, 26}, [this] { lblKapat1(); });
+    düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); });
+    düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); });
+
+    QMenu* grup = seçiciKur(QStringLiteral("mnuTextGrupA"), QStringLiteral("mnuTextGrup1(%1)"), kGruplar, ŞiGrup);
+    QMenu* tür = seçiciKur(QStringLiteral("mnuTextTürB"), QStringLiteral("mnuTextTür1(%1)"), kTürler, ŞiTür);
+    for (auto [adı, menü, kutu] : {std::tuple{"resCbaxMgrup", grup, ŞiGrup}, std::tuple{"resCbaxMtür", tür, ŞiTür}}) {
+        const QRect k = kutular_[kutu]->geometry();
+        clsButton* b = düğme(adı, {k.right() + 3, k.top(), kSeçici, k.height()}, {});
+        // Below the button, 60 and 20 twips (4 and 1 pixels) in from its corner.
+        QObject::connect(b, &clsButton::clicked, this, [b, menü = menü] {
+            menü->popup(b->mapToGlobal(QPoint(-4, b->height() - 1)));
+        });
+    }
+    // Faces now, so that the panel is usable on its own; the window paints
+    // them again over its background.
+    velnora::widgets::AnaDüğmeleriKur(this);
+}
+
+QMenu* DüzenlemePaneli::seçiciKur(const QString& menüAdı, const QString& öğeAdı, const QStringList& adlar, Kutu hedef) {
+    auto* m = new QMenu(this);
+    m->setObjectName(menüAdı);
+    for (int i = 0; i < adlar.size(); ++i) {
+        QAction* a = m->addAction(adlar[i]);
+        a->setObjectName(öğeAdı.arg(i));
+        QObject::connect(a, &QAction::triggered, this, [this, hedef, metin = adlar[i]] { kutular_[hedef]->setText(metin); });
+    }
+    return m;
+}
+
+void DüzenlemePaneli::başlığıYaz(Kutu k) {
+    başlıklar_[k]->setText(QStringLiteral("    ") + ad(kKutular[k].başlık) + QLatin1Char(':') +
+                           (saklı_[k] ? QStringLiteral(" >>") : QString()));
+}
+
+void DüzenlemePaneli::saklamayıDeğiştir(Kutu k) {
+    saklı_[k] = !saklı_[k];
+    başlığıYaz(k);
+}
+
+bool DüzenlemePaneli::eventFilter(QObject* nesne, QEvent* olay) {
+    const int i = kutuSırası(kutular_, nesne);
+    if (i < 0) return QWidget::eventFilter(nesne, olay);
+    QLineEdit* e = kutular_[size_t(i)];
+    switch (olay->type()) {
+    case QEvent::Enter:
+        e->setFocus(Qt::MouseFocusReason);
+        break;
+    case QEvent::FocusIn:
+        // After the click that gave the focus has placed the caret.
+        QTimer::singleShot(0, e, &QLineEdit::selectAll);
+        break;
+    case QEvent::KeyPress: {
+        auto* t = static_cast<QKeyEvent*>(olay);
+        if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
+            if (i + 1 < KutuSayısı) kutular_[size_t(i + 1)]->setFocus(Qt::TabFocusReason);
+            else if (QPlainTextEdit* p = o_.şiirKutusu()) p->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (i == ŞiPuan && !t->text().isEmpty()) {
+            // One digit at most: an accepted key replaces what was there.
+            const QChar c = t->text().front();
+            const bool rakam = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+            if (!rakam && t->key() != Qt::Key_Backspace) return true;
+            e->clear();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(nesne, olay);
+}
+
+// ---- opening ------------------------------------------------------------
+
+void DüzenlemePaneli::prŞiirEkle() {
+    AnaPencereDurumu& d = *o_.durum;
+    if (!isHidden()) return;
+    d.EklemePaneliAçık = true;
+    if (d.AramaPaneliAçık || d.DosyaPaneliAçık || d.DüzenlemePaneliAçık) {
+        d.EklemePaneliAçık = false;
+        return;
+    }
+    sadeKutularıBoşalt();
+    DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
+    for (const char* l : {"lblSayfa", "lblŞiAdı", "lblŞaAdı"}) o_.yazı(ad(l), {});
+    o_.göster(QStringLiteral("ytyRTF2(5)"), true);
+    o_.göster(QStringLiteral("mnuSayısal"), false);
+    menüDüğmeleri(false);
+    o_.göster(QStringLiteral("lblKaydet2"), false);
+    o_.göster(QStringLiteral("prEkEk2"), true);
+    sayfaÖğeleri(true);
+    o_.göster(QStringLiteral("lblKaydet1"), true);
+    o_.göster(QStringLiteral("düzileri(0)"), false);
+    o_.göster(QStringLiteral("düzileri(1)"), false);
+    if (QPlainTextEdit* p = o_.şiirKutusu()) p->show();
+    show();
+    raise();
+    sayfalarıBoşalt();
+}
+
+void DüzenlemePaneli::prŞiirDüzenle() {
+    AnaPencereDurumu& d = *o_.durum;
+    // An open panel is left alone before anything is loaded: loading the
+    // selected poem would overwrite what is being typed for a new poem.
+    if (!isHidden()) return;
+    d.SessizMod = true;
+    DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
+    d.SessizMod = false;
+    if (app::durum().ŞiirŞifreli == QStringLiteral("True") || kutular_[ŞaAdı]->text().isEmpty()) return;
+    d.DüzenlemePaneliAçık = true;
+    if (d.AramaPaneliAçık || d.DosyaPaneliAçık || d.EklemePaneliAçık) {
+        d.DüzenlemePaneliAçık = false;
+        return;
+    }
+    DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
+    for (const char* c : {"ytyRTF2(5)", "lblKapat1", "lblKaydet2", "lblŞiAdı", "lblŞaAdı", "düzileri(0)",
+                          "düzileri(1)", "prEkEk2"})
+        o_.göster(ad(c), true);
+    o_.göster(QStringLiteral("lblKaydet1"), false);
+    o_.göster(QStringLiteral("mnuSayısal"), false);
+    if (QPlainTextEdit* p = o_.şiirKutusu()) p->show();
+    show();
+    raise();
+    o_.yazı(QStringLiteral("lblSayfa"), {});
+    sayfaÖğeleri(true);
+    menüDüğmeleri(false);
+}
+
+// ---- saving -------------------------------------------------------------
+
+bool DüzenlemePaneli::gerekliler() const {
+    const QPlainTextEdit* p = o_.şiirKutusu();
+    return !kutular_[ŞaAdı]->text().isEmpty() && !kutular_[ŞiAdı]->text().isEmpty() && p &&
+           !p->toPlainText().isEmpty();
+}
+
+void DüzenlemePaneli::boşlaraYıldız() {
+    for (int i = ŞiKitap; i < KutuSayısı; ++i)
+        if (kutular_[size_t(i)]->text().isEmpty()) kutular_[size_t(i)]->setText(kBoşAlan);
+    for (QPlainTextEdit* p : {o_.notKutusu(), o_.eleştiriKutusu()})
+        if (p && p->toPlainText().isEmpty()) p->setPlainText(kBoşAlan);
+}
+
+Şiir DüzenlemePaneli::kutulardan() const {
+    auto metin = [](const QPlainTextEdit* p) { return p ? p->toPlainText() : QString(); };
+    Şiir ş;
+    ş.ŞiirSayıNo = sayıNo_->text();
+    ş.ŞairinAdı = kutular_[ŞaAdı]->text();
+    ş.ŞiirinAdı = kutular_[ŞiAdı]->text();
+    ş.ŞiirKitap = kutular_[ŞiKitap]->text();
+    ş.ŞiirGrup = kutular_[ŞiGrup]->text();
+    ş.ŞiirTarih = kutular_[ŞiTarih]->text();
+    ş.ŞiirPuan = kutular_[ŞiPuan]->text();
+    ş.ŞiirinKonusu = kutular_[ŞiKonu]->text();
+    ş.ŞiirTür = kutular_[ŞiTür]->text();
+    ş.ŞiirinÇevireni = kutular_[ŞiÇeviren]->text();
+    ş.Şiir1 = metin(o_.şiirKutusu());
+    ş.Şiir2 = metin(o_.notKutusu());
+    ş.Şiir3 = metin(o_.eleştiriKutusu());
+    return ş;
+}
+
+void DüzenlemePaneli::lblKaydet1() {
+    if (!gerekliler()) return;
+    boşlaraYıldız();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const qint64 no = o_.vt->ekle(kutulardan());
+    QApplication::restoreOverrideCursor();
+    if (no <= 0) {
+        velnora::ui::hata(window(), QStringLiteral("Şiir veritabanına eklenemedi. Yazdıklarınız ekranda duruyor."));
+        return;
+    }
+    Text1_ = kutular_[ŞaAdı]->text();
+    Text2_ = kutular_[ŞiAdı]->text();
+    if (auto* sayı = o_.bul<QLabel>(QStringLiteral("TKayıt2"))) sayı->setText(QString::number(sayı->text().toLongLong() + 1));
+
+    AnaPencereDurumu& d = *o_.durum;
+    d.SürekliEklendi = false;
+    if (ChkG_->isChecked()) {
+        d.SürekliEklendi = true;
+        sadeKutularıBoşalt();
+        sayfalarıBoşalt();
+        return;
+    }
+    sayfaÖğeleri(false);
+    const bool efekt = velnora::widgets::effectsEnabled();
+    velnora::widgets::setEffectsEnabled(false);
+    kaydedileniGöster();
+    velnora::widgets::setEffectsEnabled(efekt);
+    QCoreApplication::processEvents();
+    şiiriYenidenGöster();
+    o_.yazı(QStringLiteral("lblSayfa"), {});
+    paneliKapat();
+    d.EklemePaneliAçık = false;
+    d.GörünümHazır = true;
+}
+
+void DüzenlemePaneli::lblKaydet2() {
+    if (!gerekliler()) return;
+    boşlaraYıldız();
+    const Şiir ş = kutulardan();
+    // A poem deleted meanwhile is not written, as with no poem found.
+    if (o_.vt->şiirYükle(ş.ŞiirSayıNo.toLongLong()) && !o_.vt->güncelle(ş)) {
+        velnora::ui::hata(window(), QStringLiteral("Şiirdeki değişiklikler kaydedilemedi. Yazdıklarınız ekranda duruyor."));
+        return;
+    }
+    if (ChkG_->isChecked()) return;
+    AnaPencereDurumu& d = *o_.durum;
+    d.SessizMod = true;
+    Text1_ = ş.ŞairinAdı;
+    Text2_ = ş.ŞiirinAdı;
+    kaydedileniGöster();
+    sayfaÖğeleri(false);
+    QCoreApplication::processEvents();
+    şiiriYenidenGöster();
+    d.SessizMod = false;
+    o_.yazı(QStringLiteral("lblSayfa"), {});
+    paneliKapat();
+    d.DüzenlemePaneliAçık = false;
+    d.GörünümHazır = true;
+}
+
+void DüzenlemePaneli::kaydedileniGöster() {
+    DüzenlemeOrtamı::çağır(o_.BütünŞiirleriGöster);
+    DüzenlemeOrtamı::çağır(o_.şairiSeç, Text1_);
+    DüzenlemeOrtamı::çağır(o_.ListView2_2Click);
+    DüzenlemeOrtamı::çağır(o_.şiiriSeç, Text2_);
+}
+
+void DüzenlemePaneli::paneliKapat() {
+    DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
+    hide();
+    o_.göster(QStringLiteral("mnuSayısal"), true);
+    DüzenlemeOrtamı::çağır(o_.ListePaneliniGöster);
+    menüDüğmeleri(true);
+}
+
+void DüzenlemePaneli::lblKapat1() {
+    AnaPencereDurumu& d = *o_.durum;
+    paneliKapat();
+    sayfaÖğeleri(false);
+    QCoreApplication::processEvents();
+    if (d.EklemePaneliAçık && d.SürekliEklendi && DüzenlemeOrtamı::çağır(o_.bütünŞiirlerİşaretli)) {
+        DüzenlemeOrtamı::çağır(o_.şairAramasınaGeç, Text1_);
+        DüzenlemeOrtamı::çağır(o_.şiiriSeç, Text2_);
+    }
+    d.DüzenlemePaneliAçık = false;
+    d.EklemePaneliAçık = false;
+    d.GörünümHazır = true;
+    o_.yazı(QStringLiteral("lblSayfa"), {});
+    şiiriYenidenGöster();
+}
+
+void DüzenlemePaneli::şiiriYenidenGöster() {
+    QPlainTextEdit* p = o_.şiirKutusu();
+    if (p) p->setUpdatesEnabled(false);
+    DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
+    if (p) p->setUpdatesEnabled(true);
+}
+
+// ---- helpers ------------------------------------------------------------
+
+void DüzenlemePaneli::şiiriGöster(const Şiir& ş) {
+    const QString* değer[KutuSayısı] = {&ş.ŞairinAdı, &ş.ŞiirinAdı, &ş.ŞiirKitap, &ş.ŞiirGrup, &ş.ŞiirTarih,
+                                       &ş.ŞiirPuan,  &ş.ŞiirinKonusu, &ş.ŞiirTür, &ş.ŞiirinÇevireni};
+    for (int i = 0; i < KutuSayısı; ++i) kutular_[size_t(i)]->setText(*değer[i]);
+    sayıNo_->setText(ş.ŞiirSayıNo);
+}
+
+void DüzenlemePaneli::sadeKutularıBoşalt() {
+    for (int i = 0; i < KutuSayısı; ++i)
+        if (!saklı_[size_t(i)]) kutular_[size_t(i)]->clear();
+}
+
+void DüzenlemePaneli::sayfalarıBoşalt() {
+    for (QPlainTextEdit* p : {o_.şiirKutusu(), o_.notKutusu(), o_.eleştiriKutusu()})
+        if (p) p->clear();
+}
+
+void DüzenlemePaneli::sayfaÖğeleri(bool açık) {
+    o_.göster(QStringLiteral("prNŞiir1"), açık);
+    o_.göster(QStringLiteral("prEŞiir1"), açık);
+}
+
+void DüzenlemePaneli::menüDüğmeleri(bool açık) {
+    o_.etkin(QStringLiteral("mnuDosya"), açık);
+    o_.etkin(QStringLiteral("mnuAraAra2"), açık);
+}
+
+}  // namespace velnora::library::ui

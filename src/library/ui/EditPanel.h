@@ -1,0 +1,89 @@
+#pragma once
+// The editing panel resKaydet: adding a poem ("Şiir Ekle", F5) and editing
+// the shown one ("Şiiri Düzenle", F4, "Düzenle"). It holds the nine detail
+// boxes with their captions, the keep-open option, the group and kind
+// pickers and its buttons. The detail boxes are the window's own when it has
+// them (the poem view fills them with every poem shown), else the panel's;
+// the poem text and the two extra pages are the window's boxes (txtŞiirRTF2,
+// txtNŞiir1, txtEŞiir1).
+//
+// A caption in the kept state (" >>") keeps its box's value when the adding
+// panel opens and after a save with the panel kept open. A save that the
+// database refuses says so ("Hata") and leaves the panel and every typed
+// value as they were.
+
+#include "library/PoemDatabase.h"
+#include "library/ui/EditingHost.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+
+namespace velnora::widgets {
+class clsButton;
+}
+
+namespace velnora::library::ui {
+
+class TıklananEtiket;
+
+class DüzenlemePaneli : public QWidget {
+public:
+    // The nine detail boxes, in Enter order.
+    enum Kutu { ŞaAdı, ŞiAdı, ŞiKitap, ŞiGrup, ŞiTarih, ŞiPuan, ŞiKonu, ŞiTür, ŞiÇeviren, KutuSayısı };
+
+    DüzenlemePaneli(QWidget* parent, DüzenlemeOrtamı ortam);
+
+    void prŞiirEkle();       // open for adding
+    void prŞiirDüzenle();    // open for editing the selected poem
+    void ŞiirDüzenle() { prŞiirDüzenle(); }
+    void lblKaydet1();       // save in adding mode
+    void lblKaydet2();       // save in editing mode
+    void lblKapat1();        // close
+
+    // Fills the detail boxes and txtŞSayıNo (the window's poem view does
+    // this itself when the panel sits in the main window).
+    void şiiriGöster(const Şiir& ş);
+
+    QLineEdit* kutu(Kutu k) const { return kutular_[k]; }
+    QLineEdit* txtŞSayıNo() const { return sayıNo_; }
+    bool saklanıyor(Kutu k) const { return saklı_[k]; }
+    void saklamayıDeğiştir(Kutu k);   // a click on the caption
+
+    const DüzenlemeOrtamı& ortam() const { return o_; }
+
+protected:
+    bool eventFilter(QObject* nesne, QEvent* olay) override;
+
+private:
+    QLineEdit* kutuAl(const QString& adı);
+    void kutularıKur();
+    void düğmeleriKur();
+    QMenu* seçiciKur(const QString& menüAdı, const QString& öğeAdı, const QStringList& adlar, Kutu hedef);
+    void başlığıYaz(Kutu k);
+    void sadeKutularıBoşalt();
+    void sayfalarıBoşalt();
+    bool gerekliler() const;         // poet, title and poem text typed
+    void boşlaraYıldız();            // "*" into the empty optional boxes and pages
+    Şiir kutulardan() const;
+    void sayfaÖğeleri(bool açık);    // "Şiir Not" / "Şiir Eleştiri"
+    void menüDüğmeleri(bool açık);   // "Dosya" and "Ara"
+    void kaydedileniGöster();        // after a save: show the saved poem under its poet
+    void paneliKapat();              // the common closing steps
+    void şiiriYenidenGöster();       // ListView1_1Click with the poem box's drawing held back
+
+    DüzenlemeOrtamı o_;
+    std::array<QLineEdit*, KutuSayısı> kutular_{};
+    std::array<TıklananEtiket*, KutuSayısı> başlıklar_{};
+    std::array<bool, KutuSayısı> saklı_{};
+    QLineEdit* sayıNo_ = nullptr;
+    QCheckBox* ChkG_ = nullptr;
+    TıklananEtiket* ChkLG_ = nullptr;
+    QString Text1_, Text2_;          // poet and title of the last saved poem
+};
+
+}  // namespace velnora::library::ui

@@ -1,0 +1,504 @@
+// Poem editing, the list commands and the spell check on the real main
+// window (offscreen), driven by key presses, clicks and menu items.
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "common/TestHome.h"
+#include "library/PoemExport.h"
+#include "library/SpellChecker.h"
+#include "library/ui/EditPanel.h"
+#include "library/ui/ListPanel.h"
+#include "library/ui/PoemCommandsUi.h"
+#include "library/ui/SpellCheckWindow.h"
+#include "widgets/Button.h"
+#include "widgets/Effects.h"
+#include "widgets/MessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace velnora;
+using library::Şiir;
+using library::ui::DüzenlemePaneli;
+
+namespace {
+
+const QString kŞifreli = QString(16, QLatin1Char('a')) + QStringLiteral("<e");
+
+struct Satır {
+    const char* şair;
+    const char* başlık;
+    const char* grup;
+    const char* metin;
+};
+
+// Four poets; Can Yücel has one poem, Nâzım Hikmet's is in the user's own group.
+constexpr Satır kKütüphane[] = {
+    {"Ahmet Arif", "Anlatamıyorum", "Türk Şairler", "Ağlasam sesimi duyar mısınız\nkıtaplar arasında"},
+    {"Ahmet Arif", "Hasretinden Prangalar Eskittim", "*", "Sen bir ceylan olsan"},
+    {"Can Yücel", "Sevgi Duvarı", "*", "Bir duvar ör"},
+    {"Nâzım Hikmet", "Davet", "Benim Şiirlerim", "Dörtnala gelip"},
+    {"Orhan Veli", "Şifreli", "*", nullptr},
+};
+
+}  // namespace
+
+class TestEditing : public QObject {
+    Q_OBJECT
+
+    test::TestHome home;
+    frmŞiir* w = nullptr;
+    QList<ui::Shown> kutular;
+    ui::Answer yanıt = ui::Answer::Yes;
+    QList<QUrl> açılanlar;
+
+    template <class T = QWidget>
+    T* bul(const QString& ad) const {
+        T* t = w->findChild<T*>(ad);
+        if (!t) qFatal("no control %s", qPrintable(ad));
+        return t;
+    }
+    DüzenlemePaneli* panel() const { return static_cast<DüzenlemePaneli*>(bul(QStringLiteral("resKaydet"))); }
+    QLineEdit* kutu(const char* ad) const { return bul<QLineEdit>(QString::fromUtf8(ad)); }
+    QPlainTextEdit* şiirKutusu() const { return bul<QPlainTextEdit>(QStringLiteral("txtŞiirRTF2")); }
+    QString etiket(const char* ad) const { return bul<QLabel>(QString::fromUtf8(ad))->text(); }
+    void tıkla(const char* düğme) { QTest::mouseClick(bul(QString::fromUtf8(düğme)), Qt::LeftButton); }
+    void tetikle(const QString& öğe) { bul<QAction>(öğe)->trigger(); }
+    void tuş(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, Qt::Key(k), m); }
+    // Types text key by key (QTest::keyClicks takes Latin-1 only).
+    void yaz(QWidget* hedef, const QString& metin) {
+        hedef->setFocus();
+        for (QChar c : metin)
+            QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+    library::ui::ŞiirListeleri& listeler() { return w->listeler(); }
+    QStringList şairler() {
+        QStringList l;
+        for (int i = 0; i < listeler().ListView2->topLevelItemCount(); ++i) l << listeler().ListView2->topLevelItem(i)->text(0);
+        return l;
+    }
+    // Selects a poet and shows his first poem, as a click on him does.
+    void şairSeç(const QString& şair) {
+        QVERIFY(listeler().ListView2->seç(int(şairler().indexOf(şair))));
+        listeler().ListView2_2Click();
+    }
+    Şiir kayıt(const QString& başlık) {
+        auto q = w->vt().db().query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞiirinAdı = ?"), {başlık});
+        return q.next() ? Şiir::satırdan(q) : Şiir{};
+    }
+    void yazmayıEngelle() {
+        for (const char* olay : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(w->vt().db().exec(QStringLiteral("CREATE TRIGGER engel%1 BEFORE %1 ON tblŞiir "
+                                                     "BEGIN SELECT RAISE(ABORT, 'salt okunur'); END")
+                                          .arg(QLatin1String(olay))));
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        widgets::setEffectsEnabled(false);
+        ui::setMessageHook([this](const ui::Shown& s) {
+            kutular << s;
+            return s.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yanıt;
+        });
+        library::ui::ŞiirKomutları::dosyaAç = [this](const QUrl& u) {
+            açılanlar << u;
+            return true;
+        };
+        w = frmŞiir::örnek();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+
+    void init() {
+        db::Database& db = w->vt().db();
+        for (const char* olay : {"INSERT", "UPDATE", "DELETE"})
+            db.exec(QStringLiteral("DROP TRIGGER IF EXISTS engel%1").arg(QLatin1String(olay)));
+        QVERIFY(db.exec(QStringLiteral("DELETE FROM tblŞiir")));
+        for (const Satır& s : kKütüphane) {
+            Şiir ş;
+            ş.ŞairinAdı = QString::fromUtf8(s.şair);
+            ş.ŞiirinAdı = QString::fromUtf8(s.başlık);
+            ş.ŞiirGrup = QString::fromUtf8(s.grup);
+            ş.Şiir1 = s.metin ? QString::fromUtf8(s.metin) : kŞifreli;
+            QVERIFY(w->vt().ekle(ş) > 0);
+        }
+        // Back to a closed panel with plain captions and keep-open off.
+        if (!panel()->isHidden()) tıkla("lblKapat1");
+        for (int k = 0; k < DüzenlemePaneli::KutuSayısı; ++k)
+            if (panel()->saklanıyor(DüzenlemePaneli::Kutu(k))) panel()->saklamayıDeğiştir(DüzenlemePaneli::Kutu(k));
+        if (bul<QCheckBox>(QStringLiteral("ChkG"))->isChecked()) QTest::mouseClick(bul(QStringLiteral("ChkLG")), Qt::LeftButton);
+        w->ŞiirVeriTabanıAç();
+        if (w->kancalar.bütünŞiirleriGöster) w->kancalar.bütünŞiirleriGöster();   // no search left over
+        kutular.clear();
+        açılanlar.clear();
+        yanıt = ui::Answer::Yes;
+    }
+
+    void addingWithRequiredFieldsOnly() {
+        tuş(Qt::Key_F5);
+        QVERIFY(!panel()->isHidden());
+        QVERIFY(bul(QStringLiteral("lblKaydet2"))->isHidden());
+        QCOMPARE(şiirKutusu()->toPlainText(), QString());
+        yaz(kutu("txtŞaAdı"), QStringLiteral("Cemal Süreya"));
+        yaz(kutu("txtŞiAdı"), QStringLiteral("Üvercinka"));
+        yaz(şiirKutusu(), QStringLiteral("Senin gözlerin"));
+        tıkla("lblKaydet1");
+
+        QVERIFY(panel()->isHidden());
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("6"));
+        QCOMPARE(listeler().ListView2->seçiliMetin(), QStringLiteral("Cemal Süreya"));
+        QCOMPARE(listeler().ListView1->seçiliMetin(), QStringLiteral("Üvercinka"));
+        QCOMPARE(şiirKutusu()->toPlainText(), QStringLiteral("Senin gözlerin"));
+        QVERIFY(!w->durum().EklemePaneliAçık);
+        QVERIFY(bul<widgets::clsButton>(QStringLiteral("mnuDosya"))->isEnabled());
+
+        const Şiir ş = kayıt(QStringLiteral("Üvercinka"));
+        for (const QString* alan : {&ş.ŞiirKitap, &ş.ŞiirGrup, &ş.ŞiirTarih, &ş.ŞiirPuan, &ş.ŞiirinKonusu,
+                                    &ş.ŞiirTür, &ş.Şiir2, &ş.Şiir3, &ş.ŞiirinÇevireni})
+            QCOMPARE(*alan, QStringLiteral("*"));
+        QCOMPARE(ş.ŞiirOkunma, QStringLiteral("0"));
+        QCOMPARE(ş.ŞiirKayıtTarih, library::bugününTarihi());
+        QCOMPARE(ş.ŞiirOkunmaTarih, library::bugününTarihi());
+    }
+
+    void emptyRequiredFieldSavesNothing() {
+        tuş(Qt::Key_F5);
+        yaz(kutu("txtŞaAdı"), QStringLiteral("Yarım"));
+        yaz(şiirKutusu(), QStringLiteral("başlıksız"));
+        tıkla("lblKaydet1");
+        QVERIFY(!panel()->isHidden());
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
+        QVERIFY(kutular.isEmpty());
+    }
+
+    void editingKeepsReadCountAndItsDate() {
+        QVERIFY(w->vt().db().exec(QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = '7', ŞiirOkunmaTarih = '01.02.2003', "
+                                                 "ŞiirKayıtTarih = '01.02.2003'")));
+        şairSeç(QStringLiteral("Can Yücel"));
+        tuş(Qt::Key_F4);
+        QVERIFY(!panel()->isHidden());
+        QVERIFY(bul(QStringLiteral("lblKaydet1"))->isHidden());
+        QCOMPARE(kutu("txtŞiAdı")->text(), QStringLiteral("Sevgi Duvarı"));
+        kutu("txtŞiAdı")->setText(QStringLiteral("Sevgi Duvarı'nın Ardı"));
+        tıkla("lblKaydet2");
+
+        QVERIFY(panel()->isHidden());
+        QVERIFY(!w->durum().DüzenlemePaneliAçık);
+        QCOMPARE(listeler().ListView1->seçiliMetin(), QStringLiteral("Sevgi Duvarı'nın Ardı"));
+        const Şiir ş = kayıt(QStringLiteral("Sevgi Duvarı'nın Ardı"));
+        QCOMPARE(ş.ŞiirOkunma, QStringLiteral("7"));
+        QCOMPARE(ş.ŞiirOkunmaTarih, QStringLiteral("01.02.2003"));
+        QCOMPARE(ş.ŞiirKayıtTarih, library::bugününTarihi());
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
+    }
+
+    void stepButtonsWalkThePoetsPoems() {
+        şairSeç(QStringLiteral("Ahmet Arif"));
+        tuş(Qt::Key_F4);
+        tıkla("düzileri(1)");
+        QCOMPARE(kutu("txtŞiAdı")->text(), QStringLiteral("Hasretinden Prangalar Eskittim"));
+        QCOMPARE(şiirKutusu()->toPlainText(), QStringLiteral("Sen bir ceylan olsan"));
+        tıkla("düzileri(0)");
+        QCOMPARE(kutu("txtŞiAdı")->text(), QStringLiteral("Anlatamıyorum"));
+    }
+
+    void keepOpenKeepsOnlyKeptBoxes() {
+        tuş(Qt::Key_F5);
+        QTest::mouseClick(bul(QStringLiteral("txtlblŞiGrup")), Qt::LeftButton);
+        QCOMPARE(etiket("txtlblŞiGrup"), QStringLiteral("    Şiir Grup: >>"));
+        QCOMPARE(etiket("txtlblŞaAdı"), QStringLiteral("    Şairin Adı Soyadı:"));
+        QTest::mouseClick(bul(QStringLiteral("ChkG")), Qt::LeftButton);
+        QCOMPARE(etiket("ChkLG"), QStringLiteral("Gösterme"));
+        tetikle(QStringLiteral("mnuTextGrup1(2)"));
+        QCOMPARE(kutu("txtŞiGrup")->text(), QStringLiteral("Yabancı Şairler"));
+
+        for (int i = 1; i <= 3; ++i) {
+            yaz(kutu("txtŞaAdı"), QStringLiteral("Şair %1").arg(i));
+            yaz(kutu("txtŞiAdı"), QStringLiteral("Başlık %1").arg(i));
+            yaz(şiirKutusu(), QStringLiteral("dize %1").arg(i));
+            tıkla("lblKaydet1");
+            QVERIFY(!panel()->isHidden());
+            QCOMPARE(kutu("txtŞaAdı")->text(), QString());
+            QCOMPARE(kutu("txtŞiAdı")->text(), QString());
+            QCOMPARE(şiirKutusu()->toPlainText(), QString());
+            QCOMPARE(kutu("txtŞiGrup")->text(), QStringLiteral("Yabancı Şairler"));
+            QCOMPARE(kayıt(QStringLiteral("Başlık %1").arg(i)).ŞiirGrup, QStringLiteral("Yabancı Şairler"));
+        }
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("8"));
+        QVERIFY(w->durum().SürekliEklendi);
+
+        // Closing after keep-open adding, with every poem listed: only the last poet.
+        tıkla("lblKapat1");
+        QVERIFY(panel()->isHidden());
+        QCOMPARE(şairler(), QStringList{QStringLiteral("Şair 3")});
+        QCOMPARE(listeler().ListView1->seçiliMetin(), QStringLiteral("Başlık 3"));
+        QVERIFY(bul<QAction>(QStringLiteral("prAraŞaisim"))->isChecked());
+        QVERIFY(!bul<QAction>(QStringLiteral("prAraHepsi"))->isChecked());
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("txt_Ara"))->text(), QStringLiteral("Şair 3"));
+    }
+
+    void keepOpenLabelTogglesItsBox() {
+        QTest::mouseClick(bul(QStringLiteral("ChkLG")), Qt::LeftButton);
+        QVERIFY(bul<QCheckBox>(QStringLiteral("ChkG"))->isChecked());
+        QCOMPARE(etiket("ChkLG"), QStringLiteral("Gösterme"));
+        QTest::mouseClick(bul(QStringLiteral("ChkLG")), Qt::LeftButton);
+        QVERIFY(!bul<QCheckBox>(QStringLiteral("ChkG"))->isChecked());
+        QCOMPARE(etiket("ChkLG"), QStringLiteral("Göster"));
+    }
+
+    void scoreBoxHoldsOneDigit() {
+        tuş(Qt::Key_F5);
+        QLineEdit* puan = kutu("txtŞiPuan");
+        yaz(puan, QStringLiteral("7"));
+        yaz(puan, QStringLiteral("3"));
+        QCOMPARE(puan->text(), QStringLiteral("3"));
+        yaz(puan, QStringLiteral("xü-"));
+        QCOMPARE(puan->text(), QStringLiteral("3"));
+        QTest::keyClick(puan, Qt::Key_Backspace);
+        QCOMPARE(puan->text(), QString());
+    }
+
+    void enterMovesAlongTheBoxes() {
+        tuş(Qt::Key_F5);
+        const char* sıra[] = {"txtŞaAdı", "txtŞiAdı", "txtŞiKitap", "txtŞiGrup", "txtŞiTarih",
+                              "txtŞiPuan", "txtŞiKonu", "txtŞiTür", "txtŞiÇeviren"};
+        kutu(sıra[0])->setFocus();
+        for (int i = 1; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(QApplication::focusWidget(), kutu(sıra[i]));
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(şiirKutusu()));
+    }
+
+    void otherModeKeyDoesNothing_data() {
+        QTest::addColumn<int>("açan");
+        QTest::addColumn<int>("öteki");
+        QTest::newRow("F5 while editing") << int(Qt::Key_F4) << int(Qt::Key_F5);
+        QTest::newRow("F4 while adding") << int(Qt::Key_F5) << int(Qt::Key_F4);
+    }
+    void otherModeKeyDoesNothing() {
+        QFETCH(int, açan);
+        QFETCH(int, öteki);
+        tuş(açan);
+        yaz(kutu("txtŞaAdı"), QStringLiteral("yazılan"));
+        const QString şiir = şiirKutusu()->toPlainText();
+        tuş(öteki);
+        QCOMPARE(kutu("txtŞaAdı")->text().endsWith(QStringLiteral("yazılan")), true);
+        QCOMPARE(şiirKutusu()->toPlainText(), şiir);
+        QCOMPARE(w->durum().EklemePaneliAçık, açan == Qt::Key_F5);
+        QCOMPARE(w->durum().DüzenlemePaneliAçık, açan == Qt::Key_F4);
+        QCOMPARE(bul(QStringLiteral("lblKaydet1"))->isHidden(), açan == Qt::Key_F4);
+    }
+
+    void writeFailureKeepsTheTypedPoem_data() {
+        QTest::addColumn<int>("tuşu");
+        QTest::addColumn<QString>("kaydet");
+        QTest::newRow("adding") << int(Qt::Key_F5) << "lblKaydet1";
+        QTest::newRow("editing") << int(Qt::Key_F4) << "lblKaydet2";
+    }
+    void writeFailureKeepsTheTypedPoem() {
+        QFETCH(int, tuşu);
+        QFETCH(QString, kaydet);
+        tuş(tuşu);
+        kutu("txtŞaAdı")->setText(QStringLiteral("Ece Ayhan"));
+        kutu("txtŞiAdı")->setText(QStringLiteral("Meçhul Öğrenci Anıtı"));
+        şiirKutusu()->setPlainText(QStringLiteral("Boşuna yazılmadı"));
+        yazmayıEngelle();
+        QTest::mouseClick(bul(kaydet), Qt::LeftButton);
+
+        QCOMPARE(kutular.size(), 1);
+        QCOMPARE(kutular[0].title, QStringLiteral("Hata"));
+        QVERIFY(!panel()->isHidden());
+        QCOMPARE(kutu("txtŞaAdı")->text(), QStringLiteral("Ece Ayhan"));
+        QCOMPARE(kutu("txtŞiAdı")->text(), QStringLiteral("Meçhul Öğrenci Anıtı"));
+        QCOMPARE(şiirKutusu()->toPlainText(), QStringLiteral("Boşuna yazılmadı"));
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
+        QVERIFY(w->durum().EklemePaneliAçık || w->durum().DüzenlemePaneliAçık);
+    }
+
+    void encipheredPoemIsNeitherEditedNorDeleted() {
+        şairSeç(QStringLiteral("Orhan Veli"));
+        QCOMPARE(app::durum().ŞiirŞifreli, QStringLiteral("True"));
+        tuş(Qt::Key_F4);
+        QVERIFY(panel()->isHidden());
+        tetikle(QStringLiteral("lvLW1Sil"));
+        QVERIFY(kutular.isEmpty());
+        QCOMPARE(kayıt(QStringLiteral("Şifreli")).Şiir1, kŞifreli);
+    }
+
+    void readCountAndScore() {
+        şairSeç(QStringLiteral("Can Yücel"));
+        tuş(Qt::Key_Q, Qt::ControlModifier);
+        tuş(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("2"));
+        tuş(Qt::Key_W, Qt::ControlModifier);
+        tuş(Qt::Key_W, Qt::ControlModifier);
+        tuş(Qt::Key_W, Qt::ControlModifier);   // at 0: nothing
+        tetikle(QStringLiteral("lv1Oku2"));    // nor from the menu
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("0"));
+        QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirOkunma, QStringLiteral("0"));
+
+        tetikle(QStringLiteral("lv1Puan1(4)"));
+        QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirPuan, QStringLiteral("4"));
+        QCOMPARE(kutu("txtŞiPuan")->text(), QStringLiteral("*"));   // until shown again
+        QVERIFY(kutular.isEmpty());
+    }
+
+    void deletingPoetsLastPoem() {
+        şairSeç(QStringLiteral("Can Yücel"));
+        tetikle(QStringLiteral("lvLW1Sil"));
+        QCOMPARE(kutular.size(), 1);
+        QCOMPARE(kutular[0].title, QStringLiteral("Silinecek"));
+        const QString boşluk(20, QLatin1Char(' '));
+        QCOMPARE(kutular[0].text, QStringLiteral("Can Yücel\n") + boşluk + QStringLiteral(" adlı şairin \nSevgi Duvarı\n") +
+                                      boşluk + QStringLiteral(" adlı şiiri silinecek!......."));
+        QVERIFY(!şairler().contains(QStringLiteral("Can Yücel")));
+        QCOMPARE(listeler().ListView2->seçiliSıra(), 0);
+        QCOMPARE(listeler().ListView1->seçiliMetin(), QStringLiteral("Anlatamıyorum"));
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("4"));
+    }
+
+    void answeringNoDeletesNothing() {
+        yanıt = ui::Answer::No;
+        şairSeç(QStringLiteral("Can Yücel"));
+        for (const char* öğe : {"lvLW1Sil", "prSilD2(0)", "prSilD2(1)"}) tetikle(QString::fromUtf8(öğe));
+        QCOMPARE(kutular.size(), 3);
+        QCOMPARE(w->vt().şiirSayısı(), 5);
+    }
+
+    void bulkDeletion_data() {
+        QTest::addColumn<QString>("öğe");
+        QTest::addColumn<QString>("soru");
+        QTest::addColumn<QStringList>("kalanlar");
+        const QString b(20, QLatin1Char(' '));
+        QTest::newRow("a poet's poems")
+            << "prSilD2(0)" << b + "Şiir veritabanındaki  \n" + b + "Ahmet Arif\nisimli şairin bütün şiirleri silinecek!......."
+            << QStringList{"Can Yücel", "Nâzım Hikmet", "Orhan Veli"};
+        QTest::newRow("all poems") << "prSilD2(1)" << "Senin şiirlerin dışında bütün şiirler silinecek!......."
+                                   << QStringList{"Nâzım Hikmet"};
+    }
+    void bulkDeletion() {
+        QFETCH(QString, öğe);
+        QFETCH(QString, soru);
+        QFETCH(QStringList, kalanlar);
+        şairSeç(QStringLiteral("Ahmet Arif"));
+        tetikle(öğe);
+        QCOMPARE(kutular.size(), 1);
+        QCOMPARE(kutular[0].title, QStringLiteral("Silinecek"));
+        QCOMPARE(kutular[0].text, soru);
+        QCOMPARE(şairler(), kalanlar);
+        QCOMPARE(etiket("TKayıt2"), QString::number(w->vt().şiirSayısı()));
+    }
+
+    void renamePanel_data() {
+        QTest::addColumn<QString>("yeni");
+        QTest::addColumn<QStringList>("şairlerSonra");
+        QTest::newRow("merge onto an existing poet")
+            << "Ahmet Arif" << QStringList{"Ahmet Arif", "Nâzım Hikmet", "Orhan Veli"};
+        QTest::newRow("unchanged name") << "Can Yücel"
+                                        << QStringList{"Ahmet Arif", "Can Yücel", "Nâzım Hikmet", "Orhan Veli"};
+        QTest::newRow("apostrophe") << "Can Yücel'in Oğlu"
+                                    << QStringList{"Ahmet Arif", "Can Yücel'in Oğlu", "Nâzım Hikmet", "Orhan Veli"};
+    }
+    void renamePanel() {
+        QFETCH(QString, yeni);
+        QFETCH(QStringList, şairlerSonra);
+        şairSeç(QStringLiteral("Can Yücel"));
+        tetikle(QStringLiteral("prSilD2(3)"));
+        QWidget* picSil = bul(QStringLiteral("picSil"));
+        QVERIFY(!picSil->isHidden());
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("txtSil(0)"))->text(), QStringLiteral("Can Yücel"));
+        QLineEdit* yeniKutu = bul<QLineEdit>(QStringLiteral("txtSil(1)"));
+        yeniKutu->clear();
+        yaz(yeniKutu, yeni);
+        QTest::mouseClick(bul(QStringLiteral("lblSilDegiştir")), Qt::LeftButton);
+        QVERIFY(picSil->isHidden());
+        QCOMPARE(şairler(), şairlerSonra);
+        QCOMPARE(w->vt().şiirSayısı(), 5);
+    }
+
+    void renamePanelFollowsPoetChoice() {
+        şairSeç(QStringLiteral("Can Yücel"));
+        tetikle(QStringLiteral("prSilD2(3)"));
+        şairSeç(QStringLiteral("Nâzım Hikmet"));
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("txtSil(0)"))->text(), QStringLiteral("Nâzım Hikmet"));
+        QCOMPARE(bul<QLineEdit>(QStringLiteral("txtSil(1)"))->text(), QStringLiteral("Nâzım Hikmet"));
+        QTest::mouseClick(bul(QStringLiteral("lblSilDegiştir")), Qt::LeftButton);
+    }
+
+    void listsAreWrittenAndOpened_data() {
+        QTest::addColumn<QString>("öğe");
+        QTest::addColumn<QByteArray>("baş");
+        QTest::newRow("the poet's poems") << "prSilD2(6)" << QByteArray("Ahmet Arif\r\n\t\t\t\tŞiir Sayısı:2\r\n\r\n");
+        QTest::newRow("all poems") << "prSilD2(7)" << QByteArray("\t\t\tToplam Şiir Sayısı:5\r\n\r\n");
+    }
+    void listsAreWrittenAndOpened() {
+        QFETCH(QString, öğe);
+        QFETCH(QByteArray, baş);
+        şairSeç(QStringLiteral("Ahmet Arif"));
+        tetikle(öğe);
+        const QString dosya = shell::şiirlerDosyasıYolu();
+        QCOMPARE(açılanlar, QList<QUrl>{QUrl::fromLocalFile(dosya)});
+        QFile f(dosya);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(f.readAll().startsWith(baş), qPrintable(dosya));
+        QCOMPARE(library::yazılanŞiirlerDosyası(), dosya);
+    }
+
+    void spellCheckShowsThePoemWithItsMistakes() {
+        if (!library::YazımDenetçisi::sözlükVar()) QSKIP("the Turkish dictionary is not installed");
+        şairSeç(QStringLiteral("Ahmet Arif"));
+        bul<QMenu>(QStringLiteral("lv1Menu"))->popup(QPoint(0, 0));
+        QVERIFY(bul<QAction>(QStringLiteral("lv1Word2"))->isEnabled());
+        bul<QMenu>(QStringLiteral("lv1Menu"))->hide();
+        tetikle(QStringLiteral("lv1Word2"));
+
+        library::ui::YazımDenetimiPenceresi* pencere = nullptr;
+        for (QWidget* p : QApplication::topLevelWidgets())
+            if (p->objectName() == QStringLiteral("frmYazımDenetimi") && p->isVisible())
+                pencere = static_cast<library::ui::YazımDenetimiPenceresi*>(p);
+        QVERIFY(pencere);
+        QCOMPARE(pencere->belge()->toPlainText(),
+                 QStringLiteral("Anlatamıyorum\n\nAğlasam sesimi duyar mısınız\nkıtaplar arasında\n\t\t\tAhmet Arif"));
+        QCOMPARE(pencere->yanlışKelimeler(), (QStringList{QStringLiteral("kıtaplar"), QStringLiteral("Ahmet")}));
+
+        const int yer = int(pencere->belge()->toPlainText().indexOf(QStringLiteral("kıtaplar"))) + 2;
+        std::unique_ptr<QMenu> menü(pencere->kelimeMenüsü(yer));
+        QVERIFY(menü);
+        QAction* öneri = nullptr;
+        for (QAction* a : menü->actions())
+            if (a->text() == QStringLiteral("kitaplar")) öneri = a;
+        QVERIFY(öneri);
+        öneri->trigger();
+        QVERIFY(pencere->belge()->toPlainText().contains(QStringLiteral("\nkitaplar arasında")));
+        QVERIFY(!pencere->kelimeMenüsü(yer));
+
+        // "Yoksay" accepts the poet's name from then on.
+        menü.reset(pencere->kelimeMenüsü(int(pencere->belge()->toPlainText().lastIndexOf(QStringLiteral("Ahmet")))));
+        QVERIFY(menü);
+        menü->actions().constLast()->trigger();
+        QVERIFY(pencere->yanlışKelimeler().isEmpty());
+        pencere->close();
+    }
+
+    void spellCheckItemNeedsTheDictionary() {
+        const QString önceki = library::YazımDenetçisi::sözlükKlasörü();
+        library::YazımDenetçisi::sözlükKlasörünüAyarla(home.filePath(QStringLiteral("yok")));
+        bul<QMenu>(QStringLiteral("lv1Menu"))->popup(QPoint(0, 0));
+        QVERIFY(!bul<QAction>(QStringLiteral("lv1Word2"))->isEnabled());
+        bul<QMenu>(QStringLiteral("lv1Menu"))->hide();
+        library::YazımDenetçisi::sözlükKlasörünüAyarla(önceki);
+    }
+
+    void cleanupTestCase() { frmŞiir::kaldır(); }
+};
+
+QTEST_MAIN(TestEditing)
+#include "tst_editing.moc"
