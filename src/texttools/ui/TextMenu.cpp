@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QTextBlock>
 #include <QTimer>
 
 namespace velnora::texttools::ui {
@@ -162,6 +161,8 @@ void TextMenu::kutudaBasıldı(QPlainTextEdit* kutu) {
 }
 
 void TextMenu::aç(QPlainTextEdit* kutu, QPoint global) {
+    // The note and critique pages have no text menu.
+    if (kutu != şiirKutusu() && kutu != ped()) return;
     kutudaBasıldı(kutu);
     mnuTextT->popup(global);
 }

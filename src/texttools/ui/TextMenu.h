@@ -66,6 +66,7 @@ public:
     // A mouse button pressed in the poem box or the pad: the edit items are
     // enabled by that box's state (the poem view's right button then calls aç).
     void kutudaBasıldı(QPlainTextEdit* kutu);
+    // Pops the menu up for the poem box or the pad; other boxes get none.
     void aç(QPlainTextEdit* kutu, QPoint global);
     // The one click handler of the items; marks are set and removed here.
     void mnuTextM_Click(int index);
