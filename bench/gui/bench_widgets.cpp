@@ -20,6 +20,7 @@ QWidget& window() {
     static bool ready = [] {
         w.resize(800, 600);
         w.show();
+        QApplication::processEvents();   // exposed, so that repaints really paint
         return true;
     }();
     (void)ready;
@@ -39,7 +40,9 @@ BENCHMARK(BM_InitButton)->Args({100, 30, 1})->Args({17, 17, 1})->Args({17, 10, 1
 void BM_PressAndRelease(benchmark::State& state) {
     auto* b = new clsButton(&window());
     b->setGeometry(20, 20, 100, 30);
+    b->show();
     b->InitButton(QStringLiteral("Kaydet"));
+    QApplication::processEvents();
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     for (auto _ : state) {
