@@ -323,6 +323,37 @@ private Q_SLOTS:
         QVERIFY(w->durum().EklemePaneliAçık || w->durum().DüzenlemePaneliAçık);
     }
 
+    void refusedCommandsSayWhatFailed_data() {
+        QTest::addColumn<QString>("öğe");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("score") << "lv1Puan1(3)" << "Şiirin puanı kaydedilemedi.";
+        QTest::newRow("read count") << "lv1Oku1" << "Şiirin okunma sayısı kaydedilemedi.";
+        QTest::newRow("delete a poem") << "lvLW1Sil" << "Şiir silinemedi.";
+        QTest::newRow("delete a poet's poems") << "prSilD2(0)" << "Şairin şiirleri silinemedi.";
+        QTest::newRow("rename") << "prSilD2(3)" << "Şairin adı değiştirilemedi.";
+    }
+    void refusedCommandsSayWhatFailed() {
+        QFETCH(QString, öğe);
+        QFETCH(QString, mesaj);
+        şairSeç(QStringLiteral("Can Yücel"));
+        yazmayıEngelle();
+        tetikle(öğe);
+        QLineEdit* yeniAd = bul<QLineEdit>(QStringLiteral("txtSil(1)"));
+        if (!bul(QStringLiteral("picSil"))->isHidden()) {
+            yeniAd->setText(QStringLiteral("Cemal Süreya"));
+            QTest::mouseClick(bul(QStringLiteral("lblSilDegiştir")), Qt::LeftButton);
+            QVERIFY(!bul(QStringLiteral("picSil"))->isHidden());
+            QCOMPARE(yeniAd->text(), QStringLiteral("Cemal Süreya"));
+            bul(QStringLiteral("picSil"))->hide();
+        }
+        QVERIFY(!kutular.isEmpty());
+        QCOMPARE(kutular.constLast().title, QStringLiteral("Hata"));
+        QCOMPARE(kutular.constLast().text, mesaj);
+        QCOMPARE(şairler(), (QStringList{"Ahmet Arif", "Can Yücel", "Nâzım Hikmet", "Orhan Veli"}));
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("0"));
+        QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
+    }
+
     void encipheredPoemIsNeitherEditedNorDeleted() {
         şairSeç(QStringLiteral("Orhan Veli"));
         QCOMPARE(app::durum().ŞiirŞifreli, QStringLiteral("True"));
