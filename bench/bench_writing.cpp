@@ -91,7 +91,7 @@ void BM_HızlıOluşturma(benchmark::State& state) {
     veriKlasörü(QStringLiteral("hızlı"));
     qint64 dizeler = 0;
     for (auto _ : state) {
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), std::nullopt);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), {});
         if (!s.başarılı) state.SkipWithError("build failed");
         dizeler = s.dizeSayısı;
     }

@@ -134,9 +134,12 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
         ctx.err << "Şiir veritabanı açılamadı: " << vt.yol() << '\n';
         return 1;
     }
-    std::optional<search::Condition> koşul;
-    if (sütunVar) koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
-    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), koşul);
+    library::ListeSüzgeci seçim;
+    if (sütunVar) {
+        const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
+        seçim = {false, koşul.sql(), koşul.params()};
+    }
+    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
     if (!s.başarılı) {
         ctx.err << "Hata: " << s.hata << '\n';
         return 1;

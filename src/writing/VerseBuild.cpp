@@ -26,15 +26,15 @@ YapımSonucu başarısız(const QString& ne) {
 }
 
 // Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
-bool şiirleriDosyayaYaz(db::Database& şiirDb, const std::optional<search::Condition>& koşul, const QString& yol,
+bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& seçim, const QString& yol,
                         const İlerleme& ilerleme) {
     QString sql = QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir");
     QVariantList değerler;
-    if (koşul) {
-        sql += QStringLiteral(" WHERE ") + koşul->sql();
-        değerler = koşul->params();
-    } else {
+    if (seçim.hepsi) {
         sql += QStringLiteral(" ORDER BY ŞairinAdı");
+    } else {
+        sql += QStringLiteral(" WHERE ") + seçim.koşul;
+        değerler = seçim.değerler;
     }
     QFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
@@ -78,11 +78,11 @@ bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerl
 
 }  // namespace
 
-YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const std::optional<search::Condition>& koşul,
+YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library::ListeSüzgeci& seçim,
                                        const İlerleme& ilerleme) {
     shell::VeriKlasörleriniHazırla();
     const QString dosya = shell::şiirlerDosyasıYolu();
-    if (!şiirleriDosyayaYaz(şiirDb, koşul, dosya, ilerleme))
+    if (!şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme))
         return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
     QString hata;
     if (!YazVeriTabanıOluştur(&hata) || !YazVeriTabanıAç(&hata))

@@ -11,7 +11,7 @@
 // ŞiirGezgini and stores the lines as the poem box shows them, either into a
 // new table or after the rows already there.
 
-#include "search/Condition.h"
+#include "library/PoemLists.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,9 +35,9 @@ struct YapımSonucu {
     QString hata;            // what failed (for the "Hata" box) when not başarılı
 };
 
-// The fast build's poem selection: every poem ordered by poet when koşul is
-// empty, else the poems the search condition finds.
-YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const std::optional<search::Condition>& koşul,
+// The fast build. The poems: with seçim.hepsi every poem ordered by poet,
+// else the poems the search's condition finds (the main window's list filter).
+YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library::ListeSüzgeci& seçim,
                                        const İlerleme& ilerleme = {});
 
 // The poem lines of one text, as a poem box without line wrap numbers them.

@@ -72,7 +72,7 @@ private Q_SLOTS:
     void cleanup() { YazVeriTabanıKapat(); }
 
     void fastBuildTakesLinesOfThreeToHundredCharacters() {
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), std::nullopt);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {});
         QVERIFY(s.başarılı);
         const QStringList beklenen{
             QStringLiteral("abc"),
@@ -106,10 +106,10 @@ private Q_SLOTS:
     }
 
     void fastBuildFromASearchReplacesTheTable() {
-        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), std::nullopt).başarılı);
+        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
         const auto koşul = search::AramaKoşulu(QStringLiteral("ŞairinAdı"), QStringLiteral("zek"),
                                                search::kVarsayılanSeçenekler);
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), koşul);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
         QCOMPARE(s.dizeSayısı, 1);
         QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("son şiirin dizesi")});
     }
@@ -118,7 +118,7 @@ private Q_SLOTS:
         // A group search without a searchable character has no condition.
         const auto koşul = search::GrupAramaKoşulu(QStringLiteral("Şiir1"), QStringLiteral("+ -"),
                                                    search::kVarsayılanSeçenekler);
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), koşul);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
         QVERIFY(s.başarılı);
         QCOMPARE(s.dizeSayısı, 0);
         QVERIFY(QFile::exists(shell::yazVeriTabanıYolu()));

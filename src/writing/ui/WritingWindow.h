@@ -1,0 +1,140 @@
+#pragma once
+// frmYaz: the writing window. On the left the panel resPencereŞiirYaz with
+// the composition's boxes (lines per stanza, words of lines 1–5, rhyme
+// references, rhyme length, letters, number of poems), the search listing's
+// boxes, the buttons "Ara", "Yaz", "Kapat", the option boxes 0–6 and the
+// list ListView6; on the right the writing text txtŞiirRTF2, kept in
+// Veri/ŞiirYaz.txt between uses.
+//
+// Opening (through the transition window): YazPenceresiniHazırla() and
+// dizeleriHazırla() while the bar grows, then aç(). Closing ("Kapat" or Esc)
+// plays the effects, hands back to the main window through kapandığında and
+// unloads the window, which saves the text and the 47 stored values.
+
+#include "writing/Composer.h"
+
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QPlainTextEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace velnora::widgets {
+class clsButton;
+class ListTrack;
+class SideScrollBar;
+class TextScrollBar;
+}
+namespace velnora::library::ui {
+class TıklananEtiket;
+}
+
+namespace velnora::writing::ui {
+
+using Etiket = library::ui::TıklananEtiket;
+
+// What the writing window takes over from the main window when it is prepared.
+struct AnaPencereGörünümü {
+    QImage resMask;            // the background picture; built in when null
+    QFont genelYazıTipi;       // TKayıt1: the small controls
+    QFont listeYazıTipi;       // ListView2: ListView6
+    QFont metinYazıTipi;       // the poem box: the writing text
+    QFont şairBaşlığı;         // lblŞaAdı
+    QFont şiirBaşlığı;         // lblŞiAdı
+};
+
+class frmYaz : public QWidget {
+public:
+    explicit frmYaz(AnaPencereGörünümü görünüm = {});
+    ~frmYaz() override;
+
+    // Size, place, fonts, scroll bars, colours, and the writing text from its file.
+    void YazPenceresiniHazırla();
+    // Opens the verse-line file (creating it when missing) and reads its lines
+    // into the engine. False when it could not be read.
+    bool dizeleriHazırla();
+    // The stored values, the titles, the opening effect.
+    void aç();
+
+    void ŞiirOluştur();
+    void DizeAra();
+    // "Kapat" / Esc: closing effect, the main window back, unload.
+    void kapat();
+
+    // After closing: the main window's turn (show it, focus, keep on top).
+    std::function<void()> kapandığında;
+    // The main window, for the effect played on it when this one closes.
+    QWidget* anaPencere = nullptr;
+
+    ŞiirYazıcı& yazıcı() { return yazıcı_; }
+    // The boxes' values as the composition reads them.
+    YazDeğerleri değerler() const;
+
+    QWidget* resPencereŞiirYaz;
+    std::array<QLineEdit*, 4> cmbBölüm{};
+    std::array<widgets::clsButton*, 4> cmbDügmeBölüm{};
+    std::array<Etiket*, 3> lblYaz{};                         // lblYaz1 … lblYaz3
+    std::array<std::array<QLineEdit*, 5>, 3> txtBSatır{};     // txtBSatır1 … txtBSatır3
+    std::array<std::array<Etiket*, 4>, 3> lblUyak{};          // lblUyak, lbl2Uyak, lbl3Uyak
+    QLineEdit* txtHarfAra1;
+    std::array<Etiket*, 2> lblSonUyak{};
+    QLineEdit* txt_Yaz_2;
+    QLineEdit* txt_Yaz_1;
+    widgets::clsButton* imgŞiirAraAra;
+    widgets::clsButton* imgŞiirYazYaz;
+    widgets::clsButton* yazfrmKapat;
+    std::array<QCheckBox*, 7> ChkYAZAra{};
+    std::array<Etiket*, 7> ChkYAZLAra{};
+    QTreeWidget* ListView6;
+    QPlainTextEdit* txtŞiirRTF2;
+    QLabel* lblŞaAdı;
+    QLabel* lblŞiAdı;
+    QLineEdit* txt_Yaz_Ara;   // hidden working state
+    QLineEdit* txtUyak;
+    QMenu* mnuBBölüm;
+    std::array<QAction*, 11> mnuBölüm{};
+    widgets::TextScrollBar* rolYRTF2 = nullptr;
+    widgets::SideScrollBar* ytyRTF2 = nullptr;
+    widgets::ListTrack* resGizleY3 = nullptr;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+
+private:
+    void denetimleriKur();
+    void olaylarıBağla();
+    void bölümDeğişti(int i);
+    void sınırDeğişti();
+    void uyakAdımı(int kıta, int j);
+    void seçenekDeğişti(int i, bool açık);
+    void seçenekleriGöster(const YazDeğerleri& d);
+    void satırıAktar();
+    void listeyiDoldur();
+    void çalışmaDurumunuGöster();
+    bool tuş(QObject* o, QKeyEvent* e);
+    void sürükle();
+
+    AnaPencereGörünümü görünüm_;
+    DizeDizini dizin_;
+    ŞiirYazıcı yazıcı_;
+    int hedefKutu_ = 0;          // the count box the "^" menu writes into
+    bool seçenekKuruluyor_ = false;
+    bool kapandı_ = false;
+    QTreeWidgetItem* ipucuSatırı_ = nullptr;
+};
+
+}  // namespace velnora::writing::ui

@@ -1,0 +1,128 @@
+// The writing assistant in the real main window (offscreen): F3 opens the
+// writing window through the transition window and closing it brings the
+// main window back; the poets list's pop-up items 8 and 9 run the builds.
+
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "common/TestHome.h"
+#include "library/ui/ListMenus.h"
+#include "library/ui/ListPanel.h"
+#include "widgets/Effects.h"
+#include "widgets/MessageBox.h"
+#include "writing/VerseDatabase.h"
+#include "writing/ui/WritingAttach.h"
+#include "writing/ui/WritingWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+using namespace velnora;
+
+class TestWritingMain : public QObject {
+    Q_OBJECT
+
+    test::TestHome home;
+    frmŞiir* w = nullptr;
+    QList<ui::Shown> kutular;
+    ui::Answer yanıt = ui::Answer::Yes;
+
+    QStringList dizeler() {
+        QStringList out;
+        if (!writing::YazVeriTabanıAç()) return out;
+        db::Query q = writing::yazBağlantısı().query(QStringLiteral("SELECT YazDize FROM tblYaz"));
+        while (q.next()) out << q.text(0);
+        writing::YazVeriTabanıKapat();
+        return out;
+    }
+    void öğe(int i) { w->listeMenüleri().prSilD2[size_t(i)]->trigger(); }
+
+private Q_SLOTS:
+    void initTestCase() {
+        widgets::setEffectsEnabled(false);
+        ui::setMessageHook([this](const ui::Shown& s) {
+            kutular << s;
+            return s.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yanıt;
+        });
+        w = frmŞiir::örnek();
+        writing::ui::yazmayıBağla(*w);
+        for (const auto& [şair, metin] : {std::pair{"Ali", "gül açar bahar gelir\nab\ndalda bülbül öter"},
+                                           std::pair{"Veli", "yollar, uzar gider"}}) {
+            library::Şiir ş;
+            ş.ŞairinAdı = QString::fromUtf8(şair);
+            ş.ŞiirinAdı = QStringLiteral("Şiir");
+            ş.Şiir1 = QString::fromUtf8(metin);
+            QVERIFY(w->vt().ekle(ş) > 0);
+        }
+        w->ŞiirVeriTabanıAç();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void init() {
+        kutular.clear();
+        yanıt = ui::Answer::Yes;
+    }
+
+    void fastBuildTellsTheLineCount() {
+        öğe(8);
+        QCOMPARE(kutular.size(), 2);
+        QCOMPARE(kutular[0].title, QStringLiteral("Uyarı"));
+        QCOMPARE(kutular[0].text, QStringLiteral("Kısa bir süre bekliyeceksiniz!.."));
+        QCOMPARE(kutular[1].title, QStringLiteral("Açıklama"));
+        QCOMPARE(kutular[1].text, QStringLiteral("Şiir Yazma Veritabanına # 3 # Dize Eklendi."));
+        QCOMPARE(dizeler().size(), 3);
+        QVERIFY(w->isVisible());
+    }
+
+    void slowBuildAnswers() {
+        yanıt = ui::Answer::Yes;
+        öğe(9);
+        QCOMPARE(kutular.size(), 1);
+        QCOMPARE(kutular[0].title, QStringLiteral("Velnora \\ YazYaz Veritabanı"));
+        QCOMPARE(kutular[0].text, QStringLiteral("Yeni Veritabanı Oluşturmak İstermisiniz?"));
+        QCOMPARE(kutular[0].buttons, ui::Buttons::YesNoCancel);
+        const QStringList birKez = dizeler();
+        QCOMPARE(birKez.size(), 3);
+        auto* şiirKutusu = w->findChild<QPlainTextEdit*>(QStringLiteral("txtŞiirRTF2"));
+        QCOMPARE(şiirKutusu->toPlainText(), QStringLiteral("3 dize eklendi."));
+        QVERIFY(şiirKutusu->isVisible());
+        QVERIFY(!w->durum().SessizMod);
+
+        yanıt = ui::Answer::No;
+        öğe(9);
+        öğe(9);
+        QCOMPARE(dizeler(), birKez + birKez + birKez);
+
+        yanıt = ui::Answer::Cancel;
+        öğe(9);
+        QCOMPARE(dizeler().size(), 9);
+        QVERIFY(w->listeler().ListView2->isVisible());
+        QVERIFY(!w->durum().SessizMod);
+    }
+
+    void f3OpensTheWritingWindowAndEscBringsTheMainWindowBack() {
+        öğe(8);
+        QTest::keyClick(w, Qt::Key_F3);
+        QTRY_VERIFY(writing::ui::yazPenceresi() && writing::ui::yazPenceresi()->isVisible());
+        QPointer<writing::ui::frmYaz> yaz = writing::ui::yazPenceresi();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(app::durum().AktifPencereAdı, QStringLiteral("frmYaz"));
+        QCOMPARE(yaz->lblŞiAdı->text(), QStringLiteral("Velnora ve Şiir"));
+        yaz->txt_Yaz_2->setText(QStringLiteral("gül"));
+        QTest::keyClick(yaz, Qt::Key_F1);
+        QCOMPARE(yaz->ListView6->topLevelItemCount(), 1);
+
+        QTest::keyClick(yaz, Qt::Key_Escape);
+        QTRY_VERIFY(yaz.isNull());
+        QVERIFY(w->isVisible());
+        QCOMPARE(app::durum().AktifPencereAdı, QStringLiteral("frmŞiir"));
+        QVERIFY(!writing::yazBağlantısı().isOpen());
+    }
+};
+
+QTEST_MAIN(TestWritingMain)
+#include "tst_writingmain.moc"
