@@ -528,7 +528,13 @@ private Q_SLOTS:
         library::YazımDenetçisi::sözlükKlasörünüAyarla(önceki);
     }
 
-    void cleanupTestCase() { frmŞiir::kaldır(); }
+    void cleanupTestCase() {
+        frmŞiir::kaldır();
+        // A list written during the run is emptied at shutdown.
+        QFile f(shell::şiirlerDosyasıYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("\r\n"));
+    }
 };
 
 QTEST_MAIN(TestEditing)
