@@ -36,30 +36,20 @@ void YazVeriTabanıKapat() { yazBağlantısı().close(); }
 
 qint64 dizeSayısı(db::Database& db) { return db.count(QStringLiteral("SELECT YazDize FROM tblYaz")); }
 
-DizeEkleyici::DizeEkleyici(db::Database& db) : db_(db) {
-    if (!db_.begin()) return;
-    komut_ = db_.query(QStringLiteral("INSERT INTO tblYaz (YazDize) VALUES (?)"));
-    hazır_ = komut_.isValid();
-    if (!hazır_) db_.rollback();
-}
-
-DizeEkleyici::~DizeEkleyici() {
-    komut_ = db::Query();
-    if (hazır_) db_.rollback();
-}
+DizeEkleyici::DizeEkleyici(db::Database& db)
+    : db_(db), işlem_(db), komut_(işlem_.isActive() ? db.query(QStringLiteral("INSERT INTO tblYaz (YazDize) VALUES (?)")) : db::Query()) {}
 
 bool DizeEkleyici::ekle(const QString& dize) {
-    if (!hazır_ || !komut_.run({dize})) return false;
+    if (!hazır() || !komut_.run({dize})) return false;
     ++eklenen_;
     return true;
 }
 
 bool DizeEkleyici::bitir() {
-    if (!hazır_) return false;
+    if (!hazır()) return false;
     komut_ = db::Query();
-    hazır_ = false;
-    if (db_.commit()) return true;
-    db_.rollback();
+    if (işlem_.commit()) return true;
+    db_.rollback();   // a commit that failed leaves the transaction open
     return false;
 }
 

@@ -43,19 +43,16 @@ qint64 dizeSayısı(db::Database& db);
 class DizeEkleyici {
 public:
     explicit DizeEkleyici(db::Database& db);
-    ~DizeEkleyici();
-    DizeEkleyici(const DizeEkleyici&) = delete;
-    DizeEkleyici& operator=(const DizeEkleyici&) = delete;
 
-    bool hazır() const { return hazır_; }
+    bool hazır() const { return işlem_.isActive() && komut_.isValid(); }
     bool ekle(const QString& dize);
     bool bitir();
     qint64 eklenen() const { return eklenen_; }
 
 private:
     db::Database& db_;
+    db::Transaction işlem_;   // declared first: the statement is finished before a rollback
     db::Query komut_;
-    bool hazır_ = false;
     qint64 eklenen_ = 0;
 };
 
