@@ -56,6 +56,8 @@ uint64_t özet64(std::string_view s) {
     return h;
 }
 
+uint32_t özet32(std::string_view s) { return uint32_t(özet64(s)) | 1; }   // 0 marks a free slot
+
 // A LIKE pattern taken apart: literal letters, '_' and '%'.
 constexpr int32_t kHerhangi = -1;   // '%'
 constexpr int32_t kBirHarf = -2;    // '_'
@@ -82,15 +84,14 @@ void DizeDizini::temizle() {
     metin_.clear();
     metin_.shrink_to_fit();
     başlangıç_.assign(1, 0);
-    yuva_.assign(1024, 0);
-    yuvaÖzet_.assign(1024, 0);
+    yuva_.assign(1024, {});
     semboller_.clear();
     sembolBaşı_.assign(1, 0);
     alfabe_.clear();
     hızlıAlfabe_.fill(0);
     K_ = 1;
     ofset_.clear();
-    postings_.clear();
+    postings_.reset();
     önbellek_.clear();
 }
 
@@ -137,8 +138,7 @@ void DizeDizini::yerAyır(size_t satırlar) {
     sembolBaşı_.reserve(satırlar + 1);
     size_t yuva = 1024;
     while (yuva < satırlar * 2 + 2) yuva *= 2;
-    yuva_.assign(yuva, 0);
-    yuvaÖzet_.assign(yuva, 0);
+    yuva_.assign(yuva, {});
 }
 
 void DizeDizini::hazırla(const std::vector<QString>& satırlar) {
@@ -151,43 +151,37 @@ void DizeDizini::hazırla(const std::vector<QString>& satırlar) {
     dizinKur();
 }
 
-int DizeDizini::bul(const char* katlanmış, int n) const {
-    const std::string_view aranan(katlanmış, size_t(n));
-    const uint32_t özet = uint32_t(özet64(aranan)) | 1;
+std::pair<size_t, int> DizeDizini::yuvaBul(std::string_view katlanmış, uint32_t özet) const {
     const size_t maske = yuva_.size() - 1;
     std::string geçici;
-    for (size_t i = özet & maske; yuva_[i]; i = (i + 1) & maske) {
-        if (yuvaÖzet_[i] != özet) continue;
-        const std::string_view s = dizeUtf8(int(yuva_[i] - 1));
+    size_t i = özet & maske;
+    for (; yuva_[i].kimlik; i = (i + 1) & maske) {
+        if (yuva_[i].özet != özet) continue;
+        const std::string_view s = dizeUtf8(int(yuva_[i].kimlik - 1));
         katla(s.data(), int(s.size()), geçici);
-        if (geçici == aranan) return int(yuva_[i] - 1);
+        if (geçici == katlanmış) return {i, int(yuva_[i].kimlik - 1)};
     }
-    return -1;
+    return {i, -1};
 }
 
 void DizeDizini::satırEkle(const char* p, int n) {
-    katla(p, n, katlanmış_);
-    if (bul(katlanmış_.data(), int(katlanmış_.size())) >= 0) return;   // DISTINCT keeps the first spelling
     const int kimlik = dizeSayısı();
     if (size_t(kimlik + 1) * 2 > yuva_.size()) {
-        std::vector<uint32_t> eski(std::move(yuva_)), eskiÖzet(std::move(yuvaÖzet_));
-        yuva_.assign(eski.size() * 2, 0);
-        yuvaÖzet_.assign(eski.size() * 2, 0);
+        std::vector<Yuva> eski(std::move(yuva_));
+        yuva_.assign(eski.size() * 2, {});
         const size_t maske = yuva_.size() - 1;
-        for (size_t j = 0; j < eski.size(); ++j) {
-            if (!eski[j]) continue;
-            size_t i = eskiÖzet[j] & maske;
-            while (yuva_[i]) i = (i + 1) & maske;
-            yuva_[i] = eski[j];
-            yuvaÖzet_[i] = eskiÖzet[j];
+        for (const Yuva& y : eski) {
+            if (!y.kimlik) continue;
+            size_t i = y.özet & maske;
+            while (yuva_[i].kimlik) i = (i + 1) & maske;
+            yuva_[i] = y;
         }
     }
-    const uint32_t özet = uint32_t(özet64(katlanmış_)) | 1;
-    const size_t maske = yuva_.size() - 1;
-    size_t i = özet & maske;
-    while (yuva_[i]) i = (i + 1) & maske;
-    yuva_[i] = uint32_t(kimlik + 1);
-    yuvaÖzet_[i] = özet;
+    katla(p, n, katlanmış_);
+    const uint32_t özet = özet32(katlanmış_);
+    const auto [yuva, önceki] = yuvaBul(katlanmış_, özet);
+    if (önceki >= 0) return;   // DISTINCT keeps the first spelling
+    yuva_[yuva] = {uint32_t(kimlik + 1), özet};
 
     metin_.append(p, size_t(n));
     başlangıç_.push_back(uint32_t(metin_.size()));
@@ -233,7 +227,7 @@ void DizeDizini::dizinKur() {
     };
     herTrigram([&](uint32_t a, uint32_t) { ++ofset_[a + 1]; });
     for (size_t a = 0; a < anahtarlar; ++a) ofset_[a + 1] += ofset_[a];
-    postings_.resize(ofset_[anahtarlar]);
+    postings_ = std::make_unique_for_overwrite<uint32_t[]>(ofset_[anahtarlar]);
     std::vector<uint32_t> yer(ofset_.begin(), ofset_.end() - 1);
     std::fill(son.begin(), son.end(), UINT32_MAX);
     herTrigram([&](uint32_t a, uint32_t i) { postings_[yer[a]++] = i; });
@@ -291,7 +285,7 @@ std::shared_ptr<DizeKümesi> DizeDizini::eşitleri(const QString& metin) {
     const QByteArray u = metin.toUtf8();
     std::string katlanmış;
     katla(u.constData(), int(u.size()), katlanmış);
-    const int kimlik = bul(katlanmış.data(), int(katlanmış.size()));
+    const int kimlik = yuvaBul(katlanmış, özet32(katlanmış)).second;
     if (kimlik >= 0) küme->ekle(kimlik);
     return küme;
 }
@@ -373,12 +367,13 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
     if (!listeler.empty()) {
         std::sort(listeler.begin(), listeler.end(),
                   [](const auto& x, const auto& y) { return x.second - x.first < y.second - y.first; });
-        std::vector<uint32_t> aday(postings_.begin() + listeler[0].first, postings_.begin() + listeler[0].second);
+        const uint32_t* P = postings_.get();
+        std::vector<uint32_t> aday(P + listeler[0].first, P + listeler[0].second);
         std::vector<uint32_t> ara;
         for (size_t j = 1; j < listeler.size() && j < 4 && aday.size() > 64; ++j) {
             ara.clear();
-            std::set_intersection(aday.begin(), aday.end(), postings_.begin() + listeler[j].first,
-                                  postings_.begin() + listeler[j].second, std::back_inserter(ara));
+            std::set_intersection(aday.begin(), aday.end(), P + listeler[j].first, P + listeler[j].second,
+                                  std::back_inserter(ara));
             aday.swap(ara);
         }
         for (uint32_t id : aday) denetle(int(id));

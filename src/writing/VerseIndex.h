@@ -76,20 +76,25 @@ private:
     std::shared_ptr<const DizeKümesi> terimKümesi(const search::Term& t);
     std::shared_ptr<DizeKümesi> benzerleri(const QString& kalıp);
     std::shared_ptr<DizeKümesi> eşitleri(const QString& metin);
-    int bul(const char* katlanmış, int n) const;
+    // The slot of a folded text in the table of distinct lines: the line
+    // there (-1 when the slot is free, i.e. the text is new).
+    std::pair<size_t, int> yuvaBul(std::string_view katlanmış, uint32_t özet) const;
 
     std::string metin_;                   // every distinct line, UTF-8, one after another
     std::vector<uint32_t> başlangıç_;     // line i is metin_[başlangıç_[i], başlangıç_[i + 1])
     std::string katlanmış_;               // scratch: the folded form of a line
-    std::vector<uint32_t> yuva_;          // open-addressing table of line ids + 1 by folded text
-    std::vector<uint32_t> yuvaÖzet_;
+    struct Yuva {
+        uint32_t kimlik;   // line id + 1; 0: free
+        uint32_t özet;     // hash of the folded text
+    };
+    std::vector<Yuva> yuva_;              // open-addressing table of the distinct lines by folded text
     std::vector<uint8_t> semboller_;      // folded letters as alphabet numbers (while building)
     std::vector<uint32_t> sembolBaşı_;
     std::array<uint8_t, 0x250> hızlıAlfabe_{};   // alfabe_ for the Latin letters, without hashing
     QHash<char32_t, uint8_t> alfabe_;     // folded letter → 1…255 (255: every rarer letter)
     uint32_t K_ = 1;                      // alphabet size including the line boundary 0
     std::vector<uint32_t> ofset_;         // trigram key → range of postings_
-    std::vector<uint32_t> postings_;      // line ids, ascending per trigram
+    std::unique_ptr<uint32_t[]> postings_;   // line ids, ascending per trigram (left uninitialised: filled at once)
     QHash<QString, std::shared_ptr<const DizeKümesi>> önbellek_;
 };
 
