@@ -21,6 +21,7 @@ ListeGörünümü::ListeGörünümü(QWidget* parent, const QString& ad, int sü
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameShape(QFrame::NoFrame);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem*, int) {
         if (tıklandı) tıklandı();

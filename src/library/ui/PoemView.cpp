@@ -39,7 +39,7 @@ public:
         setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
         setContextMenuPolicy(Qt::CustomContextMenu);
         setGeometry(kŞiirKutusuYeri);
-        document()->setDocumentMargin(14);
+        document()->setDocumentMargin(12);
     }
 };
 
@@ -123,6 +123,7 @@ private:
     : pencere_(pencere), durum_(durum), vt_(vt) {
     lblŞaAdı = yeniEtiket(pencere, "lblŞaAdı", {256, 10, 435, 28});
     lblŞiAdı = yeniEtiket(pencere, "lblŞiAdı", {256, 38, 505, 30});
+    for (QLabel* l : {lblŞaAdı, lblŞiAdı}) l->setIndent(10);   // in line with the poem text below
     lblSayfa = yeniEtiket(pencere, "lblSayfa", {155, 6, 16, 22});
     lblSayfa->setAlignment(Qt::AlignCenter);
     imgŞaAdı = yeniEtiket(pencere, "imgŞaAdı", {240, 16, 14, 16});
