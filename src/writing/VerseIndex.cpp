@@ -116,8 +116,9 @@ bool DizeDizini::hazırla(db::Database& db) {
         return false;
     }
     // Room for every row at once: growing big buffers row by row costs more
-    // than the rows.
-    const qint64 satırSayısı = db.count(QStringLiteral("SELECT YazDize FROM tblYaz"));
+    // than the rows. Rows are only ever appended, so the last row number is
+    // the row count, and it is found without reading the table.
+    const qint64 satırSayısı = db.scalar(QStringLiteral("SELECT max(rowid) FROM tblYaz")).toLongLong();
     if (satırSayısı > 0) yerAyır(size_t(satırSayısı));
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -177,19 +178,17 @@ void DizeDizini::satırEkle(const char* p, int n) {
             yuva_[i] = y;
         }
     }
-    katla(p, n, katlanmış_);
-    const uint32_t özet = özet32(katlanmış_);
-    const auto [yuva, önceki] = yuvaBul(katlanmış_, özet);
-    if (önceki >= 0) return;   // DISTINCT keeps the first spelling
-    yuva_[yuva] = {uint32_t(kimlik + 1), özet};
-
-    metin_.append(p, size_t(n));
-    başlangıç_.push_back(uint32_t(metin_.size()));
-
-    auto s = reinterpret_cast<const unsigned char*>(katlanmış_.data());
-    auto son = s + katlanmış_.size();
+    // One pass over the line: its folded text (for DISTINCT) and its letters'
+    // alphabet numbers framed as 0 s1 … sn 0 0 (for the trigrams), kept only
+    // when the line is new.
+    const size_t sembolBaşı = semboller_.size();
+    semboller_.push_back(0);
+    katlanmış_.clear();
+    auto s = reinterpret_cast<const unsigned char*>(p);
+    auto son = s + n;
     while (s < son) {
-        const char32_t c = tr::nextUtf8(s, son);
+        const char32_t c = tr::fold(tr::nextUtf8(s, son));
+        utf8Ekle(katlanmış_, c);
         uint8_t numara = c < kHızlıSınır ? hızlıAlfabe_[c] : alfabe_.value(c, 0);
         if (!numara) {
             numara = K_ < kOrtak ? uint8_t(K_++) : kOrtak;
@@ -199,10 +198,22 @@ void DizeDizini::satırEkle(const char* p, int n) {
         }
         semboller_.push_back(numara);
     }
+    semboller_.push_back(0);
+    semboller_.push_back(0);
+
+    const uint32_t özet = özet32(katlanmış_);
+    const auto [yuva, önceki] = yuvaBul(katlanmış_, özet);
+    if (önceki >= 0) {   // DISTINCT keeps the first spelling
+        semboller_.resize(sembolBaşı);
+        return;
+    }
+    yuva_[yuva] = {uint32_t(kimlik + 1), özet};
+    metin_.append(p, size_t(n));
+    başlangıç_.push_back(uint32_t(metin_.size()));
     sembolBaşı_.push_back(uint32_t(semboller_.size()));
 }
 
-// Trigram postings: for every line, the numbers framed as 0 s1 … sn 0 0 give
+// Trigram postings: for every line, its numbers framed as 0 s1 … sn 0 0 give
 // one trigram per position (0 … n), so each letter starts a trigram and the
 // line's start and end are letters too. For a trigram key the postings hold
 // each line containing it once, in ascending order.
@@ -213,12 +224,13 @@ void DizeDizini::dizinKur() {
     std::vector<uint32_t> son(anahtarlar, UINT32_MAX);
     const int n = dizeSayısı();
     auto herTrigram = [&](auto f) {
+        const uint32_t K2 = K_ * K_;
         for (int i = 0; i < n; ++i) {
             const uint8_t* s = semboller_.data() + sembolBaşı_[size_t(i)];
-            const int uzunluk = int(sembolBaşı_[size_t(i) + 1] - sembolBaşı_[size_t(i)]);
-            auto sembol = [&](int j) -> uint32_t { return j >= 0 && j < uzunluk ? s[j] : 0; };
-            for (int j = -1; j < uzunluk; ++j) {
-                const uint32_t anahtar = (sembol(j) * K_ + sembol(j + 1)) * K_ + sembol(j + 2);
+            const uint8_t* sonu = semboller_.data() + sembolBaşı_[size_t(i) + 1];
+            uint32_t anahtar = s[0] * K_ + s[1];
+            for (const uint8_t* j = s + 2; j < sonu; ++j) {
+                anahtar = (anahtar % K2) * K_ + *j;   // the trigram ending at j
                 if (son[anahtar] == uint32_t(i)) continue;
                 son[anahtar] = uint32_t(i);
                 f(anahtar, uint32_t(i));

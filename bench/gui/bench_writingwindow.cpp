@@ -1,0 +1,125 @@
+// The writing window on a verse table of 1,000,000 generated lines, as the
+// user meets it: opening (the window prepared and the engine reading the
+// lines), "Yaz" for one poem of three 4-line stanzas with words and rhymes,
+// and "Ara" listing every line of a common word into ListView6.
+// peakMB is the process's peak resident memory.
+
+#include "library/Generator.h"
+#include "library/ui/ClickLabel.h"
+#include "shell/DataPaths.h"
+#include "widgets/Effects.h"
+#include "writing/VerseBuild.h"
+#include "writing/VerseDatabase.h"
+#include "writing/ui/WritingWindow.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace velnora;
+using writing::ui::frmYaz;
+
+constexpr int kDizeler = 1000000;
+
+double tepeBellekMB() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& satır : f.readAll().split('\n'))
+        if (satır.startsWith("VmHWM:")) return satır.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+// The verse table, generated once into a temporary data folder.
+void tabloHazırla() {
+    static QTemporaryDir klasör;
+    static const bool hazır = [] {
+        shell::setDataFolder(klasör.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
+        shell::VeriKlasörleriniHazırla();
+        if (!writing::YazVeriTabanıOluştur() || !writing::YazVeriTabanıAç()) return false;
+        library::ŞiirÜretici üretici(5000, 7);
+        writing::DizeEkleyici ekleyici(writing::yazBağlantısı());
+        while (ekleyici.eklenen() < kDizeler)
+            for (const QString& s : writing::kutuSatırları(üretici.sonraki().Şiir1))
+                if (writing::dizeAlınır(s.trimmed()) && ekleyici.eklenen() < kDizeler) ekleyici.ekle(s.trimmed());
+        const bool tamam = ekleyici.bitir();
+        writing::YazVeriTabanıKapat();
+        return tamam;
+    }();
+    (void)hazır;
+}
+
+frmYaz* açıkPencere() {
+    static frmYaz* w = [] {
+        auto* p = new frmYaz;
+        p->YazPenceresiniHazırla();
+        p->dizeleriHazırla();
+        p->aç();
+        return p;
+    }();
+    return w;
+}
+
+void BM_YazPenceresiniAçma(benchmark::State& state) {
+    tabloHazırla();
+    for (auto _ : state) {
+        frmYaz w;
+        w.YazPenceresiniHazırla();
+        if (!w.dizeleriHazırla()) state.SkipWithError("verse lines not read");
+        writing::YazVeriTabanıKapat();
+    }
+    state.counters["peakMB"] = tepeBellekMB();
+}
+BENCHMARK(BM_YazPenceresiniAçma)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_YazDüğmesi(benchmark::State& state) {
+    tabloHazırla();
+    frmYaz* w = açıkPencere();
+    for (int k = 0; k < 3; ++k) {
+        w->lblYaz[size_t(k)]->setText(writing::kKıtaAçık);
+        w->txtBSatır[size_t(k)][0]->setText(QStringLiteral("gül"));
+        w->txtBSatır[size_t(k)][1]->setText(QStringLiteral("sabah"));
+        w->lblUyak[size_t(k)][1]->setText(QStringLiteral("1"));
+        w->lblUyak[size_t(k)][2]->setText(QStringLiteral("2"));
+    }
+    w->cmbBölüm[1]->setText(QStringLiteral("4"));
+    w->cmbBölüm[2]->setText(QStringLiteral("4"));
+    for (auto _ : state) w->ŞiirOluştur();
+    state.counters["rows"] = double(w->ListView6->topLevelItemCount());
+    state.counters["peakMB"] = tepeBellekMB();
+}
+BENCHMARK(BM_YazDüğmesi)->Unit(benchmark::kMillisecond);
+
+void BM_AraDüğmesiTümSatırlar(benchmark::State& state) {
+    tabloHazırla();
+    frmYaz* w = açıkPencere();
+    w->txt_Yaz_2->setText(QStringLiteral("gibi"));
+    w->txt_Yaz_1->clear();
+    for (auto _ : state) {
+        w->DizeAra();
+        QCoreApplication::processEvents();
+    }
+    state.counters["rows"] = double(w->ListView6->topLevelItemCount());
+    state.counters["peakMB"] = tepeBellekMB();
+}
+BENCHMARK(BM_AraDüğmesiTümSatırlar)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    widgets::setEffectsEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
