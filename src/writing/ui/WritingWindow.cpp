@@ -230,6 +230,9 @@ void frmYaz::olaylarıBağla() {
     connect(imgŞiirAraAra, &widgets::clsButton::released, this, [this] { DizeAra(); });
     connect(yazfrmKapat, &widgets::clsButton::clicked, this, [this] { kapat(); });
     connect(ListView6, &QTreeWidget::itemDoubleClicked, this, [this] { satırıAktar(); });
+    connect(ListView6, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* satır) {
+        resGizleY3->placeForRow(ListView6->indexOfTopLevelItem(satır));
+    });
 
     // The window sees keys before its controls (its pop-up menu keeps its own).
     installEventFilter(this);
