@@ -13,7 +13,6 @@
 #include "writing/ui/WritingWindow.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -21,6 +20,7 @@
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -30,11 +30,9 @@ using writing::ui::frmYaz;
 constexpr int kDizeler = 1000000;
 
 double tepeBellekMB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& satır : f.readAll().split('\n'))
-        if (satır.startsWith("VmHWM:")) return satır.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return double(r.ru_maxrss) / 1024.0;
 }
 
 // The verse table, generated once into a temporary data folder.
