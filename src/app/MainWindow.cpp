@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -138,7 +139,13 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     qApp->installEventFilter(this);
 }
 
-frmŞiir::~frmŞiir() = default;
+frmŞiir::~frmŞiir() {
+    // The parts hold pointers into the child controls and the controls'
+    // signals reach the parts: the controls go first, while the parts live.
+    QList<QPointer<QObject>> çocuklar;
+    for (QObject* o : findChildren<QObject*>(Qt::FindDirectChildrenOnly)) çocuklar << o;
+    for (const QPointer<QObject>& o : çocuklar) delete o.data();
+}
 
 void frmŞiir::Form_Load() {
     app::ProgramDurumu& p = app::durum();

@@ -75,16 +75,18 @@ frmAç::frmAç(const QString& hedef, Adımlar adımlar)
 }
 
 void frmAç::yükleniyor(QTimer* zamanlayıcı) {
-    zamanlayıcı->stop();   // one tick only
+    // One tick only. The loading may let events run (and Timer1 tick): it
+    // counts as finished only once it has returned.
+    zamanlayıcı->stop();
     if (adımlar_.hazırla) adımlar_.hazırla();
+    yüklendi_ = true;
 }
 
 void frmAç::Timer1_Timer() {
     genişlikTwips_ += twipsAdımı;
     pic2->resize(std::min(genişlikTwips_ / kTwipsPiksel, pic1->width()), pic2->height());
     const bool dolu = genişlikTwips_ >= pic1->width() * kTwipsPiksel;
-    QTimer* yükleme = hedef_ == QLatin1String("frmYaz") ? TimerYaz : TimerHay;
-    if (!dolu || yükleme->isActive()) return;
+    if (!dolu || !yüklendi_) return;
     Timer1->stop();
     if (adımlar_.göster) adımlar_.göster();
     hide();

@@ -40,4 +40,5 @@ private:
     QString hedef_;
     Adımlar adımlar_;
     int genişlikTwips_;
+    bool yüklendi_ = false;
 };

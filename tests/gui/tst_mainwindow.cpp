@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace velnora;
@@ -389,6 +390,20 @@ private slots:
         // Logging in again shows the same window, as it was.
         QCOMPARE(frmŞiir::örnek(), w_);
         QCOMPARE(metin("lblŞiAdı"), QStringLiteral("Merdiven"));
+    }
+
+    void f1HidesOnceUntilTheHideTimerRunsOut() {
+        kütüphane({});
+        aç();
+        QTimer* zamanlayıcı = denetim<QTimer>("TimerGizle");
+        QTest::keyClick(w_, Qt::Key_F1);
+        QVERIFY(!w_->isVisible() && zamanlayıcı->isActive());
+        zamanlayıcı->setInterval(189);   // the last hidden tick
+        QTest::keyClick(w_, Qt::Key_F1);  // a second press does not start it again
+        QCOMPARE(zamanlayıcı->interval(), 189);
+        QTRY_VERIFY(w_->isVisible());
+        QVERIFY(!zamanlayıcı->isActive());
+        QCOMPARE(zamanlayıcı->interval(), 1);
     }
 
     void doubleClickPutsTheListsBack() {
