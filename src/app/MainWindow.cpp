@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -54,6 +55,15 @@ void görünümüKapat() {
     app::durum().GörünümAçık = false;
     if (QWidget* frmAL = görünümPenceresi()) frmAL->hide();
 }
+
+// Menus on the same paper as the window.
+const QString kMenüBiçimi = QStringLiteral(
+    "QMenu { background: #f6f1e4; color: #34261e; border: 1px solid #a08466; padding: 4px 0; }"
+    "QMenu::item { padding: 4px 24px 4px 26px; }"
+    "QMenu::item:selected { background: #e6dbc4; }"
+    "QMenu::item:disabled { color: #ab9d8a; }"
+    "QMenu::separator { height: 1px; background: #d8cbb4; margin: 3px 10px; }"
+    "QMenu::indicator { left: 7px; width: 12px; height: 12px; }");
 
 QFont yazıTipi(const char* aile, int boyut, bool kalın = false, bool eğik = false) {
     QFont f(QString::fromUtf8(aile), boyut);
@@ -173,6 +183,7 @@ void frmŞiir::Form_Load() {
     sayfa.setPointSizeF(görünüm_->lblŞaAdı->font().pointSizeF());
     görünüm_->lblSayfa->setFont(sayfa);
     öndeTut(menüler_->prOndetut->isChecked());
+    for (QMenu* m : findChildren<QMenu*>()) m->setStyleSheet(kMenüBiçimi);
     p.AktifPencereAdı = QStringLiteral("frmŞiir");
 }
 
