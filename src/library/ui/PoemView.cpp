@@ -102,6 +102,10 @@ protected:
             else l_->şairAdımı(yön);
             return true;
         }
+        if (e->type() == QEvent::ToolTip && o == g_.lblŞiAdı) {
+            g_.lblŞiAdı->setToolTip(g_.lblŞiAdı->text());   // the title's tool tip is its caption
+            return false;
+        }
         if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
             // The pointer over a box gives it the focus (the poem box not in quiet mode).
             QWidget* kutu = static_cast<QWidget*>(o)->parentWidget();
@@ -124,7 +128,8 @@ private:
     lblŞaAdı = yeniEtiket(pencere, "lblŞaAdı", {256, 10, 435, 28});
     lblŞiAdı = yeniEtiket(pencere, "lblŞiAdı", {256, 38, 505, 30});
     for (QLabel* l : {lblŞaAdı, lblŞiAdı}) l->setIndent(10);   // in line with the poem text below
-    lblSayfa = yeniEtiket(pencere, "lblSayfa", {155, 6, 16, 22});
+    // The page marker stands in the margin beside the text, like a note.
+    lblSayfa = yeniEtiket(pencere, "lblSayfa", {238, 82, 18, 22});
     lblSayfa->setAlignment(Qt::AlignCenter);
     imgŞaAdı = yeniEtiket(pencere, "imgŞaAdı", {240, 16, 14, 16});
     imgŞiAdı = yeniEtiket(pencere, "imgŞiAdı", {240, 46, 14, 16});
@@ -188,7 +193,7 @@ private:
     }
 
     auto* süzgeç = new GörünümSüzgeci(pencere, *this, durum_, listeler_);
-    for (QLabel* img : {imgŞaAdı, imgŞiAdı}) img->installEventFilter(süzgeç);
+    for (QLabel* l : {imgŞaAdı, imgŞiAdı, lblŞiAdı}) l->installEventFilter(süzgeç);
     for (QPlainTextEdit* k : {txtŞiirRTF2, txtNŞiir1, txtEŞiir1, txtŞiirRTF3}) {
         k->viewport()->setMouseTracking(true);
         k->viewport()->installEventFilter(süzgeç);
@@ -238,7 +243,6 @@ void ŞiirGörünümü::ListView1_1Click() {
         lblŞaAdı->setText(ş.ŞairinAdı + QStringLiteral(" - ") + QString::number(şiirler->topLevelItemCount()));
         lblŞiAdı->setText(ş.ŞiirinAdı);
     }
-    lblŞiAdı->setToolTip(lblŞiAdı->text());
 
     const bool şifreli = şifreliMetin(ş.Şiir1);
     app::durum().ŞiirŞifreli = şifreli ? QStringLiteral("True") : QStringLiteral("False");
