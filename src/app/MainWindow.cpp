@@ -5,6 +5,7 @@
 #include "app/MainWindowBackground.h"
 #include "app/MainWindowMenus.h"
 #include "app/TransitionWindow.h"
+#include "cipher/ui/PasswordWindow.h"
 #include "library/ui/EditingAttach.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
@@ -13,6 +14,7 @@
 #include "settings/ui/WindowSettings.h"
 #include "shell/DataPaths.h"
 #include "texttools/ui/TextMenuAttach.h"
+#include "writing/ui/WritingAttach.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/ScrollBars.h"
@@ -132,6 +134,7 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     connect(m.prŞairVT, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmHay")); });
     connect(m.prŞiirYaz, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmYaz")); });
     connect(m.prÇıkış, &QAction::triggered, this, [this] { çıkışYap(); });
+    connect(m.prŞifreD, &QAction::triggered, this, [] { frmDŞifre::ŞifreDeğiştirmeyiAç(); });
     m.öndeTutDeğişti = [this](bool açık) { öndeTut(açık); };
     m.ipuçlarıKapandı = [this] { listeler_->ipuçlarınıTemizle(); };
     listeler_->ipuçlarıAçık = [this] { return menüler_->prToltip->isChecked(); };
@@ -145,6 +148,7 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     library::ui::düzenlemeyiBağla(*this);
     search::ui::aramayıBağla(*this);
     texttools::ui::metinMenüsünüBağla(*this);
+    writing::ui::yazmayıBağla(*this);
     // The window sees its keys before its controls do.
     qApp->installEventFilter(this);
 }

@@ -1,6 +1,7 @@
 #include "writing/VerseBuild.h"
 
 #include "db/Database.h"
+#include "library/PoemExport.h"
 #include "library/PoemLists.h"
 #include "shell/DataPaths.h"
 #include "writing/VerseDatabase.h"
@@ -84,6 +85,7 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
     const QString dosya = shell::şiirlerDosyasıYolu();
     if (!şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme))
         return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+    library::şiirlerDosyasıYazıldı(dosya);   // emptied again when the program ends
     QString hata;
     if (!YazVeriTabanıOluştur(&hata) || !YazVeriTabanıAç(&hata))
         return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı."));

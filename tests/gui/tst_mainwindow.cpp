@@ -420,7 +420,7 @@ private slots:
     void functionKeysGoThroughTheTransitionWindow() {
         kütüphane({});
         aç();
-        QTest::keyClick(w_, Qt::Key_F3);   // no writing window yet: nothing happens
+        QTest::keyClick(w_, Qt::Key_F2);   // no biography window registered: nothing happens
         QVERIFY(w_->isVisible());
 
         QStringList adımlar;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
+#include <QAction>
 #include <QTest>
 
 using namespace velnora;
@@ -213,7 +214,11 @@ private slots:
         QVERIFY(frmKŞifre::başlat());
         girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
 
-        frmDŞifre::ŞifreDeğiştirmeyiAç();
+        // The user reaches it through the main window's "Dosya" menu.
+        auto* prŞifreD = frmŞiir::örnek()->findChild<QAction*>(QStringLiteral("prŞifreD"));
+        QVERIFY(prŞifreD);
+        QCOMPARE(prŞifreD->text(), QStringLiteral("Şifre Değiştir"));
+        prŞifreD->trigger();
         frmDŞifre* d = frmDŞifre::örnek();
         QVERIFY(görünür(u"frmDŞifre"));
         QVERIFY(!görünür(u"frmŞiir"));

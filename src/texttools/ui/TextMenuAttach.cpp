@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "library/ui/PoemView.h"
 #include "texttools/ui/TextMenu.h"
+#include "writing/ui/WritingAttach.h"
 
 #include <QPlainTextEdit>
 
@@ -26,7 +27,7 @@ TextMenu& metinMenüsünüBağla(frmŞiir& w) {
         .YazmaPediniAçKapat = [&g] { g.YazmaPediniAçKapat(); },
         .ÖlçüŞiirAdı = [&w] { w.ÖlçüŞiirAdı(); },
         .SessizMod = [&w] { return w.durum().SessizMod; },
-        .yavaşYapımSürüyor = {},
+        .yavaşYapımSürüyor = [] { return writing::ui::yavaşYapımSürüyor(); },
     });
     TextMenu& m = tutucu->menü;
     w.küçükPanelEkle(m.sayım.picSonuc);

@@ -142,6 +142,15 @@ void YazVeriTabanıHızlıOluştur(frmŞiir& ana) {
     ana.show();
 }
 
+namespace {
+bool& yavaşYapımBayrağı() {
+    static bool b = false;
+    return b;
+}
+}  // namespace
+
+bool yavaşYapımSürüyor() { return yavaşYapımBayrağı(); }
+
 void ŞiirleriYavaşYaz(frmŞiir& ana) {
     auto& l = ana.listeler();
     auto& g = ana.görünüm();
@@ -171,7 +180,9 @@ void ŞiirleriYavaşYaz(frmŞiir& ana) {
     g.txtŞiirRTF3->hide();
 
     AnaListeGezgini gezgin(ana);
+    yavaşYapımBayrağı() = true;
     const YapımSonucu s = writing::ŞiirleriYavaşYaz(cevap == velnora::ui::Answer::Yes, gezgin);
+    yavaşYapımBayrağı() = false;
     g.txtŞiirRTF2->setPlainText(QStringLiteral("%1 dize eklendi.").arg(s.dizeSayısı));
 
     QApplication::restoreOverrideCursor();

@@ -21,5 +21,7 @@ frmYaz* yazPenceresi();
 // The two builds as the main window runs them (items 8 and 9).
 void YazVeriTabanıHızlıOluştur(frmŞiir& ana);
 void ŞiirleriYavaşYaz(frmŞiir& ana);
+// True while the slow build walks through the main window's lists.
+bool yavaşYapımSürüyor();
 
 }  // namespace velnora::writing::ui
