@@ -21,14 +21,14 @@ namespace velnora::widgets {
 
 struct DüğmeBiçimi {
     bool yuvarlak = true;    // rounded
-    float seviye = 10.0f;    // level
+    float seviye = 0.4f;     // level: a soft bevel that reads on light and dark paper
     int kenar = 6;           // edge
     int yarıçap = 9;         // radius
     bool saydam = true;      // clear
 };
 
 inline constexpr DüğmeBiçimi StandartBiçim{};
-inline constexpr DüğmeBiçimi SayısalBiçim{false, 600.0f, 9, 9, true};   // the counter bar mnuSayısal
+inline constexpr DüğmeBiçimi SayısalBiçim{false, 0.45f, 3, 9, true};   // the counter bar mnuSayısal: a thin bevel that leaves its figures readable
 
 struct DüğmeTanımı {
     const char* denetim;     // objectName of the control (UTF-8)
