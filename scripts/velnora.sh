@@ -1,0 +1,30 @@
+#!/bin/sh
+# Velnora from a fresh Debian machine, with nothing but sh:
+#   sh scripts/velnora.sh run    installs what is missing, builds, starts Velnora
+#   sh scripts/velnora.sh test   installs what is missing, builds, runs every test
+#   sh scripts/velnora.sh bench  installs what is missing, builds the benchmarks
+set -e
+cd "$(dirname "$0")/.."
+BUILD="${BUILD:-build}"
+JOBS="$(nproc 2>/dev/null || echo 2)"
+sh scripts/install-deps.sh
+case "${1:-run}" in
+run)
+    cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$BUILD" -j "$JOBS"
+    exec "./$BUILD/velnora"
+    ;;
+test)
+    cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build "$BUILD" -j "$JOBS"
+    cd "$BUILD" && ctest --output-on-failure -j "$JOBS"
+    ;;
+bench)
+    cmake -S . -B "$BUILD-bench" -DCMAKE_BUILD_TYPE=Release -DVELNORA_BENCH=ON
+    cmake --build "$BUILD-bench" -j "$JOBS"
+    ;;
+*)
+    echo "usage: sh scripts/velnora.sh run|test|bench" >&2
+    exit 2
+    ;;
+esac
