@@ -1,7 +1,7 @@
 #pragma once
 // The pop-up menus of the two lists: "Şiir Dünyası" (lv1Menu) on the poems
 // list and "Sil ve Değiştir" (prSilD1) on the poets list. Every item carries
-// its spec name; the commands behind them connect to the items' triggered
+// its own objectName; the commands behind them connect to the items' triggered
 // signals (find them here or by objectName in the window).
 
 #include <QPoint>

@@ -34,7 +34,7 @@ public:
     ŞiirListeleri(QWidget* pencere, AnaPencereDurumu& durum, ŞiirVeriTabanı& vt);
     void görünümüBağla(ŞiirGörünümü* görünüm) { görünüm_ = görünüm; }
 
-    // Controls (children of the window, named as their spec names).
+    // Controls (children of the window; their objectNames are the names tests and settings use).
     ListeGörünümü* ListView2;   // poets: name, running number
     ListeGörünümü* ListView1;   // poems: title, running number, ŞiirSayıNo
     widgets::ListTrack* iz;     // resGizle1 / resLVkay / scrolLV2
