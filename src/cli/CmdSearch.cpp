@@ -2,6 +2,7 @@
 // builders and the same list statements, so the same poets in the same order.
 
 #include "cli/Command.h"
+#include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
 
@@ -19,36 +20,20 @@ constexpr const char* kKullanım =
     "search             --column SÜTUN --text METİN [--phrase] [--all] "
     "[--exact|--contains|--starts|--ends] [--group] [--poems] [--json]";
 
-// The options the search panel's boxes would hold; false on a usage error.
-bool seçenekleriOku(QStringList& args, AramaSeçenekleri& s, QString& hata) {
-    s = kVarsayılanSeçenekler;
-    s[KelimeGrubu] = cli::takeFlag(args, QStringLiteral("--phrase"));
-    s[Hepsi] = cli::takeFlag(args, QStringLiteral("--all"));
-    const std::pair<const char*, Seçenek> konumlar[] = {
-        {"--exact", TamEşleşme}, {"--contains", İçinde}, {"--starts", SolaYanaşık}, {"--ends", SağaYanaşık}};
-    int seçilen = 0;
-    for (const auto& [bayrak, no] : konumlar) {
-        if (!cli::takeFlag(args, QLatin1String(bayrak))) continue;
-        if (seçilen++ == 0) s[İçinde] = false;
-        s[no] = true;
-    }
-    if (seçilen > 1) hata = QStringLiteral("--exact, --contains, --starts ve --ends seçeneklerinden yalnız biri verilebilir");
-    return seçilen <= 1;
-}
-
 int ara(cli::Context& ctx) {
     QStringList args = ctx.args;
-    QString sütun, metin, hata;
+    QString sütun, metin;
     const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
     const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
     const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
     const bool şiirler = cli::takeFlag(args, QStringLiteral("--poems"));
     const bool json = cli::takeFlag(args, QStringLiteral("--json"));
-    AramaSeçenekleri seçenekler;
-    if (!seçenekleriOku(args, seçenekler, hata)) {
-        ctx.err << hata << '\n';
+    const std::optional<AramaSeçenekleri> okunan = cli::aramaSeçenekleriniOku(args);
+    if (!okunan) {
+        ctx.err << "--exact, --contains, --starts ve --ends seçeneklerinden yalnız biri verilebilir\n";
         return 2;
     }
+    const AramaSeçenekleri& seçenekler = *okunan;
     if (!sütunVar || !metinVar || !args.isEmpty()) {
         if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';

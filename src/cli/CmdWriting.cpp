@@ -4,6 +4,7 @@
 // stored values.
 
 #include "cli/Command.h"
+#include "cli/SearchOptions.h"
 #include "library/PoemDatabase.h"
 #include "search/ConditionBuilder.h"
 #include "shell/DataPaths.h"
@@ -36,19 +37,6 @@ int kullanım(cli::Context& ctx, const char* k, const QStringList& kalan = {}) {
     if (!kalan.isEmpty()) ctx.err << "Tanınmayan seçenek: " << kalan.join(QLatin1Char(' ')) << '\n';
     ctx.err << "Kullanım: velnora-cli " << k << '\n';
     return 2;
-}
-
-// The match-position flags of the search command, as option numbers.
-std::optional<search::AramaSeçenekleri> aramaSeçenekleri(QStringList& args) {
-    search::AramaSeçenekleri s{};
-    s[search::KelimeGrubu] = cli::takeFlag(args, QStringLiteral("--phrase"));
-    s[search::Hepsi] = cli::takeFlag(args, QStringLiteral("--all"));
-    const char* const konumlar[] = {"--exact", "--contains", "--starts", "--ends"};
-    int kaç = 0;
-    for (int i = 0; i < 4; ++i) kaç += (s[size_t(2 + i)] = cli::takeFlag(args, QLatin1String(konumlar[i])));
-    if (kaç > 1) return std::nullopt;
-    if (kaç == 0) s[search::İçinde] = true;
-    return s;
 }
 
 // "--options 1,5": exactly the listed boxes 0–5 on; one match position (2–5)
@@ -121,7 +109,7 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
     const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
     const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
     const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
-    const auto seçenekler = aramaSeçenekleri(args);
+    const auto seçenekler = cli::aramaSeçenekleriniOku(args);
     if (!seçenekler || sütunVar != metinVar || !args.isEmpty()) return kullanım(ctx, kİnşaKullanımı, args);
     if (sütunVar && !search::aramaSütunuMu(sütun)) {
         ctx.err << "Bilinmeyen sütun: " << sütun << '\n';
