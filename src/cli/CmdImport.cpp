@@ -24,7 +24,6 @@ int içeAktar(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
         return 2;
     }
-    shell::setDataFolder(ctx.home);
     shell::VeriKlasörleriniHazırla();
     ŞiirVeriTabanı vt;
     if (vt.ŞiirVeriTabanıAç() == ŞiirVeriTabanı::AçmaSonucu::Başarısız) {

@@ -5,8 +5,8 @@
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
+#include "shell/DataPaths.h"
 
-#include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -45,7 +45,7 @@ int ara(cli::Context& ctx) {
         return 2;
     }
 
-    const QString yol = QDir(ctx.home).filePath(QStringLiteral("Veri/ŞiirŞiir.mdb"));
+    const QString yol = shell::şiirVeriTabanıYolu();
     library::ŞiirVeriTabanı vt(yol);
     if (!vt.db().open(yol)) {
         ctx.err << "Şiir veritabanı açılamadı: " << yol << '\n';

@@ -29,7 +29,6 @@ int istatistik(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
         return 2;
     }
-    shell::setDataFolder(ctx.home);
     library::ŞiirVeriTabanı vt;
     qint64 şiir = 0, şair = 0;
     if (QFile::exists(vt.yol()) && vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) {

@@ -68,7 +68,6 @@ bool ikiliSeçenekler(QStringList& args, const QString& bayrak, std::vector<std:
 }
 
 bool yazVeriTabanınıHazırla(cli::Context& ctx, DizeDizini& dizin) {
-    shell::setDataFolder(ctx.home);
     if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç()) {
         ctx.err << "Dize veritabanı yok: " << shell::yazVeriTabanıYolu() << " (önce: velnora-cli build-verses)\n";
         return false;
@@ -115,7 +114,6 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
         ctx.err << "Bilinmeyen sütun: " << sütun << '\n';
         return 2;
     }
-    shell::setDataFolder(ctx.home);
     shell::VeriKlasörleriniHazırla();
     library::ŞiirVeriTabanı vt;
     if (!QFile::exists(vt.yol()) || vt.ŞiirVeriTabanıAç() == library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
@@ -179,7 +177,6 @@ QJsonObject şiirJson(const YazılanŞiir& ş, int no, bool başlıklı) {
 int şiirYaz(cli::Context& ctx) {
     QStringList args = ctx.args;
     const bool json = cli::takeFlag(args, QStringLiteral("--json"));
-    shell::setDataFolder(ctx.home);
     YazDeğerleri d;
     kayıtlıDeğerleriOku(d);
     DizeDizini dizin;
@@ -203,7 +200,6 @@ int şiirYaz(cli::Context& ctx) {
 
 int dizeAra(cli::Context& ctx) {
     QStringList args = ctx.args;
-    shell::setDataFolder(ctx.home);
     YazDeğerleri d;
     kayıtlıDeğerleriOku(d);
     DizeDizini dizin;

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     QString home;
     if (!velnora::cli::takeOption(args, QStringLiteral("--home"), home))
         home = velnora::shell::dataFolder();
+    velnora::shell::setDataFolder(home);   // every command's Veri/ paths follow --home
 
     auto& commands = velnora::cli::registry();
     std::sort(commands.begin(), commands.end(),
