@@ -3,14 +3,13 @@
 namespace velnora::library {
 
 QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç) {
-    const QString sql = süzgeç.hepsi
-        ? QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir ORDER BY ŞairinAdı")
-        // A search condition reads every row anyway: a plain scan beats walking
-        // the poet index with one table look-up per row (6x on 100,000 poems).
-        : QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir NOT INDEXED WHERE (%1) ORDER BY ŞairinAdı")
-              .arg(süzgeç.koşul);
+    if (süzgeç.hepsi) return vt.şairler();
+    // A search condition reads every row anyway: a plain scan beats walking
+    // the poet index with one table look-up per row (6x on 100,000 poems).
+    const QString sql =
+        QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir NOT INDEXED WHERE (%1) ORDER BY ŞairinAdı").arg(süzgeç.koşul);
     QStringList şairler;
-    db::Query q = vt.db().query(sql, süzgeç.hepsi ? QVariantList{} : süzgeç.değerler);
+    db::Query q = vt.db().query(sql, süzgeç.değerler);
     while (q.next()) şairler << q.text(0);
     return şairler;
 }
