@@ -48,8 +48,7 @@ private Q_SLOTS:
             kutular << s;
             return s.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yanıt;
         });
-        w = frmŞiir::örnek();
-        writing::ui::yazmayıBağla(*w);
+        w = frmŞiir::örnek();   // the main window attaches the writing assistant itself
         for (const auto& [şair, metin] : {std::pair{"Ali", "gül açar bahar gelir\nab\ndalda bülbül öter"},
                                            std::pair{"Veli", "yollar, uzar gider"}}) {
             library::Şiir ş;

@@ -99,9 +99,6 @@ private:
 frmYaz* yazPenceresi() { return açıkPencere().data(); }
 
 void yazmayıBağla(frmŞiir& ana) {
-    // Once per window, whoever asks first.
-    if (ana.property("yazmaBağlı").toBool()) return;
-    ana.setProperty("yazmaBağlı", true);
     frmŞiir::pencereler.yazPenceresiniHazırla = [&ana] {
         if (açıkPencere()) return;
         auto* p = new frmYaz(görünümü(ana));

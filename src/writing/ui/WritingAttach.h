@@ -5,7 +5,7 @@
 //     closing it brings the main window back;
 //   - the poets list's pop-up "Sil ve Değiştir" items 8 and 9 run the fast
 //     and the slow verse build.
-// The main window calls yazmayıBağla(*this) once while it is built.
+// The main window calls yazmayıBağla(*this) once, while it is built.
 
 class frmŞiir;
 
