@@ -5,7 +5,7 @@
 // peakMB is the process's peak resident memory.
 
 #include "library/Generator.h"
-#include "library/ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include "shell/DataPaths.h"
 #include "widgets/Effects.h"
 #include "writing/VerseBuild.h"

@@ -1,14 +1,17 @@
 #include "app/Helpers.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowMenus.h"
+#include "app/attach/Attach.h"
 #include "cipher/ui/PasswordWindow.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
 #include "shell/SizeText.h"
-#include "widgets/Effects.h"
+#include "widgets/Button.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -31,8 +34,25 @@
 
 namespace velnora::app {
 
+frmDŞifre& şifrePenceresi() {
+    const bool yeni = !frmDŞifre::yüklendi();
+    frmDŞifre* w = frmDŞifre::örnek();
+    if (yeni) attach::şifrePenceresineBağla(*w);
+    return *w;
+}
+
+void ŞifreDeğiştirmeyiAç() {
+    frmŞiir* ana = frmŞiir::örnek();
+    widgets::PencereEfektiOynat(ana, 0);
+    widgets::durum().GörünümAçık = false;
+    if (frmAL::yüklendi()) frmAL::örnek()->hide();
+    ana->hide();
+    şifrePenceresi().değiştirmekİçinAç();
+    ana->menüler().mnuDosya->setEnabled(true);
+}
+
 void ProgramıKapat() {
-    ProgramDurumu& d = durum();
+    widgets::ProgramDurumu& d = widgets::durum();
     if (d.kapanıyor) return;
     d.kapanıyor = true;
     frmŞiir::kaldır();
@@ -45,23 +65,21 @@ void ProgramıKapat() {
 
 void AnaPencereyiAç() {
     const QString efekt = velnora::settings::AyarOku(velnora::settings::kYazıAnahtarı, QStringLiteral("txtEfekt.Text"));
-    durum().EfektNo = (efekt.isEmpty() || efekt == QLatin1String("-1"))
+    widgets::durum().EfektNo = (efekt.isEmpty() || efekt == QLatin1String("-1"))
                           ? 11
                           : velnora::settings::sayıDeğeri(efekt).value_or(0);
     frmŞiir* ana = frmŞiir::örnek();
-    PencereEfektiOynat(ana, 1);
-    PencereEfektiOynat(ana, 0);
-    PencereEfektiOynat(ana, 1);
+    ana->kancalar.çıkışYapıldı = [] {
+        widgets::durum().GörünümAçık = false;
+        if (frmAL::yüklendi()) frmAL::örnek()->hide();
+        frmKŞifre::örnek()->efektleGöster();
+    };
+    widgets::PencereEfektiOynat(ana, 1);
+    widgets::PencereEfektiOynat(ana, 0);
+    widgets::PencereEfektiOynat(ana, 1);
     ana->show();
     ana->raise();
     ana->activateWindow();
-}
-
-void SekmeDuraklarınıKaldır(QWidget* pencere) {
-    for (QWidget* w : pencere->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
-            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
-    }
 }
 
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol) {
@@ -123,30 +141,6 @@ void DosyaÖzellikleri(QWidget* sahibi, const QString& yol) {
     düzen->addWidget(düğmeler);
     pencere->setMinimumWidth(360);
     pencere->show();
-}
-
-void PencereyiOrtala(QWidget* pencere, int yukarıTwips) {
-    const QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();
-    if (!ekran) return;
-    const QRect alan = ekran->geometry();
-    const int yukarı = qRound(yukarıTwips * ekran->logicalDotsPerInchY() / 1440.0);
-    const QSize boyut = pencere->frameGeometry().size();
-    pencere->move(alan.x() + (alan.width() - boyut.width()) / 2,
-                  alan.y() + (alan.height() - boyut.height()) / 2 - yukarı);
-}
-
-void PencereEfektiOynat(QWidget* pencere, int kip, int süre, int basamak) {
-    const bool efektli = !frmAL::yüklendi() || frmAL::örnek()->formEfekti();
-    if (!efektli || !velnora::widgets::PencereEfekti(pencere, kip, durum().EfektNo, süre, 2, basamak)) {
-        // No effect, or another one is playing: the window still ends up as asked.
-        kip == 1 ? pencere->show() : pencere->hide();
-    }
-    if (kip == 0) pencere->hide();
-}
-
-void PencereEfektiOynat(QWidget* pencere, int kip) {
-    const frmAL* al = frmAL::örnek();
-    PencereEfektiOynat(pencere, kip, al->süre(), al->basamak());
 }
 
 }  // namespace velnora::app

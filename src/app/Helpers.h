@@ -4,8 +4,17 @@
 #include <QString>
 
 class QWidget;
+class frmDŞifre;
 
 namespace velnora::app {
+
+// The password window, created on first use with its host attached
+// (app/attach: şifrePenceresineBağla).
+frmDŞifre& şifrePenceresi();
+
+// "Şifre Değiştir": the main window closes with its effect, the appearance
+// window hides and the password window takes their place.
+void ŞifreDeğiştirmeyiAç();
 
 // Ends the program: unloads the main window (which runs its shutdown), the
 // appearance window, the password windows and the log-in window, then stops
@@ -14,24 +23,12 @@ void ProgramıKapat();
 
 // After a successful log-in: EfektNo from the stored "txtEfekt.Text" (11 when
 // it is empty or "-1"), then the main window, loaded on first use, is shown
-// with the opening, closing and opening effects.
+// with the opening, closing and opening effects. Logging out of it brings
+// the log-in window back.
 void AnaPencereyiAç();
-
-// Takes every text box of the window out of the Tab order.
-void SekmeDuraklarınıKaldır(QWidget* pencere);
 
 // Shows a small properties window for a file: name, folder, size, dates.
 // A file that does not exist shows nothing.
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol);
-
-// Centres a window across the screen with its top the given twips above the
-// vertical middle.
-void PencereyiOrtala(QWidget* pencere, int yukarıTwips = 230);
-
-// Plays a window's opening (kip 1: shows it) or closing (kip 0: hides it)
-// effect with EfektNo. With "Formlara Efekt Uygula" off the window is only
-// shown or hidden. The second form takes the pace of the appearance window.
-void PencereEfektiOynat(QWidget* pencere, int kip, int süre, int basamak);
-void PencereEfektiOynat(QWidget* pencere, int kip);
 
 }  // namespace velnora::app

@@ -1,19 +1,21 @@
 #include "app/LoginWindow.h"
 
-#include "app/AppState.h"
 #include "app/Helpers.h"
 #include "app/MainWindow.h"
 #include "app/SingleCopy.h"
+#include "app/attach/Attach.h"
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
 #include "cipher/ui/PasswordWindow.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
+#include "widgets/ProgramState.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 
-using velnora::app::durum;
+using velnora::widgets::durum;
 
 frmKŞifre::frmKŞifre()
     : HesapPenceresi(QStringLiteral("frmKŞifre"), {QStringLiteral("Kullanıcı Girişi"), QStringLiteral("Kullanıcı Adı"),
@@ -28,7 +30,11 @@ frmKŞifre::frmKŞifre()
 
 bool frmKŞifre::başlat() {
     frmKŞifre* w = örnek();
-    velnora::app::PencereyiOrtala(w);
+    if (!w->bağlandı_) {
+        w->bağlandı_ = true;
+        velnora::app::attach::girişPenceresineBağla(*w);
+    }
+    velnora::widgets::PencereyiOrtala(w);
     if (!velnora::app::TekKopyaKilidiAl()) {
         velnora::app::ProgramıKapat();
         return false;
@@ -36,16 +42,11 @@ bool frmKŞifre::başlat() {
     durum().GirişYapıldı = false;
     frmAL::örnek();
     velnora::settings::EfektAyarınıDenetle();
-    frmŞiir::çıkışYapıldığında = [] {
-        durum().GörünümAçık = false;
-        if (frmAL::yüklendi()) frmAL::örnek()->hide();
-        örnek()->efektleGöster();
-    };
 
     w->EkleK();
     if (durum().GirişYapıldı) return true;
     if (!velnora::cipher::HesapVar())
-        frmDŞifre::örnek()->ilkHesapİçinAç();
+        velnora::app::şifrePenceresi().ilkHesapİçinAç();
     else
         w->efektleGöster();
     return true;
@@ -61,7 +62,7 @@ void frmKŞifre::EkleK() {
         hide();
         if (frmDŞifre::yüklendi()) frmDŞifre::örnek()->hide();
         if (QWidget* b = velnora::settings::pencereBul(u"frmBŞifre")) b->hide();
-        durum().ŞiirŞifreli = QStringLiteral("False");
+        if (frmŞiir::yüklendi()) frmŞiir::örnek()->durum().ŞiirŞifreli = false;
         velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
         velnora::app::AnaPencereyiAç();
     }

@@ -3,8 +3,8 @@
 // user name and password against the stored account and hands over to the
 // main window; Esc or "Çıkış" ends the program.
 
-#include "app/SingleWindow.h"
 #include "cipher/ui/AccountForm.h"
+#include "widgets/SingleWindow.h"
 
 #include <functional>
 
@@ -24,8 +24,8 @@ public:
 
     // Runs after every account check, with the boxes already empty: the
     // document feature writes its file types and opens a document named on
-    // the command line here.
-    static inline std::function<void()> belgeİşleri;
+    // the command line here (attached in app/attach/DocumentsAttach).
+    std::function<void()> belgeİşleri;
 
 protected:
     void şifredeEnter() override { GirişK(); }
@@ -34,5 +34,6 @@ protected:
 
 private:
     friend class TekPencere<frmKŞifre>;
+    bool bağlandı_ = false;
     frmKŞifre();
 };

@@ -1,23 +1,20 @@
 #include "app/MainWindow.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/Helpers.h"
-#include "app/MainWindowBackground.h"
+#include "widgets/MainWindowBackground.h"
 #include "app/MainWindowMenus.h"
 #include "app/TransitionWindow.h"
-#include "cipher/ui/PasswordWindow.h"
-#include "library/ui/EditingAttach.h"
+#include "app/attach/Attach.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
-#include "search/ui/SearchAttach.h"
 #include "settings/ui/WindowSettings.h"
 #include "shell/DataPaths.h"
-#include "texttools/ui/TextMenuAttach.h"
-#include "writing/ui/WritingAttach.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/ScrollBars.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,8 +50,8 @@ QWidget* görünümPenceresi() {
 
 // The appearance window, when it is open, hides with the main window.
 void görünümüKapat() {
-    if (!app::durum().GörünümAçık) return;
-    app::durum().GörünümAçık = false;
+    if (!widgets::durum().GörünümAçık) return;
+    widgets::durum().GörünümAçık = false;
     if (QWidget* frmAL = görünümPenceresi()) frmAL->hide();
 }
 
@@ -101,7 +98,7 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
 
     resMask = new QLabel(this);
     resMask->setObjectName(QStringLiteral("resMask"));
-    resMask->setPixmap(QPixmap::fromImage(app::resMaskResmi()));
+    resMask->setPixmap(QPixmap::fromImage(widgets::resMaskResmi()));
     resMask->hide();
     txtTablo = new QLineEdit(QStringLiteral("tblŞiir"), this);
     txtTablo->setObjectName(QStringLiteral("txtTablo"));
@@ -134,7 +131,6 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     connect(m.prŞairVT, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmHay")); });
     connect(m.prŞiirYaz, &QAction::triggered, this, [this] { geçişPenceresiniAç(QStringLiteral("frmYaz")); });
     connect(m.prÇıkış, &QAction::triggered, this, [this] { çıkışYap(); });
-    connect(m.prŞifreD, &QAction::triggered, this, [] { frmDŞifre::ŞifreDeğiştirmeyiAç(); });
     m.öndeTutDeğişti = [this](bool açık) { öndeTut(açık); };
     m.ipuçlarıKapandı = [this] { listeler_->ipuçlarınıTemizle(); };
     listeler_->ipuçlarıAçık = [this] { return menüler_->prToltip->isChecked(); };
@@ -145,10 +141,7 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     for (QWidget* w : {static_cast<QWidget*>(görünüm_->lblŞaAdı), static_cast<QWidget*>(görünüm_->lblŞiAdı),
                        static_cast<QWidget*>(görünüm_->lblSayfa)})
         sürüklemeyeEkle(w);
-    library::ui::düzenlemeyiBağla(*this);
-    search::ui::aramayıBağla(*this);
-    texttools::ui::metinMenüsünüBağla(*this);
-    writing::ui::yazmayıBağla(*this);
+    app::attach::anaPencereyeBağla(*this);
     // The window sees its keys before its controls do.
     qApp->installEventFilter(this);
 }
@@ -162,11 +155,7 @@ frmŞiir::~frmŞiir() {
 }
 
 void frmŞiir::Form_Load() {
-    app::ProgramDurumu& p = app::durum();
-    p.ŞiirVTAçık = false;
-    p.ŞairVTAçık = false;
-    p.VTOluşturmaDenemesi = 0;
-    p.ŞiirŞifreli = QStringLiteral("True");
+    durum_.ŞiirŞifreli = true;
     if (kancalar.yazmaPediniOku) kancalar.yazmaPediniOku();
     if (durum_.GörünümHazır || durum_.birPanelAçık()) return;
     durum_.GörünümHazır = true;
@@ -181,14 +170,14 @@ void frmŞiir::Form_Load() {
     widgets::AnaDüğmeleriKur(this);
     listeler_->ListePaneliniGöster();
     ŞiirVeriTabanıAç();
-    app::SekmeDuraklarınıKaldır(this);
+    widgets::SekmeDuraklarınıKaldır(this);
     QFont sayfa = görünüm_->lblSayfa->font();
     sayfa.setFamily(görünüm_->lblŞaAdı->font().family());
     sayfa.setPointSizeF(görünüm_->lblŞaAdı->font().pointSizeF());
     görünüm_->lblSayfa->setFont(sayfa);
     öndeTut(menüler_->prOndetut->isChecked());
     for (QMenu* m : findChildren<QMenu*>()) m->setStyleSheet(kMenüBiçimi);
-    p.AktifPencereAdı = QStringLiteral("frmŞiir");
+    widgets::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
 }
 
 void frmŞiir::Form_Unload() {
@@ -196,10 +185,9 @@ void frmŞiir::Form_Unload() {
     kapandı_ = true;
     for (const auto& kanca : kancalar.kapanırken) kanca();
     settings::AnaAyarlarıYaz();
-    app::durum().ŞiirŞifreli = QStringLiteral("False");
+    durum_.ŞiirŞifreli = false;
     if (kancalar.yazmaPediniKaydet) kancalar.yazmaPediniKaydet();
     vt_.kapat();
-    app::durum().ŞiirVTAçık = false;
 }
 
 void frmŞiir::ŞiirVeriTabanıAç() {
@@ -208,10 +196,8 @@ void frmŞiir::ŞiirVeriTabanıAç() {
         listeler_->TKayıt2->setText(QString::number(vt_.şiirSayısı()));
         if (kancalar.aramaMenüsünüİşaretle) kancalar.aramaMenüsünüİşaretle();
         listeler_->ŞairleriListele();
-        app::durum().ŞiirVTAçık = true;
     }
     görünüm_->txtŞiirRTF2->setFocus();
-    app::durum().VTOluşturmaDenemesi = 0;
 }
 
 void frmŞiir::renkleriUygula() {
@@ -222,7 +208,7 @@ void frmŞiir::renkleriUygula() {
     QPalette p = palette();
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         p.setColor(r, mürekkep);
-    p.setColor(QPalette::Window, app::varsayılanFonRengi());
+    p.setColor(QPalette::Window, widgets::varsayılanFonRengi());
     p.setColor(QPalette::Base, Qt::transparent);
     p.setColor(QPalette::Highlight, QColor(mürekkep.red(), mürekkep.green(), mürekkep.blue(), 36));
     p.setColor(QPalette::HighlightedText, mürekkep);
@@ -265,7 +251,7 @@ void frmŞiir::ÖlçüŞiirAdı() {
     görünüm_->lblŞiAdı->resize(küçükPanel ? 347 : 505, görünüm_->lblŞiAdı->height());
 }
 
-void frmŞiir::ortala() { app::PencereyiOrtala(this, 230); }
+void frmŞiir::ortala() { widgets::PencereyiOrtala(this, 230); }
 
 void frmŞiir::öndeTut(bool açık) {
     if (testAttribute(Qt::WA_WState_Created) && bool(windowFlags() & Qt::WindowStaysOnTopHint) == açık) return;
@@ -275,10 +261,10 @@ void frmŞiir::öndeTut(bool açık) {
 }
 
 void frmŞiir::çıkışYap() {
-    app::PencereEfektiOynat(this, 0);
+    widgets::PencereEfektiOynat(this, 0);
     görünümüKapat();
     hide();
-    if (çıkışYapıldığında) çıkışYapıldığında();
+    if (kancalar.çıkışYapıldı) kancalar.çıkışYapıldı();
     menüler_->mnuDosya->setEnabled(true);
 }
 
@@ -287,8 +273,8 @@ void frmŞiir::geçişPenceresiniAç(const QString& hedef) {
     frmAç::Adımlar adımlar{yaz ? pencereler.yazPenceresiniHazırla : pencereler.hayPenceresiniHazırla,
                            yaz ? pencereler.yazPenceresiniGöster : pencereler.hayPenceresiniGöster};
     if (!adımlar.hazırla && !adımlar.göster) return;   // that window does not exist yet
-    app::durum().AktifPencereAdı = hedef;
-    app::PencereEfektiOynat(this, 0);
+    widgets::durum().AktifPencereAdı = hedef;
+    widgets::PencereEfektiOynat(this, 0);
     hide();
     (new frmAç(hedef, std::move(adımlar)))->show();
 }
@@ -371,7 +357,7 @@ void frmŞiir::paintEvent(QPaintEvent*) {
 void frmŞiir::mousePressEvent(QMouseEvent* e) { e->accept(); }
 
 void frmŞiir::mouseMoveEvent(QMouseEvent* e) {
-    if (app::durum().GörünümAçık) {
+    if (widgets::durum().GörünümAçık) {
         if (QWidget* frmAL = görünümPenceresi()) {
             // The appearance window stays docked at the lower right corner (150 twips in).
             frmAL->move(x() + width() - frmAL->width() - 10, y() + height() - frmAL->height() - 10);
@@ -383,7 +369,7 @@ void frmŞiir::mouseMoveEvent(QMouseEvent* e) {
 void frmŞiir::mouseReleaseEvent(QMouseEvent* e) {
     const QImage resim = resMask->pixmap().toImage();
     const QPoint nokta = e->position().toPoint();
-    if (app::durum().GörünümAçık && kancalar.renkAlındı && resim.rect().contains(nokta))
+    if (widgets::durum().GörünümAçık && kancalar.renkAlındı && resim.rect().contains(nokta))
         kancalar.renkAlındı(resim.pixelColor(nokta));
 }
 

@@ -5,16 +5,17 @@
 //
 // The window is a frame: the lists (ŞiirListeleri), the poem view
 // (ŞiirGörünümü), the lists' pop-up menus (ListeMenüleri) and the file and
-// search menus (AnaMenüler) are parts it owns. Features that come later
-// attach with a few lines:
+// search menus (AnaMenüler) are parts it owns. Features attach in one place,
+// app/attach/ (see its README.md), through what this window offers:
 //   - a side panel: yanPanelEkle(panel) places it at 11, 34, 226 × 500 and the
 //     four panel flags live in durum(); a small panel: küçükPanelEkle(panel);
-//   - menus and keys: connect to the items (menüler(), listeMenüleri(), or by
-//     objectName); F4–F7, Ctrl+Q and Ctrl+W trigger those items;
+//   - menus and keys: connect to the items (menüler(), listeMenüleri());
+//     F4–F7, Ctrl+Q and Ctrl+W trigger those items;
 //   - the search: listeler().süzgeç, listeler().şiirlerDoldurulmadan,
 //     kancalar.aramaMenüsünüİşaretle and kancalar.bütünŞiirleriGöster (F8);
 //   - the text menu: görünüm().görünümleriUygula and görünüm().metinMenüsü;
 //   - the writing and biography windows: pencereler (through frmAç).
+// Every hook is a member of the instance: it goes when the window unloads.
 
 #include "library/PoemDatabase.h"
 #include "library/ui/WindowState.h"
@@ -48,10 +49,6 @@ public:
     static void kaldır();
     ~frmŞiir() override;
 
-    // Called after the user logs out ("Kapat" / Esc): the log-in window
-    // shows itself again. Set by the application shell.
-    static inline std::function<void()> çıkışYapıldığında;
-
     // The windows opened through the transition window frmAç (F2, F3). While a
     // pair is unset the key and the menu item open nothing.
     struct AçılanPencereler {
@@ -60,7 +57,7 @@ public:
         std::function<void()> hayPenceresiniHazırla;   // ŞairVeriTabanıAç + ŞairListesiDoldur
         std::function<void()> hayPenceresiniGöster;    // colour, lay out, "Hayatı", effect, show, focus
     };
-    static inline AçılanPencereler pencereler;
+    AçılanPencereler pencereler;
 
     // Steps of other features inside the window's own routines.
     struct Kancalar {
@@ -71,6 +68,12 @@ public:
         std::function<void()> ölçüler;                 // extra layout on Ölçüler
         std::function<void(QColor)> renkAlındı;        // mouse up on the background while frmAL is open
         std::vector<std::function<void()>> kapanırken; // unload, before the settings are saved
+        // After the user logs out ("Kapat" / Esc): the log-in window shows
+        // itself again. Set by the log-in gate when it opens this window.
+        std::function<void()> çıkışYapıldı;
+        // After keep-open adding, "Kapat" switches the search to the exact
+        // poet-name search on the last saved poet (set by the search).
+        std::function<void(const QString& şair)> şairAdıAramasınaGeç;
     };
     Kancalar kancalar;
 

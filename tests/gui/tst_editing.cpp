@@ -1,8 +1,8 @@
 // Poem editing, the list commands and the spell check on the real main
 // window (offscreen), driven by key presses, clicks and menu items.
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
-#include "common/TestHome.h"
+#include "common/GuiTest.h"
 #include "library/PoemExport.h"
 #include "library/SpellChecker.h"
 #include "library/ui/EditPanel.h"
@@ -52,30 +52,23 @@ constexpr Satır kKütüphane[] = {
 class TestEditing : public QObject {
     Q_OBJECT
 
-    test::TestHome home;
+    test::GuiTest gui;
     frmŞiir* w = nullptr;
-    QList<ui::Shown> kutular;
-    ui::Answer yanıt = ui::Answer::Yes;
     QList<QUrl> açılanlar;
 
     template <class T = QWidget>
-    T* bul(const QString& ad) const {
-        T* t = w->findChild<T*>(ad);
-        if (!t) qFatal("no control %s", qPrintable(ad));
-        return t;
-    }
+    T* bul(const QString& ad) const { return test::GuiTest::bul<T>(w, ad); }
     DüzenlemePaneli* panel() const { return static_cast<DüzenlemePaneli*>(bul(QStringLiteral("resKaydet"))); }
     QLineEdit* kutu(const char* ad) const { return bul<QLineEdit>(QString::fromUtf8(ad)); }
     QPlainTextEdit* şiirKutusu() const { return bul<QPlainTextEdit>(QStringLiteral("txtŞiirRTF2")); }
     QString etiket(const char* ad) const { return bul<QLabel>(QString::fromUtf8(ad))->text(); }
-    void tıkla(const char* düğme) { QTest::mouseClick(bul(QString::fromUtf8(düğme)), Qt::LeftButton); }
+    void tıkla(const char* düğme) { test::GuiTest::tıkla(w, düğme); }
     void tetikle(const QString& öğe) { bul<QAction>(öğe)->trigger(); }
     void tuş(int k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(w, Qt::Key(k), m); }
     // Types text key by key (QTest::keyClicks takes Latin-1 only).
     void yaz(QWidget* hedef, const QString& metin) {
         hedef->setFocus();
-        for (QChar c : metin)
-            QTest::sendKeyEvent(QTest::Click, hedef, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+        test::GuiTest::yaz(hedef, metin);
     }
     library::ui::ŞiirListeleri& listeler() { return w->listeler(); }
     QStringList şairler() {
@@ -99,13 +92,9 @@ class TestEditing : public QObject {
                                           .arg(QLatin1String(olay))));
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
-        widgets::setEffectsEnabled(false);
-        ui::setMessageHook([this](const ui::Shown& s) {
-            kutular << s;
-            return s.buttons == ui::Buttons::Ok ? ui::Answer::Ok : yanıt;
-        });
+        gui.varsayılanYanıt = ui::Answer::Yes;
         library::ui::ŞiirKomutları::dosyaAç = [this](const QUrl& u) {
             açılanlar << u;
             return true;
@@ -135,9 +124,9 @@ private Q_SLOTS:
         if (bul<QCheckBox>(QStringLiteral("ChkG"))->isChecked()) QTest::mouseClick(bul(QStringLiteral("ChkLG")), Qt::LeftButton);
         w->ŞiirVeriTabanıAç();
         if (w->kancalar.bütünŞiirleriGöster) w->kancalar.bütünŞiirleriGöster();   // no search left over
-        kutular.clear();
+        gui.kutular.clear();
         açılanlar.clear();
-        yanıt = ui::Answer::Yes;
+        gui.varsayılanYanıt = ui::Answer::Yes;
     }
 
     void addingWithRequiredFieldsOnly() {
@@ -174,7 +163,7 @@ private Q_SLOTS:
         tıkla("lblKaydet1");
         QVERIFY(!panel()->isHidden());
         QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     void editingKeepsReadCountAndItsDate() {
@@ -313,8 +302,8 @@ private Q_SLOTS:
         yazmayıEngelle();
         QTest::mouseClick(bul(kaydet), Qt::LeftButton);
 
-        QCOMPARE(kutular.size(), 1);
-        QCOMPARE(kutular[0].title, QStringLiteral("Hata"));
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
         QVERIFY(!panel()->isHidden());
         QCOMPARE(kutu("txtŞaAdı")->text(), QStringLiteral("Ece Ayhan"));
         QCOMPARE(kutu("txtŞiAdı")->text(), QStringLiteral("Meçhul Öğrenci Anıtı"));
@@ -346,9 +335,9 @@ private Q_SLOTS:
             QCOMPARE(yeniAd->text(), QStringLiteral("Cemal Süreya"));
             bul(QStringLiteral("picSil"))->hide();
         }
-        QVERIFY(!kutular.isEmpty());
-        QCOMPARE(kutular.constLast().title, QStringLiteral("Hata"));
-        QCOMPARE(kutular.constLast().text, mesaj);
+        QVERIFY(!gui.kutular.isEmpty());
+        QCOMPARE(gui.kutular.constLast().title, QStringLiteral("Hata"));
+        QCOMPARE(gui.kutular.constLast().text, mesaj);
         QCOMPARE(şairler(), (QStringList{"Ahmet Arif", "Can Yücel", "Nâzım Hikmet", "Orhan Veli"}));
         QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("0"));
         QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
@@ -356,11 +345,11 @@ private Q_SLOTS:
 
     void encipheredPoemIsNeitherEditedNorDeleted() {
         şairSeç(QStringLiteral("Orhan Veli"));
-        QCOMPARE(app::durum().ŞiirŞifreli, QStringLiteral("True"));
+        QVERIFY(w->durum().ŞiirŞifreli);
         tuş(Qt::Key_F4);
         QVERIFY(panel()->isHidden());
         tetikle(QStringLiteral("lvLW1Sil"));
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
         QCOMPARE(kayıt(QStringLiteral("Şifreli")).Şiir1, kŞifreli);
     }
 
@@ -379,16 +368,16 @@ private Q_SLOTS:
         tetikle(QStringLiteral("lv1Puan1(4)"));
         QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirPuan, QStringLiteral("4"));
         QCOMPARE(kutu("txtŞiPuan")->text(), QStringLiteral("*"));   // until shown again
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     void deletingPoetsLastPoem() {
         şairSeç(QStringLiteral("Can Yücel"));
         tetikle(QStringLiteral("lvLW1Sil"));
-        QCOMPARE(kutular.size(), 1);
-        QCOMPARE(kutular[0].title, QStringLiteral("Silinecek"));
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Silinecek"));
         const QString boşluk(20, QLatin1Char(' '));
-        QCOMPARE(kutular[0].text, QStringLiteral("Can Yücel\n") + boşluk + QStringLiteral(" adlı şairin \nSevgi Duvarı\n") +
+        QCOMPARE(gui.kutular[0].text, QStringLiteral("Can Yücel\n") + boşluk + QStringLiteral(" adlı şairin \nSevgi Duvarı\n") +
                                       boşluk + QStringLiteral(" adlı şiiri silinecek!......."));
         QVERIFY(!şairler().contains(QStringLiteral("Can Yücel")));
         QCOMPARE(listeler().ListView2->seçiliSıra(), 0);
@@ -397,10 +386,10 @@ private Q_SLOTS:
     }
 
     void answeringNoDeletesNothing() {
-        yanıt = ui::Answer::No;
+        gui.varsayılanYanıt = ui::Answer::No;
         şairSeç(QStringLiteral("Can Yücel"));
         for (const char* öğe : {"lvLW1Sil", "prSilD2(0)", "prSilD2(1)"}) tetikle(QString::fromUtf8(öğe));
-        QCOMPARE(kutular.size(), 3);
+        QCOMPARE(gui.kutular.size(), 3);
         QCOMPARE(w->vt().şiirSayısı(), 5);
     }
 
@@ -421,9 +410,9 @@ private Q_SLOTS:
         QFETCH(QStringList, kalanlar);
         şairSeç(QStringLiteral("Ahmet Arif"));
         tetikle(öğe);
-        QCOMPARE(kutular.size(), 1);
-        QCOMPARE(kutular[0].title, QStringLiteral("Silinecek"));
-        QCOMPARE(kutular[0].text, soru);
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Silinecek"));
+        QCOMPARE(gui.kutular[0].text, soru);
         QCOMPARE(şairler(), kalanlar);
         QCOMPARE(etiket("TKayıt2"), QString::number(w->vt().şiirSayısı()));
     }
@@ -521,7 +510,7 @@ private Q_SLOTS:
 
     void spellCheckItemNeedsTheDictionary() {
         const QString önceki = library::YazımDenetçisi::sözlükKlasörü();
-        library::YazımDenetçisi::sözlükKlasörünüAyarla(home.filePath(QStringLiteral("yok")));
+        library::YazımDenetçisi::sözlükKlasörünüAyarla(gui.home.filePath(QStringLiteral("yok")));
         bul<QMenu>(QStringLiteral("lv1Menu"))->popup(QPoint(0, 0));
         QVERIFY(!bul<QAction>(QStringLiteral("lv1Word2"))->isEnabled());
         bul<QMenu>(QStringLiteral("lv1Menu"))->hide();

@@ -1,9 +1,9 @@
 // The main window on a real (offscreen) screen: its lists, poem view, menus
 // and keys, driven by control name as a user would.
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
 #include "app/TransitionWindow.h"
-#include "common/TestHome.h"
+#include "common/GuiTest.h"
 #include "library/PoemDatabase.h"
 #include "library/ui/WindowState.h"
 #include "widgets/Button.h"
@@ -46,62 +46,34 @@ const QString kŞifreli = QStringLiteral("K;zaBc<<QwErTyUiOp<e");
 class TestMainWindow : public QObject {
     Q_OBJECT
 
-    test::TestHome ev_;
+    test::GuiTest gui;
     frmŞiir* w_ = nullptr;
 
     void kütüphane(const QList<Şiir>& şiirler) {
         frmŞiir::kaldır();
-        QDir(ev_.filePath(QStringLiteral("ayarlar"))).removeRecursively();   // each test starts from a first run
+        QDir(gui.home.filePath(QStringLiteral("ayarlar"))).removeRecursively();   // each test starts from a first run
         QFile::remove(shell::şiirVeriTabanıYolu());
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;
         QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
         for (const Şiir& ş : şiirler) QVERIFY(vt.ekle(ş) > 0);
     }
-    void aç() {
-        w_ = frmŞiir::örnek();
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
-    }
+    void aç() { w_ = gui.anaPencere(); }
     template <typename T = QWidget>
-    T* denetim(const char* ad) {
-        T* d = w_->findChild<T*>(QString::fromUtf8(ad));
-        if (!d) qFatal("no control %s", ad);
-        return d;
-    }
+    T* denetim(const char* ad) { return gui.bul<T>(w_, ad); }
     QString metin(const char* ad) { return denetim<QLabel>(ad)->text(); }
     QString kutu(const char* ad) { return denetim<QPlainTextEdit>(ad)->toPlainText(); }
     QTreeWidget* liste(const char* ad) { return denetim<QTreeWidget>(ad); }
-    QStringList sütun(const char* ad, int s) {
-        QStringList l;
-        for (int i = 0; i < liste(ad)->topLevelItemCount(); ++i) l << liste(ad)->topLevelItem(i)->text(s);
-        return l;
-    }
-    void satıraTıkla(const char* ad, int sıra) {
-        QTreeWidget* l = liste(ad);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(sıra)).center());
-    }
-    void sağTıkla(const char* ad, int sıra) {
-        QTreeWidget* l = liste(ad);
-        const QPoint yer = l->visualItemRect(l->topLevelItem(sıra)).center();
-        QTest::mousePress(l->viewport(), Qt::RightButton, {}, yer);
-        QContextMenuEvent menü(QContextMenuEvent::Mouse, yer, l->viewport()->mapToGlobal(yer));
-        QApplication::sendEvent(l->viewport(), &menü);
-        QTest::mouseRelease(l->viewport(), Qt::RightButton, {}, yer);
-    }
-    void tıkla(const char* ad) { QTest::mouseClick(denetim(ad), Qt::LeftButton); }
+    QStringList sütun(const char* ad, int s) { return gui.sütun(liste(ad), s); }
+    void satıraTıkla(const char* ad, int sıra) { gui.satıraTıkla(liste(ad), sıra); }
+    void sağTıkla(const char* ad, int sıra) { gui.sağTıkla(liste(ad), sıra); }
+    void tıkla(const char* ad) { gui.tıkla(w_, ad); }
     QAction* öğe(const char* ad) { return denetim<QAction>(ad); }
 
 private slots:
-    void initTestCase() {
-        widgets::setEffectsEnabled(false);
-        ui::setMessageHook([](const ui::Shown&) { return ui::Answer::Ok; });
-    }
     void cleanup() {
-        frmŞiir::kaldır();
+        gui.kaldır();
         w_ = nullptr;
-        frmŞiir::pencereler = {};
-        app::durum().GörünümAçık = false;
     }
 
     void freshLibraryIsCreatedEmpty() {
@@ -113,7 +85,7 @@ private slots:
         QCOMPARE(liste("ListView2")->topLevelItemCount(), 0);
         QCOMPARE(liste("ListView1")->topLevelItemCount(), 0);
         QCOMPARE(metin("lblŞaAdı"), QString());
-        QVERIFY(app::durum().ŞiirVTAçık);
+        QVERIFY(w_->vt().ŞiirVTAçık());
     }
 
     void poetsOnceEachPoemsOnlyInTheirExactForm() {
@@ -248,7 +220,7 @@ private slots:
         QCOMPARE(kutu("txtŞiirRTF2"), görünen);
         QCOMPARE(kutu("txtNŞiir1"), şifreli ? görünen : QStringLiteral("Not"));
         QCOMPARE(kutu("txtEŞiir1"), şifreli ? görünen : QStringLiteral("Eleştiri"));
-        QCOMPARE(app::durum().ŞiirŞifreli, şifreli ? QStringLiteral("True") : QStringLiteral("False"));
+        QCOMPARE(w_->durum().ŞiirŞifreli, şifreli);
 
         satıraTıkla("ListView2", 0);
         tıkla("resLVDeg");
@@ -378,15 +350,14 @@ private slots:
         kütüphane({şiir("Ahmet Haşim", "Merdiven", "m")});
         aç();
         int çıkışlar = 0;
-        frmŞiir::çıkışYapıldığında = [&] { ++çıkışlar; };
-        app::durum().GörünümAçık = true;
+        w_->kancalar.çıkışYapıldı = [&] { ++çıkışlar; };
+        widgets::durum().GörünümAçık = true;
         denetim("mnuDosya")->setEnabled(false);
         QTest::keyClick(denetim("ListView2"), Qt::Key_Escape);
         QCOMPARE(çıkışlar, 1);
         QVERIFY(!w_->isVisible());
-        QVERIFY(!app::durum().GörünümAçık);
+        QVERIFY(!widgets::durum().GörünümAçık);
         QVERIFY(denetim("mnuDosya")->isEnabled());
-        frmŞiir::çıkışYapıldığında = nullptr;
         // Logging in again shows the same window, as it was.
         QCOMPARE(frmŞiir::örnek(), w_);
         QCOMPARE(metin("lblŞiAdı"), QStringLiteral("Merdiven"));
@@ -424,12 +395,12 @@ private slots:
         QVERIFY(w_->isVisible());
 
         QStringList adımlar;
-        frmŞiir::pencereler.yazPenceresiniHazırla = [&] { adımlar << "hazırla"; };
-        frmŞiir::pencereler.yazPenceresiniGöster = [&] { adımlar << "göster"; };
+        w_->pencereler.yazPenceresiniHazırla = [&] { adımlar << "hazırla"; };
+        w_->pencereler.yazPenceresiniGöster = [&] { adımlar << "göster"; };
         frmAç::twipsAdımı = 400;
         QTest::keyClick(w_, Qt::Key_F3);
         QVERIFY(!w_->isVisible());
-        QCOMPARE(app::durum().AktifPencereAdı, QStringLiteral("frmYaz"));
+        QCOMPARE(widgets::durum().AktifPencereAdı, QStringLiteral("frmYaz"));
         QTRY_COMPARE(adımlar, QStringList({"hazırla", "göster"}));
         for (QWidget* t : QApplication::topLevelWidgets())
             QVERIFY(t->objectName() != QLatin1String("frmAç") || !t->isVisible());

@@ -2,7 +2,7 @@
 // picKelimeAra on the real main window (offscreen), driven by control name.
 
 #include "app/MainWindow.h"
-#include "common/TestHome.h"
+#include "common/GuiTest.h"
 #include "library/PoemDatabase.h"
 #include "library/ui/WindowState.h"
 #include "widgets/Effects.h"
@@ -36,21 +36,12 @@ library::Şiir şiir(const char* şair, const char* ad, const char* metin, const
 class TestSearch : public QObject {
     Q_OBJECT
 
-    test::TestHome ev_;
+    test::GuiTest gui;
     frmŞiir* w_ = nullptr;
-    QStringList mesajlar_;
 
-    void aç() {
-        w_ = frmŞiir::örnek();
-        w_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w_));
-    }
+    void aç() { w_ = gui.anaPencere(); }
     template <typename T = QWidget>
-    T* denetim(const QString& ad) {
-        T* d = w_->findChild<T*>(ad);
-        if (!d) qFatal("no control %s", qPrintable(ad));
-        return d;
-    }
+    T* denetim(const QString& ad) { return gui.bul<T>(w_, ad); }
     QCheckBox* kutu(const char* ad, int i) { return denetim<QCheckBox>(QStringLiteral("%1(%2)").arg(QLatin1String(ad)).arg(i)); }
     QString etiket(const char* ad, int i) { return denetim<QLabel>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(ad)).arg(i))->text(); }
     QLineEdit* satır(const char* ad) { return denetim<QLineEdit>(QString::fromUtf8(ad)); }
@@ -58,17 +49,10 @@ class TestSearch : public QObject {
     QTreeWidget* liste(const char* ad) { return denetim<QTreeWidget>(QString::fromUtf8(ad)); }
     QAction* öğe(const char* ad) { return denetim<QAction>(QString::fromUtf8(ad)); }
     QWidget* panel() { return denetim(QStringLiteral("resAra")); }
-    void tıkla(const QString& ad) { QTest::mouseClick(denetim(ad), Qt::LeftButton); }
+    void tıkla(const QString& ad) { gui.tıkla(denetim(ad)); }
     void ara() { tıkla(QStringLiteral("lbl_Ara(0)")); }
-    QStringList sütun(const char* ad, int s = 0) {
-        QStringList l;
-        for (int i = 0; i < liste(ad)->topLevelItemCount(); ++i) l << liste(ad)->topLevelItem(i)->text(s);
-        return l;
-    }
-    void satıraTıkla(const char* ad, int sıra, Qt::KeyboardModifiers tuş = {}) {
-        QTreeWidget* l = liste(ad);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, tuş, l->visualItemRect(l->topLevelItem(sıra)).center());
-    }
+    QStringList sütun(const char* ad, int s = 0) { return gui.sütun(liste(ad), s); }
+    void satıraTıkla(const char* ad, int sıra, Qt::KeyboardModifiers tuş = {}) { gui.satıraTıkla(liste(ad), sıra, tuş); }
     QString seçenekler() {
         QString s;
         for (int i = 0; i < 6; ++i) s += kutu("chkAra", i)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
@@ -84,11 +68,6 @@ class TestSearch : public QObject {
 
 private slots:
     void initTestCase() {
-        widgets::setEffectsEnabled(false);
-        ui::setMessageHook([this](const ui::Shown& m) {
-            mesajlar_ << m.text;
-            return ui::Answer::Ok;
-        });
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;
         QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
@@ -99,15 +78,12 @@ private slots:
                                        şiir("Ziya Paşa", "Gazel", "O'nun gülü", "Doğa")})
             QVERIFY(vt.ekle(ş) > 0);
     }
-    void init() {
-        mesajlar_.clear();
-        aç();
-    }
+    void init() { aç(); }
     void cleanup() {
-        frmŞiir::kaldır();
+        gui.kaldır();
         w_ = nullptr;
         // Every test starts from the first-run search state.
-        QDir(ev_.filePath(QStringLiteral("ayarlar"))).removeRecursively();
+        QDir(gui.home.filePath(QStringLiteral("ayarlar"))).removeRecursively();
     }
 
     void optionRules_data() {
@@ -230,7 +206,8 @@ private slots:
         öğe("prAramaPenceresi")->trigger();
         QVERIFY(denetim(QStringLiteral("ChkAraSeçilimi"))->isVisible());
         ara();
-        QCOMPARE(mesajlar_, QStringList{"Arama Kriteri Seçilmedi!"});
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].text, QStringLiteral("Arama Kriteri Seçilmedi!"));
         QCOMPARE(liste("ListView2")->topLevelItemCount(), 3);
         // "Arama" with no search active empties the text.
         satır("txt_Ara")->setText(QStringLiteral("x"));

@@ -1,13 +1,13 @@
 // The program's start, log-in gate, log-out, password change and end, on the
 // real windows (offscreen, effects off), driven by keys and clicks.
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "app/SingleCopy.h"
 #include "cipher/Accounts.h"
 #include "cipher/ui/PasswordWindow.h"
-#include "common/TestHome.h"
+#include "common/GuiTest.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
@@ -25,7 +25,7 @@
 #include <QTest>
 
 using namespace velnora;
-using app::durum;
+using widgets::durum;
 
 namespace {
 
@@ -34,23 +34,11 @@ bool görünür(QStringView ad) {
     return w && w->isVisible();
 }
 
-// Types text key by key (QTest::keyClicks takes Latin-1 only).
-void harfler(QWidget* w, const QString& metin) {
-    for (QChar c : metin) {
-        QKeyEvent basış(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent bırakış(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &basış);
-        QApplication::sendEvent(w, &bırakış);
-    }
-}
-
 void yaz(HesapPenceresi* p, const QString& ad, const QString& şifre) {
-    harfler(p->txtKullanıcı, ad);
+    test::GuiTest::yaz(p->txtKullanıcı, ad);
     QTest::keyClick(p->txtKullanıcı, Qt::Key_Return);
-    harfler(p->txtŞifre, şifre);
+    test::GuiTest::yaz(p->txtŞifre, şifre);
 }
-
-void tıkla(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 void girişYap(const QString& ad, const QString& şifre) {
     frmKŞifre* k = frmKŞifre::örnek();
@@ -60,21 +48,15 @@ void girişYap(const QString& ad, const QString& şifre) {
 
 }  // namespace
 
-class StartupTest : public QObject {
+class TestStartup : public QObject {
     Q_OBJECT
-    test::TestHome home;
-    QList<ui::Shown> kutular;
+    test::GuiTest gui;
 
-    QString ayarDosyası() const { return home.filePath(QStringLiteral("ayarlar/Velnora/Velnora.conf")); }
+    QString ayarDosyası() const { return gui.home.filePath(QStringLiteral("ayarlar/Velnora/Velnora.conf")); }
 
 private slots:
     void initTestCase() {
         cipher::ucuzÖzetKullan(true);
-        widgets::setEffectsEnabled(false);
-        ui::setMessageHook([this](const ui::Shown& s) {
-            kutular << s;
-            return ui::Answer::Ok;
-        });
     }
 
     void init() {
@@ -82,17 +64,12 @@ private slots:
         for (const QString& g : {settings::kÜstAnahtar, settings::kŞiirAnahtarı, settings::kYazıAnahtarı})
             for (const QString& ad : d.adlar(g)) d.sil(g, ad);
         d.kaydet();
-        durum() = {};
-        kutular.clear();
+        gui.kaldır();
         QFile::remove(shell::şiirVeriTabanıYolu());
     }
 
     void cleanup() {
-        frmŞiir::kaldır();
-        frmAL::kaldır();
-        frmDŞifre::kaldır();
-        frmKŞifre::kaldır();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        gui.kaldır();
         app::TekKopyaKilidiniBırak();
         QDir().rmdir(ayarDosyası());
     }
@@ -110,7 +87,7 @@ private slots:
 
         yaz(d, QStringLiteral("Ozan"), QStringLiteral("gül"));
         QCOMPARE(d->txtŞifre->selectedText(), QString());
-        tıkla(d->lblGiriş);
+        test::GuiTest::tıkla(d->lblGiriş);
         QVERIFY(d->lblÇıkış->isEnabled());
         QVERIFY(!görünür(u"frmDŞifre"));
         QVERIFY(görünür(u"frmKŞifre"));
@@ -130,7 +107,7 @@ private slots:
         QVERIFY(sayı);
         QCOMPARE(sayı->text(), QStringLiteral("0"));
         QVERIFY(QFileInfo::exists(shell::şiirVeriTabanıYolu()));
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     // Enter in the name box moves to the password box with its text selected.
@@ -172,14 +149,14 @@ private slots:
         QVERIFY(!frmKŞifre::yüklendi());
         QVERIFY(!frmAL::yüklendi());
         QVERIFY(settings::AyarDeposu().var(settings::kŞiirAnahtarı, QStringLiteral("txtŞiirRTF2.BackColor")));
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     // Quitting before anyone logged in never loads the main window.
     void quitFromLogInWindow() {
         cipher::HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("gül"));
         QVERIFY(frmKŞifre::başlat());
-        tıkla(frmKŞifre::örnek()->lblÇıkış);
+        test::GuiTest::tıkla(frmKŞifre::örnek()->lblÇıkış);
         QVERIFY(durum().kapanıyor);
         QVERIFY(!frmŞiir::yüklendi());
         QVERIFY(!QFileInfo::exists(shell::şiirVeriTabanıYolu()));
@@ -204,7 +181,7 @@ private slots:
         QVERIFY(durum().kapanıyor);
         for (QStringView ad : {u"frmKŞifre", u"frmDŞifre", u"frmŞiir"}) QVERIFY(!görünür(ad));
         QVERIFY(!cipher::HesapVar());
-        QVERIFY(kutular.isEmpty());
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     // "Şifre Değiştir": cancelling goes back to the main window; storing a new
@@ -227,7 +204,7 @@ private slots:
         QVERIFY(!görünür(u"frmDŞifre"));
         QVERIFY(görünür(u"frmŞiir"));
 
-        frmDŞifre::ŞifreDeğiştirmeyiAç();
+        prŞifreD->trigger();
         yaz(d, QStringLiteral("ozan"), QStringLiteral("lale"));
         QTest::keyClick(d->txtŞifre, Qt::Key_Return);
         QVERIFY(!görünür(u"frmDŞifre"));
@@ -256,14 +233,14 @@ private slots:
         QVERIFY(frmKŞifre::başlat());
         frmDŞifre* d = frmDŞifre::örnek();
         yaz(d, QStringLiteral("Ozan"), QStringLiteral("gül"));
-        tıkla(d->lblGiriş);
-        QCOMPARE(kutular.size(), 1);
-        QCOMPARE(kutular[0].title, QStringLiteral("Hata"));
+        test::GuiTest::tıkla(d->lblGiriş);
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
         QVERIFY(görünür(u"frmDŞifre"));
         QCOMPARE(d->txtKullanıcı->text(), QStringLiteral("Ozan"));
         QCOMPARE(d->txtŞifre->text(), QStringLiteral("gül"));
     }
 };
 
-QTEST_MAIN(StartupTest)
+QTEST_MAIN(TestStartup)
 #include "tst_startup.moc"

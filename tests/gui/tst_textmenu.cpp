@@ -2,7 +2,7 @@
 // (offscreen) window: right button, menu items, the views that stay on for
 // every poem shown, and the count panel.
 #include "app/MainWindow.h"
-#include "common/TestHome.h"
+#include "common/GuiTest.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 #include "texttools/ui/ETextBox.h"
@@ -41,7 +41,7 @@ void seç(QPlainTextEdit* k, int başla, int son) {
 class TestTextMenu : public QObject {
     Q_OBJECT
 
-    test::TestHome ev_;
+    test::GuiTest gui;
     frmŞiir* w_ = nullptr;
 
     // A library of one poem per poet ("A", "B", …, in that order), then the window.
@@ -70,11 +70,7 @@ class TestTextMenu : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(w_));
     }
     template <typename T = QWidget>
-    T* denetim(const char* ad) const {
-        T* d = w_->findChild<T*>(QString::fromUtf8(ad));
-        if (!d) qFatal("no control %s", ad);
-        return d;
-    }
+    T* denetim(const char* ad) const { return test::GuiTest::bul<T>(w_, ad); }
     QPlainTextEdit* şiir() const { return denetim<QPlainTextEdit>("txtŞiirRTF2"); }
     QPlainTextEdit* ped() const { return denetim<QPlainTextEdit>("txtŞiirRTF3"); }
     QAction* öğe(int i) const { return denetim<QAction>(QStringLiteral("mnuTextM(%1)").arg(i).toUtf8()); }
@@ -82,18 +78,13 @@ class TestTextMenu : public QObject {
     void tıkla(int i) const { öğe(i)->trigger(); }
     // The poet in row i of the poets list is clicked: its poem is shown.
     void şairSeç(int i) const {
-        auto* l = denetim<QTreeWidget>("ListView2");
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->topLevelItem(i)).center());
+        test::GuiTest::satıraTıkla(denetim<QTreeWidget>("ListView2"), i);
     }
     QString sonuç() const { return denetim<QLabel>("lblSonuc")->text(); }
 
-private Q_SLOTS:
-    void initTestCase() {
-        widgets::setEffectsEnabled(false);
-        ui::setMessageHook([](const ui::Shown&) { return ui::Answer::Ok; });
-    }
+private slots:
     void cleanup() {
-        frmŞiir::kaldır();
+        gui.kaldır();
         w_ = nullptr;
         QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velnora"), QStringLiteral("Velnora"))
             .clear();

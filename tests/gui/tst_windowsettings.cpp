@@ -2,8 +2,8 @@
 // back, first-run defaults, the effect check, and values whose control is
 // missing or that a control refuses.
 
-#include "app/AppState.h"
-#include "app/MainWindowBackground.h"
+#include "widgets/ProgramState.h"
+#include "widgets/MainWindowBackground.h"
 #include "common/TestHome.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
@@ -21,7 +21,7 @@
 #include <memory>
 
 using namespace velnora::settings;
-using velnora::app::durum;
+using velnora::widgets::durum;
 
 namespace {
 
@@ -62,7 +62,7 @@ QString oku(const QString& anahtar, const char16_t* ad) { return AyarOku(anahtar
 
 }  // namespace
 
-class WindowSettingsTest : public QObject {
+class TestWindowSettings : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
 
@@ -156,8 +156,8 @@ private slots:
         QCOMPARE(oku(kYazıAnahtarı, u"txtSüre.Text"), QStringLiteral("6"));
         QCOMPARE(oku(kYazıAnahtarı, u"txtBasamak.Text"), QStringLiteral("20"));
         QCOMPARE(oku(kYazıAnahtarı, u"Chk5.Value"), QStringLiteral("1"));
-        QCOMPARE(oku(kŞiirAnahtarı, u"txtŞiirRTF2.BackColor"), renkYazısı(velnora::app::varsayılanFonRengi().rgb()));
-        QCOMPARE(oku(kŞiirAnahtarı, u"txtŞiirRTF2.ForeColor"), renkYazısı(velnora::app::varsayılanYazıRengi().rgb()));
+        QCOMPARE(oku(kŞiirAnahtarı, u"txtŞiirRTF2.BackColor"), renkYazısı(velnora::widgets::varsayılanFonRengi().rgb()));
+        QCOMPARE(oku(kŞiirAnahtarı, u"txtŞiirRTF2.ForeColor"), renkYazısı(velnora::widgets::varsayılanYazıRengi().rgb()));
         QCOMPARE(oku(kYazıAnahtarı, u"lblŞaAdı.FontBold"), QStringLiteral("False"));   // the label's own state
         QCOMPARE(oku(kYazıAnahtarı, u"lblŞiAdı.FontBold"), QStringLiteral("True"));    // no such label yet
 
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(!a.prOndetut->isChecked());
         QCOMPARE(a.prOndetut->text(), QStringLiteral("Önde Tutma"));
         QVERIFY(frmAL::örnek()->Chk5->isChecked());
-        QCOMPARE(a.txtŞiirRTF2->palette().color(QPalette::Base), velnora::app::varsayılanFonRengi());
+        QCOMPARE(a.txtŞiirRTF2->palette().color(QPalette::Base), velnora::widgets::varsayılanFonRengi());
     }
 
     void effectCheck_data() {
@@ -267,5 +267,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(WindowSettingsTest)
+QTEST_MAIN(TestWindowSettings)
 #include "tst_windowsettings.moc"

@@ -2,7 +2,7 @@
 // writing window through the transition window and closing it brings the
 // main window back; the poets list's pop-up items 8 and 9 run the builds.
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
 #include "common/TestHome.h"
 #include "library/ui/ListMenus.h"
@@ -10,7 +10,7 @@
 #include "widgets/Effects.h"
 #include "widgets/MessageBox.h"
 #include "writing/VerseDatabase.h"
-#include "writing/ui/WritingAttach.h"
+#include "settings/ui/WindowSettings.h"
 #include "writing/ui/WritingWindow.h"
 
 #include <QAction>
@@ -41,7 +41,7 @@ class TestWritingMain : public QObject {
     }
     void öğe(int i) { w->listeMenüleri().prSilD2[size_t(i)]->trigger(); }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         widgets::setEffectsEnabled(false);
         ui::setMessageHook([this](const ui::Shown& s) {
@@ -106,10 +106,14 @@ private Q_SLOTS:
     void f3OpensTheWritingWindowAndEscBringsTheMainWindowBack() {
         öğe(8);
         QTest::keyClick(w, Qt::Key_F3);
-        QTRY_VERIFY(writing::ui::yazPenceresi() && writing::ui::yazPenceresi()->isVisible());
-        QPointer<writing::ui::frmYaz> yaz = writing::ui::yazPenceresi();
+        auto açıkYazPenceresi = [] {
+            auto* p = dynamic_cast<writing::ui::frmYaz*>(settings::pencereBul(u"frmYaz"));
+            return p && p->isVisible() ? p : nullptr;
+        };
+        QTRY_VERIFY(açıkYazPenceresi());
+        QPointer<writing::ui::frmYaz> yaz = açıkYazPenceresi();
         QVERIFY(!w->isVisible());
-        QCOMPARE(app::durum().AktifPencereAdı, QStringLiteral("frmYaz"));
+        QCOMPARE(widgets::durum().AktifPencereAdı, QStringLiteral("frmYaz"));
         QCOMPARE(yaz->lblŞiAdı->text(), QStringLiteral("Velnora ve Şiir"));
         yaz->txt_Yaz_2->setText(QStringLiteral("gül"));
         QTest::keyClick(yaz, Qt::Key_F1);
@@ -118,7 +122,7 @@ private Q_SLOTS:
         QTest::keyClick(yaz, Qt::Key_Escape);
         QTRY_VERIFY(yaz.isNull());
         QVERIFY(w->isVisible());
-        QCOMPARE(app::durum().AktifPencereAdı, QStringLiteral("frmŞiir"));
+        QCOMPARE(widgets::durum().AktifPencereAdı, QStringLiteral("frmŞiir"));
         QVERIFY(!writing::yazBağlantısı().isOpen());
     }
 };

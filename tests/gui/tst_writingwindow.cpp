@@ -4,6 +4,7 @@
 
 #include "common/TestHome.h"
 #include "settings/SettingsStore.h"
+#include "settings/ui/WindowSettings.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/Effects.h"
@@ -56,6 +57,9 @@ class TestWritingWindow : public QObject {
 
     void aç() {
         w = new frmYaz;
+        // The test is the window's host, as the main window's wiring is.
+        w->ev.ayarlarıOku = [] { settings::YazYazAyarlarıOku(); };
+        w->ev.ayarlarıYaz = [] { settings::YazYazAyarlarıYaz(); };
         w->YazPenceresiniHazırla();
         QVERIFY(w->dizeleriHazırla());
         w->aç();
@@ -66,7 +70,7 @@ class TestWritingWindow : public QObject {
         QTRY_VERIFY(w.isNull());
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         widgets::setEffectsEnabled(false);
         ui::setMessageHook([](const ui::Shown&) { return ui::Answer::Ok; });

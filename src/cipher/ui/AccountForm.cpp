@@ -1,6 +1,6 @@
 #include "cipher/ui/AccountForm.h"
 
-#include "app/Helpers.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -97,13 +97,13 @@ void HesapPenceresi::kutularıTemizle() {
 }
 
 void HesapPenceresi::efektleGöster() {
-    velnora::app::PencereEfektiOynat(this, 1, 8, 20);
+    velnora::widgets::PencereEfektiOynat(this, 1, 8, 20);
     raise();
     activateWindow();
     txtKullanıcı->setFocus();
 }
 
-void HesapPenceresi::efektleGizle() { velnora::app::PencereEfektiOynat(this, 0, 8, 20); }
+void HesapPenceresi::efektleGizle() { velnora::widgets::PencereEfektiOynat(this, 0, 8, 20); }
 
 void HesapPenceresi::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,18 +1,15 @@
 #include "cipher/ui/PasswordWindow.h"
 
-#include "app/AppState.h"
-#include "app/Helpers.h"
-#include "app/LoginWindow.h"
-#include "app/MainWindow.h"
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
-#include "settings/ui/AppearanceWindow.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ProgramState.h"
+#include "widgets/WindowHelpers.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
 
-using velnora::app::durum;
+using velnora::widgets::durum;
 
 frmDŞifre::frmDŞifre()
     : HesapPenceresi(QStringLiteral("frmDŞifre"),
@@ -27,21 +24,14 @@ frmDŞifre::frmDŞifre()
 
 void frmDŞifre::ilkHesapİçinAç() {
     lblÇıkış->setEnabled(false);
-    velnora::app::PencereyiOrtala(this);
+    velnora::widgets::PencereyiOrtala(this);
     efektleGöster();
 }
 
-void frmDŞifre::ŞifreDeğiştirmeyiAç() {
-    frmŞiir* ana = frmŞiir::örnek();
-    velnora::app::PencereEfektiOynat(ana, 0);
-    durum().GörünümAçık = false;
-    if (frmAL::yüklendi()) frmAL::örnek()->hide();
-    ana->hide();
-    frmDŞifre* w = örnek();
-    w->lblÇıkış->setEnabled(true);
-    velnora::app::PencereyiOrtala(w);
-    w->efektleGöster();
-    if (QWidget* dosya = ana->findChild<QWidget*>(QStringLiteral("mnuDosya"))) dosya->setEnabled(true);
+void frmDŞifre::değiştirmekİçinAç() {
+    lblÇıkış->setEnabled(true);
+    velnora::widgets::PencereyiOrtala(this);
+    efektleGöster();
 }
 
 bool frmDŞifre::EkleD() {
@@ -52,7 +42,7 @@ bool frmDŞifre::EkleD() {
     }
     if (durum().GirişYapıldı) {
         velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
-        if (sayfayıYenidenŞifrele && !sayfayıYenidenŞifrele())
+        if (ev.sayfayıYenidenŞifrele && !ev.sayfayıYenidenŞifrele())
             velnora::ui::hata(this, QStringLiteral("Yazı defteri yeni şifreyle kaydedilemedi."));
     }
     kutularıTemizle();
@@ -62,19 +52,17 @@ bool frmDŞifre::EkleD() {
 void frmDŞifre::GirişD() {
     if (!EkleD()) return;
     efektleGizle();
-    frmKŞifre* giriş = frmKŞifre::örnek();
-    velnora::app::PencereyiOrtala(giriş);
-    giriş->efektleGöster();
+    if (ev.girişPenceresiniAç) ev.girişPenceresiniAç();
 }
 
 void frmDŞifre::ÇıkışD() {
     if (!durum().GirişYapıldı) {
-        velnora::app::ProgramıKapat();
+        if (ev.programıKapat) ev.programıKapat();
         return;
     }
     efektleGizle();
     kutularıTemizle();
-    velnora::app::AnaPencereyiAç();
+    if (ev.anaPencereyeDön) ev.anaPencereyeDön();
 }
 
 void frmDŞifre::closeEvent(QCloseEvent* e) {

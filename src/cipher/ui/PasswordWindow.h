@@ -1,9 +1,10 @@
 #pragma once
 // The password window frmDŞifre: sets the one account (user name and
 // password). It opens on a first start, before any account exists, and from
-// the main window's "Şifre Değiştir".
+// the main window's "Şifre Değiştir". What it needs from the program around
+// it is in ev, filled by app/attach/GateAttach when the window is created.
 
-#include "app/SingleWindow.h"
+#include "widgets/SingleWindow.h"
 #include "cipher/ui/AccountForm.h"
 
 #include <functional>
@@ -13,9 +14,20 @@ public:
     // First start: shown with its cancel label disabled, so that an account
     // is set before anything else.
     void ilkHesapİçinAç();
-    // "Şifre Değiştir" of the main window: the main window closes with its
-    // effect and this window takes its place.
-    static void ŞifreDeğiştirmeyiAç();
+    // "Şifre Değiştir" of the main window (which has closed): shown with its
+    // cancel label enabled.
+    void değiştirmekİçinAç();
+
+    struct Ev {
+        std::function<void()> girişPenceresiniAç;   // after storing: on to the log-in window
+        std::function<void()> anaPencereyeDön;      // cancel while logged in
+        std::function<void()> programıKapat;        // cancel before anyone logged in
+        // After a password change while logged in, with the new pad key
+        // already in SayfaAnahtarı: the writing-pad feature writes its file
+        // again under that key. Returns false when that write failed.
+        std::function<bool()> sayfayıYenidenŞifrele;
+    };
+    Ev ev;
 
     // Stores the typed account in place of the old one. On a failed write
     // the user is told ("Hata") and the typed text stays.
@@ -25,11 +37,6 @@ public:
     // Cancel: back to the main window, the account unchanged. Before anyone
     // has logged in there is no main window to go back to: the program ends.
     void ÇıkışD();
-
-    // Runs after a password change while logged in, with the new pad key
-    // already in SayfaAnahtarı: the writing-pad feature writes its file again
-    // under that key. Returns false when that write failed.
-    static inline std::function<bool()> sayfayıYenidenŞifrele;
 
 protected:
     void şifredeEnter() override { GirişD(); }

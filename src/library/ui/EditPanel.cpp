@@ -1,7 +1,7 @@
 #include "library/ui/EditPanel.h"
 
-#include "app/AppState.h"
-#include "library/ui/ClickLabel.h"
+#include "widgets/ProgramState.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/Effects.h"
@@ -229,7 +229,7 @@ void DüzenlemePaneli::prŞiirDüzenle() {
     d.SessizMod = true;
     DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
     d.SessizMod = false;
-    if (app::durum().ŞiirŞifreli == QStringLiteral("True") || kutular_[ŞaAdı]->text().isEmpty()) return;
+    if (o_.durum->ŞiirŞifreli || kutular_[ŞaAdı]->text().isEmpty()) return;
     d.DüzenlemePaneliAçık = true;
     if (d.AramaPaneliAçık || d.DosyaPaneliAçık || d.EklemePaneliAçık) {
         d.DüzenlemePaneliAçık = false;

@@ -25,11 +25,12 @@ class QMenu;
 
 namespace velnora::widgets {
 class clsButton;
+class TıklananEtiket;
 }
 
 namespace velnora::library::ui {
 
-class TıklananEtiket;
+using widgets::TıklananEtiket;
 
 class DüzenlemePaneli : public QWidget {
 public:

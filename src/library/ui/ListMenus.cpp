@@ -1,6 +1,6 @@
 #include "library/ui/ListMenus.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
 
@@ -68,7 +68,7 @@ void ListeMenüleri::şiirlerMenüsünüAç(QPoint konum) {
         görünüm_.txtŞiirRTF2->clear();
         return;
     }
-    lv1Sifrele->setText(app::durum().ŞiirŞifreli == QLatin1String("True") ? QStringLiteral("Çöz")
+    lv1Sifrele->setText(görünüm_.şiirŞifreli() ? QStringLiteral("Çöz")
                                                                           : QStringLiteral("Şifrele"));
     lv1Menu->popup(konum);
 }

@@ -1,6 +1,6 @@
 #include "library/ui/PoemCommandsUi.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "library/PoemCommands.h"
 #include "library/PoemExport.h"
 #include "library/SpellChecker.h"
@@ -72,7 +72,7 @@ void ŞiirKomutları::lv1Oku2() { okunma(-1); }
 
 void ŞiirKomutları::lvLW1Sil() {
     DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
-    if (app::durum().ŞiirŞifreli == QStringLiteral("True")) return;
+    if (o_.durum->ŞiirŞifreli) return;
     auto* şiirler = o_.bul<ListeGörünümü>(QStringLiteral("ListView1"));
     auto* şairler = o_.bul<ListeGörünümü>(QStringLiteral("ListView2"));
     if (!şiirler || !şairler || şiirler->seçiliSıra() < 0) return;

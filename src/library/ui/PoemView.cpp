@@ -1,6 +1,6 @@
 #include "library/ui/PoemView.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "library/PoemLists.h"
 #include "library/ui/EffectSettings.h"
 #include "library/ui/ListPanel.h"
@@ -245,7 +245,7 @@ void ŞiirGörünümü::ListView1_1Click() {
     }
 
     const bool şifreli = şifreliMetin(ş.Şiir1);
-    app::durum().ŞiirŞifreli = şifreli ? QStringLiteral("True") : QStringLiteral("False");
+    durum_.ŞiirŞifreli = şifreli;
     txtŞiirRTF2->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir1);
     txtNŞiir1->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir2);
     txtEŞiir1->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir3);
@@ -304,7 +304,7 @@ void ŞiirGörünümü::açıklamaYaz(const Şiir& ş) {
 void ŞiirGörünümü::ListView1YazDize() {
     const Şiir ş = vt_.şiirYükle(listeler_->ListView1->seçiliMetin(2).toLongLong()).value_or(Şiir{});
     const bool şifreli = şifreliMetin(ş.Şiir1);
-    app::durum().ŞiirŞifreli = şifreli ? QStringLiteral("True") : QStringLiteral("False");
+    durum_.ŞiirŞifreli = şifreli;
     txtŞiirRTF2->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir1);
     ayrıntı.txtŞaAdı->setText(ş.ŞairinAdı);
     ayrıntı.txtŞiAdı->setText(ş.ŞiirinAdı);

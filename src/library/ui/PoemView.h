@@ -59,6 +59,8 @@ class ŞiirGörünümü {
 public:
     ŞiirGörünümü(QWidget* pencere, AnaPencereDurumu& durum, ŞiirVeriTabanı& vt);
     void listeleriBağla(ŞiirListeleri* listeler) { listeler_ = listeler; }
+    // The poem shown is stored enciphered.
+    bool şiirŞifreli() const { return durum_.ŞiirŞifreli; }
 
     QLabel* lblŞaAdı;
     QLabel* lblŞiAdı;

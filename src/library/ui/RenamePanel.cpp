@@ -1,7 +1,7 @@
 #include "library/ui/RenamePanel.h"
 
 #include "library/PoemCommands.h"
-#include "library/ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/MessageBox.h"
 
 #include <QAction>
@@ -10,6 +10,8 @@
 #include <QTimer>
 
 namespace velnora::library::ui {
+
+using widgets::TıklananEtiket;
 
 ŞairAdıPaneli::ŞairAdıPaneli(QWidget* parent, DüzenlemeOrtamı ortam) : QWidget(parent), o_(std::move(ortam)) {
     setObjectName(QStringLiteral("picSil"));

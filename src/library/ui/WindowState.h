@@ -15,6 +15,7 @@ struct AnaPencereDurumu {
     bool ListeDeğişimiAçık = true;   // the list-switch button may switch lists
     bool SessizMod = false;          // quiet mode: list clicks only load
     bool SürekliEklendi = false;     // poems were saved with the adding panel kept open
+    bool ŞiirŞifreli = false;        // the poem shown is stored enciphered
 
     // The four side panels share one place; only one may be open. A panel
     // sets its flag when it opens and gives up when another one is set.

@@ -1,6 +1,6 @@
 #include "search/ui/FindReplacePanel.h"
 
-#include "library/ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include "search/FindReplace.h"
 
 #include <QEvent>
@@ -50,7 +50,7 @@ KelimeAramaPaneli::KelimeAramaPaneli(QWidget* pencere, std::vector<QPlainTextEdi
         nullptr, [this] { KelimeyiAra(); }, [this] { SonrakiniAra(); }, [this] { KelimeleriDeğiştir(); },
         [this] { KelimeyiDeğiştir(); }};
     for (const Düğme& d : kDüğmeler) {
-        auto* l = new library::ui::TıklananEtiket(QString::fromUtf8(d.başlık), this);
+        auto* l = new widgets::TıklananEtiket(QString::fromUtf8(d.başlık), this);
         l->setObjectName(QStringLiteral("lblKelimeAra(%1)").arg(d.no));
         l->setToolTip(QString::fromUtf8(d.ipucu));
         l->setGeometry(d.yer);

@@ -1,6 +1,6 @@
 #include "search/ui/SearchPanel.h"
 
-#include "library/ui/ClickLabel.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/Backdrop.h"
 #include "widgets/Button.h"
 #include "widgets/ScrollBars.h"
@@ -17,7 +17,7 @@ namespace velnora::search::ui {
 
 namespace {
 
-using library::ui::TıklananEtiket;
+using widgets::TıklananEtiket;
 
 // Label texts for a box on / off.
 struct Etiket {

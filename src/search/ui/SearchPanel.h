@@ -25,8 +25,6 @@ class QTreeWidget;
 namespace velnora::widgets {
 class clsButton;
 class ListTrack;
-}
-namespace velnora::library::ui {
 class TıklananEtiket;
 }
 
@@ -39,9 +37,9 @@ public:
 
     QLineEdit* txt_Ara;
     std::array<QCheckBox*, 6> chkAra{};
-    std::array<library::ui::TıklananEtiket*, 6> ChkLAra{};
+    std::array<widgets::TıklananEtiket*, 6> ChkLAra{};
     std::array<QCheckBox*, 2> chkAraVeri{};
-    std::array<library::ui::TıklananEtiket*, 2> chkAraLVeri{};
+    std::array<widgets::TıklananEtiket*, 2> chkAraLVeri{};
     QLabel* ChkAraSeçilimi;
     QTreeWidget* ListView3;
     widgets::ListTrack* iz;   // resGizleA3 / resLVA3kay

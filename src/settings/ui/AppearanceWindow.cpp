@@ -1,8 +1,12 @@
 #include "settings/ui/AppearanceWindow.h"
 
+#include "widgets/ProgramState.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QVBoxLayout>
+
+using namespace velnora;
 
 namespace {
 
@@ -44,6 +48,17 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     for (QWidget* w : {static_cast<QWidget*>(txtSüre), static_cast<QWidget*>(txtBasamak),
                        static_cast<QWidget*>(Chk5), static_cast<QWidget*>(Chk6)})
         düzen->addWidget(w);
+
+    // The effect values the other windows read follow the controls.
+    efektDeğerleriniYaz();
+    for (QLineEdit* e : {txtSüre, txtBasamak})
+        connect(e, &QLineEdit::textChanged, this, [this] { efektDeğerleriniYaz(); });
+    for (QCheckBox* c : {Chk5, Chk6})
+        connect(c, &QCheckBox::toggled, this, [this] { efektDeğerleriniYaz(); });
+}
+
+void frmAL::efektDeğerleriniYaz() {
+    widgets::durum().efekt = {süre(), basamak(), formEfekti(), Chk6->isChecked()};
 }
 
 int frmAL::süre() const { return sayıVeya(txtSüre, 6); }

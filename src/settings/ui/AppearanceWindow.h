@@ -1,10 +1,11 @@
 #pragma once
 // The appearance window frmAL. For now it is the hidden holder of the effect
-// settings that the settings store fills and the windows read: the effect
-// number, pause and step count, the two effect switches and the chosen
-// background picture. It is loaded hidden at start-up and lives until the end.
+// settings that the settings store fills: the effect number, pause and step
+// count, the two effect switches and the chosen background picture. It owns
+// them and publishes them as values (widgets::durum().efekt) for the other
+// windows to read. It is loaded hidden at start-up and lives until the end.
 
-#include "app/SingleWindow.h"
+#include "widgets/SingleWindow.h"
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
     QLineEdit* frmFon = nullptr;       // full path of the background picture (hidden)
 
 private:
+    void efektDeğerleriniYaz();
     friend class TekPencere<frmAL>;
     frmAL();
 };

@@ -1,7 +1,7 @@
 #include "settings/ui/WindowSettings.h"
 
-#include "app/AppState.h"
-#include "app/MainWindowBackground.h"
+#include "widgets/ProgramState.h"
+#include "widgets/MainWindowBackground.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
 
@@ -132,7 +132,7 @@ void satırlarıOku(const std::vector<const AyarSatırı*>& satırlar) {
 
 void yazıSatırlarınıYaz(AyarDeposu& depo) {
     if (frmAL::yüklendi())
-        frmAL::örnek()->txtEfekt->setText(QString::number(velnora::app::durum().EfektNo));
+        frmAL::örnek()->txtEfekt->setText(QString::number(velnora::widgets::durum().EfektNo));
     satırlarıYaz(yazmaSırası(Yazan::Yazı), depo);
 }
 
@@ -255,8 +255,8 @@ bool VarsayılanAyarlarıYaz() {
     for (const AyarSatırı& s : ayarTablosu()) {
         if (s.ilk == İlk::Yok) continue;
         std::optional<QString> v;
-        if (s.ilk == İlk::MaskeFon) v = renkYazısı(velnora::app::varsayılanFonRengi().rgb());
-        if (s.ilk == İlk::MaskeYazı) v = renkYazısı(velnora::app::varsayılanYazıRengi().rgb());
+        if (s.ilk == İlk::MaskeFon) v = renkYazısı(velnora::widgets::varsayılanFonRengi().rgb());
+        if (s.ilk == İlk::MaskeYazı) v = renkYazısı(velnora::widgets::varsayılanYazıRengi().rgb());
         if (s.ilk == İlk::Denetimden)
             if (const QObject* o = denetimBul(s.pencere, s.denetim)) v = denetimDeğeri(o, s.özellik);
         depo.yaz(s.anahtar.toString(), s.değerAdı.toString(), v.value_or(s.ilkDeğer.toString()));
@@ -306,7 +306,7 @@ void EfektAyarınıDenetle() {
     auto oku = [] {
         const QString t = AyarOku(kYazıAnahtarı, QStringLiteral("txtEfekt.Text"));
         frmAL::örnek()->txtEfekt->setText(t);
-        velnora::app::durum().EfektNo = efektSayısı(t).value_or(0);
+        velnora::widgets::durum().EfektNo = efektSayısı(t).value_or(0);
         return efektSayısı(t);
     };
     if (!oku()) {

@@ -1,6 +1,6 @@
 #include "texttools/ui/TextMenu.h"
 
-#include "app/AppState.h"
+#include "widgets/ProgramState.h"
 #include "texttools/Syllables.h"
 #include "texttools/TextCase.h"
 
@@ -144,7 +144,7 @@ void TextMenu::listeyeOdaklan() {
 
 void TextMenu::kutudaBasıldı(QPlainTextEdit* kutu) {
     const bool şiir = kutu == şiirKutusu();
-    if (şiir && app::durum().GörünümAçık) return;
+    if (şiir && widgets::durum().GörünümAçık) return;
     const bool seçili = kutu->textCursor().hasSelection();
     const bool dolu = !kutu->document()->isEmpty();
     const QMimeData* veri = pano()->mimeData();

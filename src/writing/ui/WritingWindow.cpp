@@ -1,10 +1,9 @@
 #include "writing/ui/WritingWindow.h"
 
-#include "app/AppState.h"
-#include "app/Helpers.h"
-#include "app/MainWindowBackground.h"
-#include "library/ui/ClickLabel.h"
-#include "settings/ui/WindowSettings.h"
+#include "widgets/ProgramState.h"
+#include "widgets/WindowHelpers.h"
+#include "widgets/MainWindowBackground.h"
+#include "widgets/ClickLabel.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
@@ -58,7 +57,7 @@ bool yazılabilir(const QKeyEvent* e) {
 frmYaz::frmYaz(AnaPencereGörünümü görünüm)
     : QWidget(nullptr, Qt::FramelessWindowHint), görünüm_(std::move(görünüm)), yazıcı_(dizin_) {
     setObjectName(QStringLiteral("frmYaz"));
-    if (görünüm_.resMask.isNull()) görünüm_.resMask = app::resMaskResmi();
+    if (görünüm_.resMask.isNull()) görünüm_.resMask = widgets::resMaskResmi();
     denetimleriKur();
     olaylarıBağla();
 }
@@ -243,7 +242,7 @@ void frmYaz::olaylarıBağla() {
 
 void frmYaz::YazPenceresiniHazırla() {
     setFixedSize(12000 / kTwips, 8570 / kTwips);
-    app::PencereyiOrtala(this, 230);
+    widgets::PencereyiOrtala(this, 230);
     resPencereŞiirYaz->setGeometry(11, 34, 226, 520);
     txtŞiirRTF2->setGeometry(256, 72, 534, 487);
 
@@ -272,8 +271,8 @@ void frmYaz::YazPenceresiniHazırla() {
     resGizleY3->place(ListView6->geometry());
 
     // Every control in the mask picture's colours: paper and ink.
-    const QColor fon = görünüm_.resMask.pixelColor(app::kFonRengiNoktası);
-    const QColor yazı = görünüm_.resMask.pixelColor(app::kYazıRengiNoktası);
+    const QColor fon = görünüm_.resMask.pixelColor(widgets::kFonRengiNoktası);
+    const QColor yazı = görünüm_.resMask.pixelColor(widgets::kYazıRengiNoktası);
     QPalette renkler = palette();
     for (QPalette::ColorRole r : {QPalette::Window, QPalette::Base}) renkler.setColor(r, fon);
     for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) renkler.setColor(r, yazı);
@@ -294,11 +293,11 @@ bool frmYaz::dizeleriHazırla() {
 
 void frmYaz::aç() {
     widgets::YazDüğmeleriKur(this);
-    settings::YazYazAyarlarıOku();
+    if (ev.ayarlarıOku) ev.ayarlarıOku();
     lblŞaAdı->setText(kŞairBaşlığı);
     lblŞiAdı->setText(kŞiirBaşlığı);
-    app::durum().AktifPencereAdı = QStringLiteral("frmYaz");
-    app::PencereEfektiOynat(this, 1);
+    widgets::durum().AktifPencereAdı = QStringLiteral("frmYaz");
+    widgets::PencereEfektiOynat(this, 1);
     show();
     raise();
     activateWindow();
@@ -429,10 +428,10 @@ void frmYaz::kapat() {
     dizin_.temizle();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
-    app::PencereEfektiOynat(this, 0);
-    if (anaPencere) app::PencereEfektiOynat(anaPencere, 1);
-    app::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
-    if (kapandığında) kapandığında();
+    widgets::PencereEfektiOynat(this, 0);
+    if (ev.anaPencere) widgets::PencereEfektiOynat(ev.anaPencere, 1);
+    widgets::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
+    if (ev.kapandığında) ev.kapandığında();
     close();
 }
 
@@ -441,10 +440,10 @@ void frmYaz::closeEvent(QCloseEvent* e) {
         kapandı_ = true;
         if (!YazMetniniYaz(shell::şiirYazDosyasıYolu(), txtŞiirRTF2->toPlainText()))
             velnora::ui::hata(this, QStringLiteral("Yazılan şiirler ŞiirYaz.txt dosyasına kaydedilemedi."));
-        settings::YazYazAyarlarıYaz();
+        if (ev.ayarlarıYaz) ev.ayarlarıYaz();
         YazVeriTabanıKapat();
-        app::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
-        if (anaPencere && anaPencere->isHidden()) anaPencere->show();
+        widgets::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
+        if (ev.anaPencere && ev.anaPencere->isHidden()) ev.anaPencere->show();
         deleteLater();
     }
     e->accept();
@@ -515,7 +514,7 @@ void frmYaz::mouseMoveEvent(QMouseEvent* e) {
     QWidget::mouseMoveEvent(e);
 }
 
-void frmYaz::mouseDoubleClickEvent(QMouseEvent*) { app::PencereyiOrtala(this, 230); }
+void frmYaz::mouseDoubleClickEvent(QMouseEvent*) { widgets::PencereyiOrtala(this, 230); }
 
 void frmYaz::paintEvent(QPaintEvent*) {
     QPainter g(this);

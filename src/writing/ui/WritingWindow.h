@@ -8,7 +8,7 @@
 //
 // Opening (through the transition window): YazPenceresiniHazırla() and
 // dizeleriHazırla() while the bar grows, then aç(). Closing ("Kapat" or Esc)
-// plays the effects, hands back to the main window through kapandığında and
+// plays the effects, hands back to the main window through ev.kapandığında and
 // unloads the window, which saves the text and the 47 stored values.
 
 #include "writing/Composer.h"
@@ -34,14 +34,12 @@ class clsButton;
 class ListTrack;
 class SideScrollBar;
 class TextScrollBar;
-}
-namespace velnora::library::ui {
 class TıklananEtiket;
 }
 
 namespace velnora::writing::ui {
 
-using Etiket = library::ui::TıklananEtiket;
+using Etiket = widgets::TıklananEtiket;
 
 // What the writing window takes over from the main window when it is prepared.
 struct AnaPencereGörünümü {
@@ -71,10 +69,20 @@ public:
     // "Kapat" / Esc: closing effect, the main window back, unload.
     void kapat();
 
-    // After closing: the main window's turn (show it, focus, keep on top).
-    std::function<void()> kapandığında;
-    // The main window, for the effect played on it when this one closes.
-    QWidget* anaPencere = nullptr;
+    // What the window needs from its host, set by whoever opens it (the
+    // main window's wiring in app/attach/WritingAttach). Unset parts do nothing.
+    struct Ev {
+        // The main window: the effect played on it when this one closes, and
+        // shown again if this one is closed by the window system.
+        QWidget* anaPencere = nullptr;
+        // After closing: the main window's turn (show it, focus, keep on top).
+        std::function<void()> kapandığında;
+        // The stored values into the window's controls (on opening) and back
+        // into the store (on unloading).
+        std::function<void()> ayarlarıOku;
+        std::function<void()> ayarlarıYaz;
+    };
+    Ev ev;
 
     ŞiirYazıcı& yazıcı() { return yazıcı_; }
     // The boxes' values as the composition reads them.

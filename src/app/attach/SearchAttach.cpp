@@ -1,16 +1,16 @@
-#include "search/ui/SearchAttach.h"
+#include "app/attach/SearchAttach.h"
 
 #include "app/MainWindow.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
 #include "search/ui/FindReplacePanel.h"
-#include "search/ui/SearchControl.h"
+#include "app/attach/SearchControl.h"
 #include "widgets/Button.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
 
-namespace velnora::search::ui {
+namespace velnora::app::attach {
 
 AramaParçaları aramayıBağla(frmŞiir& w) {
     auto* arama = new AramaDenetimi(w);
@@ -45,4 +45,4 @@ void KelimeAramaPaneliniAçKapat(frmŞiir& w, KelimeAramaPaneli& panel) {
     w.ÖlçüŞiirAdı();
 }
 
-}  // namespace velnora::search::ui
+}  // namespace velnora::app::attach

@@ -1,13 +1,14 @@
-#include "texttools/ui/TextMenuAttach.h"
+#include "app/attach/TextMenuAttach.h"
 
 #include "app/MainWindow.h"
 #include "library/ui/PoemView.h"
 #include "texttools/ui/TextMenu.h"
-#include "writing/ui/WritingAttach.h"
 
 #include <QPlainTextEdit>
 
-namespace velnora::texttools::ui {
+namespace velnora::app::attach {
+
+using texttools::ui::TextMenu;
 
 namespace {
 
@@ -20,14 +21,14 @@ public:
 
 }  // namespace
 
-TextMenu& metinMenüsünüBağla(frmŞiir& w) {
+TextMenu& metinMenüsünüBağla(frmŞiir& w, std::function<bool()> yavaşYapımSürüyor) {
     library::ui::ŞiirGörünümü& g = w.görünüm();
     auto* tutucu = new MenüTutucu(&w, TextMenu::Kancalar{
         .ListView1_1Click = [&g] { g.ListView1_1Click(); },
         .YazmaPediniAçKapat = [&g] { g.YazmaPediniAçKapat(); },
         .ÖlçüŞiirAdı = [&w] { w.ÖlçüŞiirAdı(); },
         .SessizMod = [&w] { return w.durum().SessizMod; },
-        .yavaşYapımSürüyor = [] { return writing::ui::yavaşYapımSürüyor(); },
+        .yavaşYapımSürüyor = std::move(yavaşYapımSürüyor),
     });
     TextMenu& m = tutucu->menü;
     w.küçükPanelEkle(m.sayım.picSonuc);
@@ -37,4 +38,4 @@ TextMenu& metinMenüsünüBağla(frmŞiir& w) {
     return m;
 }
 
-}  // namespace velnora::texttools::ui
+}  // namespace velnora::app::attach

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-namespace velnora::library::ui {
+namespace velnora::widgets {
 
 class TıklananEtiket : public QLabel {
 public:
@@ -20,4 +20,4 @@ protected:
     }
 };
 
-}  // namespace velnora::library::ui
+}  // namespace velnora::widgets

@@ -19,8 +19,13 @@ class QLineEdit;
 class frmŞiir;
 
 namespace velnora::search::ui {
-
 class AramaPaneli;
+}
+
+namespace velnora::app::attach {
+
+using search::ui::AramaMenüsü;
+using search::ui::AramaPaneli;
 
 class AramaDenetimi : public QObject {
 public:
@@ -50,7 +55,7 @@ public:
     // What the lists show: every poem, or the rows of the panel's current
     // text and options (rebuilt at every call).
     library::ListeSüzgeci süzgeç() const;
-    Condition koşul() const;
+    search::Condition koşul() const;
 
 private:
     // A poet's poems are about to be listed: an open panel closes first.
@@ -60,4 +65,4 @@ private:
     frmŞiir& w_;
 };
 
-}  // namespace velnora::search::ui
+}  // namespace velnora::app::attach

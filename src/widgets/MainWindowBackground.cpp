@@ -1,4 +1,4 @@
-#include "app/MainWindowBackground.h"
+#include "widgets/MainWindowBackground.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace velnora::app {
+namespace velnora::widgets {
 namespace {
 
 const QColor kKağıt(246, 241, 228);
@@ -87,4 +87,4 @@ QImage resMaskResmi() {
 QColor varsayılanFonRengi() { return resMaskResmi().pixelColor(kFonRengiNoktası); }
 QColor varsayılanYazıRengi() { return resMaskResmi().pixelColor(kYazıRengiNoktası); }
 
-}  // namespace velnora::app
+}  // namespace velnora::widgets

@@ -10,7 +10,7 @@
 #include <QColor>
 #include <QImage>
 
-namespace velnora::app {
+namespace velnora::widgets {
 
 QImage resMaskResmi();
 inline constexpr QPoint kFonRengiNoktası{12, 574};
@@ -18,4 +18,4 @@ inline constexpr QPoint kYazıRengiNoktası{4, 574};
 QColor varsayılanFonRengi();    // resMask pixel (12, 574)
 QColor varsayılanYazıRengi();   // resMask pixel (4, 574)
 
-}  // namespace velnora::app
+}  // namespace velnora::widgets

@@ -1,8 +1,7 @@
-#include "search/ui/SearchControl.h"
+#include "app/attach/SearchControl.h"
 
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
-#include "library/ui/EditingAttach.h"
 #include "library/ui/ListPanel.h"
 #include "search/ColumnValues.h"
 #include "search/ConditionBuilder.h"
@@ -15,7 +14,10 @@
 #include <QLineEdit>
 #include <QMenu>
 
-namespace velnora::search::ui {
+namespace velnora::app::attach {
+
+using namespace search;
+using namespace search::ui;
 
 namespace {
 
@@ -49,7 +51,7 @@ AramaDenetimi::AramaDenetimi(frmŞiir& w)
     };
     w.kancalar.aramaMenüsünüİşaretle = [this] { AramaMenüsünüİşaretle(); };
     w.kancalar.bütünŞiirleriGöster = [this] { BütünŞiirleriGöster(); };
-    library::ui::şairAdıAramasınaGeç = [this](frmŞiir&, const QString& şair) { şairAdıAramasınaGeç(şair); };
+    w.kancalar.şairAdıAramasınaGeç = [this](const QString& şair) { şairAdıAramasınaGeç(şair); };
 }
 
 library::ListeSüzgeci AramaDenetimi::süzgeç() const {
@@ -154,4 +156,4 @@ void AramaDenetimi::şairAdıAramasınaGeç(const QString& şair) {
     panel->txt_Ara->setText(şair);
 }
 
-}  // namespace velnora::search::ui
+}  // namespace velnora::app::attach

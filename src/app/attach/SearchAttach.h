@@ -11,9 +11,13 @@ class clsButton;
 }
 
 namespace velnora::search::ui {
+class KelimeAramaPaneli;
+}
+
+namespace velnora::app::attach {
 
 class AramaDenetimi;
-class KelimeAramaPaneli;
+using search::ui::KelimeAramaPaneli;
 
 struct AramaParçaları {
     AramaDenetimi* arama;
@@ -27,4 +31,4 @@ AramaParçaları aramayıBağla(frmŞiir& pencere);
 // database files panel is open); showing it hides the panels of its place.
 void KelimeAramaPaneliniAçKapat(frmŞiir& pencere, KelimeAramaPaneli& panel);
 
-}  // namespace velnora::search::ui
+}  // namespace velnora::app::attach

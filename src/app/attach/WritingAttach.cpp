@@ -1,11 +1,11 @@
-#include "writing/ui/WritingAttach.h"
+#include "app/attach/WritingAttach.h"
 
-#include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
+#include "settings/ui/WindowSettings.h"
 #include "widgets/Button.h"
 #include "widgets/MessageBox.h"
 #include "writing/VerseBuild.h"
@@ -19,14 +19,13 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
-namespace velnora::writing::ui {
+namespace velnora::app::attach {
+
+using namespace writing;
+using writing::ui::AnaPencereGörünümü;
+using writing::ui::frmYaz;
 
 namespace {
-
-QPointer<frmYaz>& açıkPencere() {
-    static QPointer<frmYaz> p;
-    return p;
-}
 
 AnaPencereGörünümü görünümü(frmŞiir& ana) {
     AnaPencereGörünümü g;
@@ -79,7 +78,7 @@ public:
     std::optional<QString> şiirGöster(int i) override {
         l_.ListView1->seç(i);
         g_.ListView1_1Click();
-        if (app::durum().ŞiirŞifreli == QLatin1String("True")) return std::nullopt;
+        if (g_.şiirŞifreli()) return std::nullopt;
         return g_.txtŞiirRTF2->toPlainText();
     }
     void ilerleme(int şair, int kalanŞiir) override {
@@ -96,31 +95,34 @@ private:
 
 }  // namespace
 
-frmYaz* yazPenceresi() { return açıkPencere().data(); }
+YazmaBağlantısı& yazmayıBağla(frmŞiir& ana) { return *new YazmaBağlantısı(ana); }
 
-void yazmayıBağla(frmŞiir& ana) {
-    frmŞiir::pencereler.yazPenceresiniHazırla = [&ana] {
-        if (açıkPencere()) return;
+YazmaBağlantısı::YazmaBağlantısı(frmŞiir& ana) : QObject(&ana), ana_(ana) {
+    ana.pencereler.yazPenceresiniHazırla = [this, &ana] {
+        if (açık_) return;
         auto* p = new frmYaz(görünümü(ana));
-        açıkPencere() = p;
-        p->anaPencere = &ana;
-        p->kapandığında = [&ana] {
+        açık_ = p;
+        p->ev.anaPencere = &ana;
+        p->ev.kapandığında = [&ana] {
             ana.show();
             ana.görünüm().txtŞiirRTF2->setFocus();
             ana.öndeTut(ana.menüler().prOndetut->isChecked());
         };
+        p->ev.ayarlarıOku = [] { settings::YazYazAyarlarıOku(); };
+        p->ev.ayarlarıYaz = [] { settings::YazYazAyarlarıYaz(); };
         p->YazPenceresiniHazırla();
         p->dizeleriHazırla();
     };
-    frmŞiir::pencereler.yazPenceresiniGöster = [] {
-        if (açıkPencere()) açıkPencere()->aç();
+    ana.pencereler.yazPenceresiniGöster = [this] {
+        if (açık_) açık_->aç();
     };
     auto& menü = ana.listeMenüleri();
-    QObject::connect(menü.prSilD2[8], &QAction::triggered, &ana, [&ana] { YazVeriTabanıHızlıOluştur(ana); });
-    QObject::connect(menü.prSilD2[9], &QAction::triggered, &ana, [&ana] { ŞiirleriYavaşYaz(ana); });
+    connect(menü.prSilD2[8], &QAction::triggered, this, [this] { YazVeriTabanıHızlıOluştur(); });
+    connect(menü.prSilD2[9], &QAction::triggered, this, [this] { ŞiirleriYavaşYaz(); });
 }
 
-void YazVeriTabanıHızlıOluştur(frmŞiir& ana) {
+void YazmaBağlantısı::YazVeriTabanıHızlıOluştur() {
+    frmŞiir& ana = ana_;
     auto& l = ana.listeler();
     if (l.ListView2->topLevelItemCount() == 0 || l.ListView1->topLevelItemCount() == 0) return;
     ana.hide();
@@ -139,16 +141,8 @@ void YazVeriTabanıHızlıOluştur(frmŞiir& ana) {
     ana.show();
 }
 
-namespace {
-bool& yavaşYapımBayrağı() {
-    static bool b = false;
-    return b;
-}
-}  // namespace
-
-bool yavaşYapımSürüyor() { return yavaşYapımBayrağı(); }
-
-void ŞiirleriYavaşYaz(frmŞiir& ana) {
+void YazmaBağlantısı::ŞiirleriYavaşYaz() {
+    frmŞiir& ana = ana_;
     auto& l = ana.listeler();
     auto& g = ana.görünüm();
     l.ListeleriGizle();
@@ -177,9 +171,9 @@ void ŞiirleriYavaşYaz(frmŞiir& ana) {
     g.txtŞiirRTF3->hide();
 
     AnaListeGezgini gezgin(ana);
-    yavaşYapımBayrağı() = true;
+    yavaş_ = true;
     const YapımSonucu s = writing::ŞiirleriYavaşYaz(cevap == velnora::ui::Answer::Yes, gezgin);
-    yavaşYapımBayrağı() = false;
+    yavaş_ = false;
     g.txtŞiirRTF2->setPlainText(QStringLiteral("%1 dize eklendi.").arg(s.dizeSayısı));
 
     QApplication::restoreOverrideCursor();
@@ -191,4 +185,4 @@ void ŞiirleriYavaşYaz(frmŞiir& ana) {
     if (!s.başarılı) velnora::ui::hata(&ana, s.hata);
 }
 
-}  // namespace velnora::writing::ui
+}  // namespace velnora::app::attach

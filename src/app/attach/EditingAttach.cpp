@@ -1,4 +1,4 @@
-#include "library/ui/EditingAttach.h"
+#include "app/attach/EditingAttach.h"
 
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
@@ -17,7 +17,10 @@
 
 #include <memory>
 
-namespace velnora::library::ui {
+namespace velnora::app::attach {
+
+using namespace library;
+using namespace library::ui;
 
 namespace {
 
@@ -54,16 +57,15 @@ DüzenlemeOrtamı ortamKur(frmŞiir& w) {
         if (w.kancalar.bütünŞiirleriGöster) w.kancalar.bütünŞiirleriGöster();
         else l.ŞairleriListele();
     };
-    o.bütünŞiirlerİşaretli = [&w] {
-        // Without the search menu the lists always hold every poem.
-        auto* hepsi = w.findChild<QAction*>(QStringLiteral("prAraHepsi"));
-        return !hepsi || hepsi->isChecked();
+    o.bütünŞiirlerİşaretli = [&l] {
+        // Without a search the lists always hold every poem.
+        return !l.süzgeç || l.süzgeç().hepsi;
     };
     o.şairAramasınaGeç = [&w, &l](const QString& şair) {
         l.ListView2->doldur({{şair, QStringLiteral("1")}});
         l.ListView2->seç(0);
         l.ListView2_2Click();
-        if (şairAdıAramasınaGeç) şairAdıAramasınaGeç(w, şair);
+        if (w.kancalar.şairAdıAramasınaGeç) w.kancalar.şairAdıAramasınaGeç(şair);
     };
     o.süzgeç = [&l] { return l.süzgeç ? l.süzgeç() : ListeSüzgeci{}; };
     return o;
@@ -117,4 +119,4 @@ DüzenlemeParçaları düzenlemeyiBağla(frmŞiir& w) {
     return {panel, ad};
 }
 
-}  // namespace velnora::library::ui
+}  // namespace velnora::app::attach

@@ -1,0 +1,16 @@
+#pragma once
+// The appearance window frmAL (F7, "Görünüm"): connect ana.menüler().prGörünüm
+// (F7 triggers it); set ana.kancalar.renkAlındı (a mouse-up on the main
+// window's background while the window is open passes the colour there) and
+// keep widgets::durum().GörünümAçık. The effect values stay published as
+// widgets::durum().efekt.
+
+class frmŞiir;
+
+
+namespace velnora::app::attach {
+
+void görünümüBağla(frmŞiir& ana);
+
+
+}  // namespace velnora::app::attach

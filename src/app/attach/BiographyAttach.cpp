@@ -1,0 +1,9 @@
+#include "app/attach/BiographyAttach.h"
+
+namespace velnora::app::attach {
+
+// Nothing to attach yet: the window has not arrived.
+void biyografiyiBağla(frmŞiir&) {}
+
+
+}  // namespace velnora::app::attach

@@ -1,0 +1,9 @@
+#include "app/attach/DbFilesAttach.h"
+
+namespace velnora::app::attach {
+
+// Nothing to attach yet: the window has not arrived.
+void veriTabanıDosyalarınıBağla(frmŞiir&) {}
+
+
+}  // namespace velnora::app::attach

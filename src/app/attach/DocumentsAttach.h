@@ -1,0 +1,12 @@
+#pragma once
+// Documents (.Vn1, .Vn2): after every account check, with the boxes already
+// empty, giriş.belgeİşleri writes the file types and opens a document named
+// on the command line.
+
+class frmKŞifre;
+
+namespace velnora::app::attach {
+
+void belgeleriBağla(frmKŞifre& giriş);
+
+}  // namespace velnora::app::attach

@@ -1,0 +1,16 @@
+#pragma once
+// The writing pad (cipher): ana.kancalar.yazmaPediniOku (on load:
+// Veri/Şiir.txt into the pad, deciphered) and ana.kancalar.yazmaPediniKaydet
+// (on unload: the pad enciphered into Veri/Şiir.txt).
+
+class frmŞiir;
+class frmDŞifre;
+
+namespace velnora::app::attach {
+
+void yazmaPediniBağla(frmŞiir& ana);
+// After a password change while logged in: set şifre.ev.sayfayıYenidenŞifrele
+// (write the pad again under the new key; false when that write failed).
+void yazmaPediniŞifreyeBağla(frmDŞifre& şifre);
+
+}  // namespace velnora::app::attach

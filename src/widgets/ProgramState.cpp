@@ -1,0 +1,10 @@
+#include "widgets/ProgramState.h"
+
+namespace velnora::widgets {
+
+ProgramDurumu& durum() {
+    static ProgramDurumu d;
+    return d;
+}
+
+}  // namespace velnora::widgets
