@@ -13,6 +13,7 @@
 #include "search/ConditionBuilder.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
 #include <memory>
@@ -67,6 +68,7 @@ DüzenlemeOrtamı ortamKur(frmŞiir& w) {
         l.ListView2_2Click();
         if (w.kancalar.şairAdıAramasınaGeç) w.kancalar.şairAdıAramasınaGeç(şair);
     };
+    o.şiirSayısıDeğişti = [&w, &l] { l.TKayıt2->setText(QString::number(w.vt().şiirSayısı())); };
     o.süzgeç = [&l] { return l.süzgeç ? l.süzgeç() : ListeSüzgeci{}; };
     return o;
 }

@@ -295,7 +295,7 @@ void DüzenlemePaneli::lblKaydet1() {
     }
     Text1_ = kutular_[ŞaAdı]->text();
     Text2_ = kutular_[ŞiAdı]->text();
-    if (auto* sayı = o_.bul<QLabel>(QStringLiteral("TKayıt2"))) sayı->setText(QString::number(sayı->text().toLongLong() + 1));
+    DüzenlemeOrtamı::çağır(o_.şiirSayısıDeğişti);
 
     AnaPencereDurumu& d = *o_.durum;
     d.SürekliEklendi = false;

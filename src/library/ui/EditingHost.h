@@ -42,6 +42,9 @@ struct DüzenlemeOrtamı {
     // After keep-open adding: the poets list holds only this poet and the
     // search switches to the exact poet-name search.
     std::function<void(const QString&)> şairAramasınaGeç;
+    // The poem store's count changed (a poem added or deleted): the host
+    // shows the store's new count.
+    std::function<void()> şiirSayısıDeğişti;
     // The condition behind the lists (for the list of all poems).
     std::function<ListeSüzgeci()> süzgeç;
 

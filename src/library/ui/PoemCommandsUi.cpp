@@ -40,9 +40,6 @@ bool ŞiirKomutları::şiirGösteriliyor() const {
 
 qint64 ŞiirKomutları::gösterilenNo() const { return o_.yazı(QStringLiteral("txtŞSayıNo")).toLongLong(); }
 
-void ŞiirKomutları::kayıtSayısı(int fark) {
-    if (auto* l = o_.bul<QLabel>(QStringLiteral("TKayıt2"))) l->setText(QString::number(l->text().toLongLong() + fark));
-}
 
 void ŞiirKomutları::lv1Puan1(int puan) {
     if (!şiirGösteriliyor()) return;
@@ -87,7 +84,7 @@ void ŞiirKomutları::lvLW1Sil() {
     delete şiirler->takeTopLevelItem(şiirler->seçiliSıra());
     şiirler->seç(0);
     DüzenlemeOrtamı::çağır(o_.ListView2_2Click);
-    kayıtSayısı(-1);
+    DüzenlemeOrtamı::çağır(o_.şiirSayısıDeğişti);
     if (şiirler->topLevelItemCount() == 0) {
         // The poet lived only through that poem.
         delete şairler->takeTopLevelItem(şairler->seçiliSıra());

@@ -38,7 +38,6 @@ private:
     bool şiirGösteriliyor() const;     // poet, title and poem text on screen
     qint64 gösterilenNo() const;       // txtŞSayıNo
     void okunma(int fark);
-    void kayıtSayısı(int fark);        // TKayıt2
     void listeyiAç(ListeSonucu sonuç, const QString& dosya);
     QString seçili(const char* liste, int sütun = 0) const;
 

@@ -1,0 +1,2 @@
+#include "writing/ui/WritingWindow.h"
+#include "library/ui/ListPanel.h"
