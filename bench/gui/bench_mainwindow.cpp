@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+using velnora::app::frmŞiir;
+
 namespace {
 
 using namespace velnora;

@@ -32,6 +32,11 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+using velnora::app::frmŞiir;
+using velnora::app::frmKŞifre;
+using velnora::cipher::ui::frmDŞifre;
+using velnora::settings::ui::frmAL;
+
 namespace velnora::app {
 
 frmDŞifre& şifrePenceresi() {

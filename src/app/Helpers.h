@@ -4,9 +4,14 @@
 #include <QString>
 
 class QWidget;
+
+namespace velnora::cipher::ui {
 class frmDŞifre;
+}
 
 namespace velnora::app {
+
+using cipher::ui::frmDŞifre;
 
 // The password window, created on first use with its host attached
 // (app/attach: şifrePenceresineBağla).

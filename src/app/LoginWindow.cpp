@@ -15,6 +15,12 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+using velnora::app::frmŞiir;
+using velnora::app::frmKŞifre;
+using velnora::cipher::ui::frmDŞifre;
+using velnora::cipher::ui::HesapPenceresi;
+using velnora::settings::ui::frmAL;
+
 using velnora::widgets::durum;
 
 frmKŞifre::frmKŞifre()

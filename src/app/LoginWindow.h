@@ -8,7 +8,9 @@
 
 #include <functional>
 
-class frmKŞifre : public HesapPenceresi, public TekPencere<frmKŞifre> {
+namespace velnora::app {
+
+class frmKŞifre : public cipher::ui::HesapPenceresi, public widgets::TekPencere<frmKŞifre> {
 public:
     // Start-up: creates the window and runs its loading (second-copy check,
     // effect setting, the account check with empty boxes, then the log-in
@@ -33,7 +35,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    friend class TekPencere<frmKŞifre>;
+    friend class widgets::TekPencere<frmKŞifre>;
     bool bağlandı_ = false;
     frmKŞifre();
 };
+
+}  // namespace velnora::app

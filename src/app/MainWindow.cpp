@@ -9,6 +9,7 @@
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
+#include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
@@ -30,6 +31,10 @@
 #include <QWindow>
 
 #include <algorithm>
+
+using velnora::app::frmŞiir;
+using velnora::app::frmAç;
+using velnora::settings::ui::frmAL;
 
 using namespace velnora;
 using library::ui::ŞiirGörünümü;

@@ -39,6 +39,8 @@ class ŞiirGörünümü;
 class ŞiirListeleri;
 }
 
+namespace velnora::app {
+
 class frmŞiir : public QWidget {
 public:
     // The one main window; created and loaded on first use.
@@ -138,3 +140,5 @@ private:
     std::vector<QObject*> sürüklenenler_;
     bool kapandı_ = false;
 };
+
+}  // namespace velnora::app

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QTimer>
 
+using velnora::app::frmAç;
+
 namespace {
 
 constexpr int kTwipsPiksel = 15;

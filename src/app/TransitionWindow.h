@@ -11,6 +11,8 @@
 
 class QTimer;
 
+namespace velnora::app {
+
 class frmAç : public QWidget {
 public:
     struct Adımlar {
@@ -42,3 +44,5 @@ private:
     int genişlikTwips_;
     bool yüklendi_ = false;
 };
+
+}  // namespace velnora::app

@@ -4,6 +4,8 @@
 // Unloading hides the window and deletes it later, as it may be running
 // one of its own handlers.
 
+namespace velnora::widgets {
+
 template <class T>
 class TekPencere {
 public:
@@ -23,3 +25,5 @@ public:
 private:
     inline static T* pencere_ = nullptr;
 };
+
+}  // namespace velnora::widgets

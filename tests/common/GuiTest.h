@@ -51,6 +51,11 @@
 
 namespace velnora::test {
 
+using app::frmKŞifre;
+using app::frmŞiir;
+using cipher::ui::frmDŞifre;
+using settings::ui::frmAL;
+
 class GuiTest {
 public:
     GuiTest() {

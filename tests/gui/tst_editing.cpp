@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+using velnora::app::frmŞiir;
+
 using namespace velnora;
 using library::Şiir;
 using library::ui::DüzenlemePaneli;

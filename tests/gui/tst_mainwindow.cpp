@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+using velnora::app::frmŞiir;
+using velnora::app::frmAç;
+
 using namespace velnora;
 using library::Şiir;
 

@@ -18,6 +18,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using velnora::app::frmŞiir;
+
 using namespace velnora;
 
 namespace {

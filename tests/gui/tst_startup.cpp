@@ -24,6 +24,12 @@
 #include <QAction>
 #include <QTest>
 
+using velnora::app::frmŞiir;
+using velnora::app::frmKŞifre;
+using velnora::cipher::ui::frmDŞifre;
+using velnora::cipher::ui::HesapPenceresi;
+using velnora::settings::ui::frmAL;
+
 using namespace velnora;
 using widgets::durum;
 

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
+using velnora::app::frmŞiir;
+
 using namespace velnora;
 namespace mnu = texttools::ui::mnu;
 

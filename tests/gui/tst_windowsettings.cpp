@@ -20,6 +20,8 @@
 
 #include <memory>
 
+using velnora::settings::ui::frmAL;
+
 using namespace velnora::settings;
 using velnora::widgets::durum;
 

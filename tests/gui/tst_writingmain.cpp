@@ -21,6 +21,8 @@
 #include <QPointer>
 #include <QTest>
 
+using velnora::app::frmŞiir;
+
 using namespace velnora;
 
 class TestWritingMain : public QObject {

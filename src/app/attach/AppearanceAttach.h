@@ -5,7 +5,9 @@
 // keep widgets::durum().GörünümAçık. The effect values stay published as
 // widgets::durum().efekt.
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 
 namespace velnora::app::attach {

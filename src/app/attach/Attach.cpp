@@ -18,6 +18,10 @@
 
 #include <QAction>
 
+using velnora::app::frmŞiir;
+using velnora::app::frmKŞifre;
+using velnora::cipher::ui::frmDŞifre;
+
 namespace velnora::app::attach {
 
 void anaPencereyeBağla(frmŞiir& ana) {

@@ -3,9 +3,14 @@
 // calls its function once, when it is created; each function calls one
 // attach function per feature (app/attach/<Feature>Attach.*). See README.md.
 
+namespace velnora::cipher::ui {
 class frmDŞifre;
+}
+namespace velnora::app {
 class frmKŞifre;
 class frmŞiir;
+using cipher::ui::frmDŞifre;
+}
 
 namespace velnora::app::attach {
 

@@ -6,7 +6,9 @@
 // window frmAç once they are set. The window states what it needs from its
 // host as an Ev struct of its own, filled here.
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 
 namespace velnora::app::attach {

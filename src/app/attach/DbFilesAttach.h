@@ -6,7 +6,9 @@
 // database path, a refresh after a restore) pass as callbacks in the panel's
 // own host struct, filled here.
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 
 namespace velnora::app::attach {

@@ -1,5 +1,7 @@
 #include "app/attach/DocumentsAttach.h"
 
+using velnora::app::frmKŞifre;
+
 namespace velnora::app::attach {
 
 // Nothing to attach yet: the document feature has not arrived.

@@ -3,7 +3,9 @@
 // empty, giriş.belgeİşleri writes the file types and opens a document named
 // on the command line.
 
+namespace velnora::app {
 class frmKŞifre;
+}
 
 namespace velnora::app::attach {
 

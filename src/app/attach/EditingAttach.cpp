@@ -18,6 +18,8 @@
 
 #include <memory>
 
+using velnora::app::frmŞiir;
+
 namespace velnora::app::attach {
 
 using namespace library;

@@ -4,7 +4,9 @@
 // commands behind "Şiir Ekle", "Şiiri Düzenle", the poems list's pop-up
 // "Şiir Dünyası" and the poets list's pop-up "Sil ve Değiştir".
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 namespace velnora::library::ui {
 class DüzenlemePaneli;

@@ -1,5 +1,8 @@
 #include "app/attach/PadAttach.h"
 
+using velnora::app::frmŞiir;
+using velnora::cipher::ui::frmDŞifre;
+
 namespace velnora::app::attach {
 
 // Nothing to attach yet: the window has not arrived.

@@ -3,8 +3,13 @@
 // Veri/Şiir.txt into the pad, deciphered) and ana.kancalar.yazmaPediniKaydet
 // (on unload: the pad enciphered into Veri/Şiir.txt).
 
-class frmŞiir;
+namespace velnora::cipher::ui {
 class frmDŞifre;
+}
+namespace velnora::app {
+class frmŞiir;
+using cipher::ui::frmDŞifre;
+}
 
 namespace velnora::app::attach {
 

@@ -10,6 +10,8 @@
 #include <QAction>
 #include <QPlainTextEdit>
 
+using velnora::app::frmŞiir;
+
 namespace velnora::app::attach {
 
 AramaParçaları aramayıBağla(frmŞiir& w) {

@@ -4,7 +4,9 @@
 // in the small panels' place with its button resKelimeAra. Call it while the
 // window is being built, before its settings are read.
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 namespace velnora::widgets {
 class clsButton;

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+using velnora::app::frmŞiir;
+
 namespace velnora::app::attach {
 
 using namespace search;

@@ -16,7 +16,9 @@
 #include <QObject>
 
 class QLineEdit;
+namespace velnora::app {
 class frmŞiir;
+}
 
 namespace velnora::search::ui {
 class AramaPaneli;

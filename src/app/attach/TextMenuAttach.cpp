@@ -6,6 +6,8 @@
 
 #include <QPlainTextEdit>
 
+using velnora::app::frmŞiir;
+
 namespace velnora::app::attach {
 
 using texttools::ui::TextMenu;

@@ -5,7 +5,9 @@
 
 #include <functional>
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 namespace velnora::texttools::ui {
 class TextMenu;

@@ -19,6 +19,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+using velnora::app::frmŞiir;
+
 namespace velnora::app::attach {
 
 using namespace writing;

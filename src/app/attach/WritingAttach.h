@@ -11,7 +11,9 @@
 #include <QObject>
 #include <QPointer>
 
+namespace velnora::app {
 class frmŞiir;
+}
 
 namespace velnora::app::attach {
 

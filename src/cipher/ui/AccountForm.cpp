@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <QWindow>
 
+using velnora::cipher::ui::HesapPenceresi;
+using velnora::cipher::ui::TıklanırEtiket;
+
 namespace {
 
 constexpr int kGenişlik = 420;

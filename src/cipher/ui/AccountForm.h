@@ -13,6 +13,8 @@
 
 class QLineEdit;
 
+namespace velnora::cipher::ui {
+
 // A label that acts as a button: a left click released over it calls tıklandı.
 class TıklanırEtiket : public QLabel {
 public:
@@ -58,3 +60,5 @@ protected:
 private:
     Yazılar yazılar_;
 };
+
+}  // namespace velnora::cipher::ui

@@ -9,6 +9,9 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 
+using velnora::cipher::ui::frmDŞifre;
+using velnora::cipher::ui::HesapPenceresi;
+
 using velnora::widgets::durum;
 
 frmDŞifre::frmDŞifre()

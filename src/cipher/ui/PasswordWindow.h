@@ -9,7 +9,9 @@
 
 #include <functional>
 
-class frmDŞifre : public HesapPenceresi, public TekPencere<frmDŞifre> {
+namespace velnora::cipher::ui {
+
+class frmDŞifre : public HesapPenceresi, public widgets::TekPencere<frmDŞifre> {
 public:
     // First start: shown with its cancel label disabled, so that an account
     // is set before anything else.
@@ -44,6 +46,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    friend class TekPencere<frmDŞifre>;
+    friend class widgets::TekPencere<frmDŞifre>;
     frmDŞifre();
 };
+
+}  // namespace velnora::cipher::ui

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+using velnora::settings::ui::frmAL;
+
 using namespace velnora;
 
 namespace {

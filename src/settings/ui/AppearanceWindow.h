@@ -12,7 +12,9 @@
 class QCheckBox;
 class QLineEdit;
 
-class frmAL : public QWidget, public TekPencere<frmAL> {
+namespace velnora::settings::ui {
+
+class frmAL : public QWidget, public widgets::TekPencere<frmAL> {
 public:
     // Pause per effect step (ms) and step count, as numbers; the designed 6
     // and 20 when the boxes hold no number.
@@ -30,6 +32,8 @@ public:
 
 private:
     void efektDeğerleriniYaz();
-    friend class TekPencere<frmAL>;
+    friend class widgets::TekPencere<frmAL>;
     frmAL();
 };
+
+}  // namespace velnora::settings::ui

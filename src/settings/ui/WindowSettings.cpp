@@ -16,6 +16,8 @@
 
 #include <cmath>
 
+using velnora::settings::ui::frmAL;
+
 namespace velnora::settings {
 
 namespace {
