@@ -47,11 +47,7 @@ frmŞiir*& tekPencere() {
     return w;
 }
 
-QWidget* görünümPenceresi() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmAL")) return w;
-    return nullptr;
-}
+QWidget* görünümPenceresi() { return frmAL::yüklendi() ? frmAL::örnek() : nullptr; }
 
 // The appearance window, when it is open, hides with the main window.
 void görünümüKapat() {
