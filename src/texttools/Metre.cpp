@@ -143,6 +143,8 @@ struct Şiir {
     std::vector<size_t> kıtaBaşları;
 
     explicit Şiir(QStringView metin) {
+        dizeler.reserve(32);
+        kıtaBaşları.reserve(8);
         bool kıtaAçık = false;
         Dize d;
         herSatır(metin, [&](QStringView satır) {
@@ -191,18 +193,14 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
     Ölçü ö;
     const auto& dz = ş.dizeler;
     if (dz.empty()) return ö;
-    std::vector<int> heceler;
-    heceler.reserve(dz.size());
-    for (const Dize& d : dz) heceler.push_back(d.hece);
-    std::sort(heceler.begin(), heceler.end());
-    int enÇok = 0, değer = 0;
-    for (size_t i = 0; i < heceler.size();) {
-        size_t j = i;
-        while (j < heceler.size() && heceler[j] == heceler[i]) ++j;
-        if (int(j - i) > enÇok) enÇok = int(j - i), değer = heceler[i];
-        i = j;
-    }
-    if (değer == 0 || enÇok * 3 < int(dz.size()) * 2) return ö;
+    // Lines of kEnUzun syllables or more are prose, never a measure.
+    constexpr int kEnUzun = 128;
+    std::array<int, kEnUzun> sayılar{};
+    for (const Dize& d : dz)
+        if (d.hece < kEnUzun) ++sayılar[size_t(d.hece)];
+    const auto enSık = std::max_element(sayılar.begin() + 1, sayılar.end());
+    const int enÇok = *enSık, değer = int(enSık - sayılar.begin());
+    if (enÇok * 3 < int(dz.size()) * 2) return ö;
     ö.hece = değer;
     int enİyi = 0;
     for (const auto& parçalar : bilinenDuraklar(değer)) {
@@ -272,7 +270,7 @@ QString düzenBul(Şiir& ş) {
         for (size_t i = a; i < b; ++i) grup[anahtarlar[i].second] = gruplar;
         ++gruplar;
     });
-    std::vector<QString> harf(static_cast<size_t>(gruplar));
+    std::vector<int> harf(size_t(gruplar), -1);   // letter number of each group
     int verilen = 0;
     QString düzen;
     düzen.reserve(qsizetype(dz.size() + ş.kıtaBaşları.size()));
@@ -283,13 +281,10 @@ QString düzenBul(Şiir& ş) {
                 düzen += QLatin1Char('x');
                 continue;
             }
-            QString& h = harf[size_t(grup[i])];
-            if (h.isEmpty()) {
-                const int n = verilen++;
-                h = QChar(kHarfler[size_t(n) % kHarfler.size()]);
-                if (n >= int(kHarfler.size())) h += QString::number(n / int(kHarfler.size()) + 1);
-            }
-            düzen += h;
+            int& n = harf[size_t(grup[i])];
+            if (n < 0) n = verilen++;
+            düzen += QChar(kHarfler[size_t(n) % kHarfler.size()]);
+            if (n >= int(kHarfler.size())) düzen += QString::number(n / int(kHarfler.size()) + 1);
         }
     }
     return düzen;
