@@ -36,7 +36,10 @@ QString belgeKutusununSütunu(const QString& kutu) {
 
 shell::Belge şiirBelgesi(const Şiir& ş) {
     shell::Belge belge;
-    for (const KutuSütunu& k : kKutular) belge.ata(QString::fromUtf8(k.kutu), *ş.alan(QString::fromUtf8(k.sütun)));
+    for (const KutuSütunu& k : kKutular) {
+        const QString& değer = *ş.alan(QString::fromUtf8(k.sütun));
+        belge.ata(QString::fromUtf8(k.kutu), değer == kBoşAlan ? QString() : değer);
+    }
     return belge;
 }
 

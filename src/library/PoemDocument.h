@@ -13,7 +13,8 @@ namespace velnora::library {
 // empty for a name outside the twelve boxes.
 QString belgeKutusununSütunu(const QString& kutu);
 
-// The poem's twelve boxes, every one named (as stored, "*" included).
+// The poem's twelve boxes, every one named; a field holding only the
+// placeholder "*" is an empty box (saving it stores "*" again).
 shell::Belge şiirBelgesi(const Şiir& ş);
 // The poem a document describes: the boxes it names, the other fields empty
 // (as the adding panel's boxes would be).

@@ -98,8 +98,19 @@ private Q_SLOTS:
         const Çıktı ekle = run({QStringLiteral("add-doc"), yol}, ev(QStringLiteral("yeni")));
         QCOMPARE(ekle.kod, 0);
         QCOMPARE(QString::fromUtf8(ekle.out), yol + QStringLiteral(": şiir eklendi, numarası 1\n"));
-        const QList<QStringList> önce = tümŞiirler(ev()), sonra = tümŞiirler(ev(QStringLiteral("yeni")));
-        QCOMPARE(sonra, önce);
+        QCOMPARE(tümŞiirler(ev(QStringLiteral("yeni"))), tümŞiirler(ev()));
+
+        // Stored placeholders travel as empty boxes and come back as "*".
+        Şiir seyrek;
+        seyrek.ŞairinAdı = QStringLiteral("Ahmet");
+        seyrek.ŞiirinAdı = QStringLiteral("Kuş");
+        seyrek.Şiir1 = QStringLiteral("dize");
+        const qint64 no2 = kütüphane(ev())->ekle(seyrek);
+        const Çıktı belge2 = run({QStringLiteral("export-doc"), QStringLiteral("--id"), QString::number(no2)}, ev());
+        QVERIFY(belge2.out.contains("\"txtŞiKitap\",\"\"\r\n"));
+        QCOMPARE(run({QStringLiteral("add-doc"), dosya(QStringLiteral("seyrek.Vn2"), belge2.out)},
+                     ev(QStringLiteral("yeni"))).kod, 0);
+        QCOMPARE(tümŞiirler(ev(QStringLiteral("yeni"))), tümŞiirler(ev()));
     }
 
     void documentsAddAllOrNothing_data() {
