@@ -15,7 +15,7 @@ install(FILES ${VELNORA_DATA}/velnora.desktop DESTINATION ${CMAKE_INSTALL_DATADI
 install(FILES ${VELNORA_DATA}/velnora-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
         RENAME velnora.xml)
 install(FILES ${VELNORA_DATA}/icons/velnora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velnora)
 
 # The installed file list, checked without building a package.
 add_test(NAME package/install_files
@@ -34,9 +34,14 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
-# The libraries the programs link, found by dpkg-shlibdeps, plus what they
-# load at run time: the Turkish dictionary.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsqlite3-0, libsodium23, libhunspell-1.7-0, hunspell-tr")
+# The libraries the programs link (found by dpkg-shlibdeps when dpkg-dev is
+# there, else named here), and what they load at run time: the Turkish dictionary.
+find_program(VELNORA_SHLIBDEPS dpkg-shlibdeps)
+if(VELNORA_SHLIBDEPS)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "hunspell-tr")
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libqt6widgets6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6core6 (>= 6.4), libsqlite3-0, libsodium23, libhunspell-1.7-0, hunspell-tr")
+endif()
 include(CPack)
