@@ -9,6 +9,9 @@
 // Writes go to a temporary file renamed into place, so a kill mid-write
 // leaves the old pad whole; the file is the owner's alone (0600).
 
+// moc cannot read Turkish enumerators; nothing here is for it.
+#ifndef Q_MOC_RUN
+
 #include <QString>
 
 namespace velnora::cipher {
@@ -36,3 +39,5 @@ bool DosyayıBoşalt(const QString& yol);
 bool SayfayıYenidenŞifrele(const QString& yol, const QString& sayfa);
 
 }  // namespace velnora::cipher
+
+#endif  // Q_MOC_RUN

@@ -8,6 +8,9 @@
 // The one-call operations below are what the windows and velnora-cli use;
 // ŞiirKilidi holds the steps of the password window on the two page texts.
 
+// moc cannot read Turkish enumerators; nothing here is for it.
+#ifndef Q_MOC_RUN
+
 #include "cipher/TextCipher.h"
 #include "library/PoemDatabase.h"
 
@@ -87,3 +90,5 @@ TopluSonuç şairinŞiirlerininŞifresiniÇöz(ŞiirVeriTabanı& vt, const QStri
                                           const İlerleme& ilerleme = {});
 
 }  // namespace velnora::library
+
+#endif  // Q_MOC_RUN
