@@ -92,7 +92,8 @@ private:
 };
 
 // Enciphers a text under a password: "ERR3" while the shown poem is
-// enciphered (şiirŞifreli), "" for an empty text, else the enciphered text.
+// enciphered (şiirŞifreli), "" for an empty text, else the enciphered text
+// ("ERR2" only when no key could be derived: out of memory).
 QString MetniŞifrele(const QString& metin, const QString& parola, bool şiirŞifreli);
 // Deciphers: "ERR1" while the shown poem is not enciphered, "" when nothing
 // is left once the last two characters (the marker) are dropped, "ERR2" for a
