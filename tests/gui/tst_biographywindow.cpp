@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -432,6 +433,34 @@ private Q_SLOTS:
         QCOMPARE(w->portre().pixelColor(3, 3), QColor(Qt::magenta));
         QVERIFY(biography::portreVar(QStringLiteral("Gülten Akın")));
         delete veri;
+    }
+
+    void aDamagedDatabaseIsSaidSoAndKept() {
+        QFile f(shell::şairVeriTabanıYolu());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("bozuk");
+        f.close();
+        w = new frmHay;
+        QVERIFY(!w->ŞairVeriTabanıAç());
+        w->ŞairListesiDoldur();
+        QCOMPARE(gösterilen.size(), 1);
+        QCOMPARE(gösterilen[0].title, QStringLiteral("Hata"));
+        QCOMPARE(liste()->topLevelItemCount(), 0);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("bozuk"));
+    }
+
+    void mouseOverGivesFocusAndFramesThePortrait() {
+        ekle(QStringLiteral("Edip Cansever"), QStringLiteral("h"));
+        aç();
+        QWidget* çerçeve = denetim(QStringLiteral("resŞaResim1"));
+        QTest::mouseMove(çerçeve, QPoint(5, 5));
+        QTRY_COMPARE(static_cast<QFrame*>(çerçeve)->frameShape(), QFrame::Box);
+        QTest::mouseMove(denetim(QStringLiteral("resHayatı")), QPoint(220, 200));
+        QTRY_COMPARE(static_cast<QFrame*>(çerçeve)->frameShape(), QFrame::NoFrame);
+        kutu(QStringLiteral("txtHŞiir0"))->setFocus();
+        QTest::mouseMove(liste()->viewport(), QPoint(20, 5));
+        QTRY_VERIFY(liste()->hasFocus());
     }
 
     void closingHandsBackToTheHost_data() {
