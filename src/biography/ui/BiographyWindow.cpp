@@ -276,6 +276,7 @@ void frmHay::olaylarıBağla() {
     setMouseTracking(true);
     resHayatı->setMouseTracking(true);
     resŞaResim1->setMouseTracking(true);
+    resŞaResim2->setMouseTracking(true);
 }
 
 void frmHay::ortala() {
@@ -619,7 +620,10 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
     case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (o == ListView3->viewport()) ListView3->setFocus();
-        if (o == resŞaResim1 || o == resŞaResim2) çerçeve(true);
+        if (o == resŞaResim1 || o == resŞaResim2) {
+            çerçeve(true);
+            return true;   // not on to the panel, which takes the border off
+        }
         if (o == resHayatı) çerçeve(false);
         if ((o == resHayatı || o == lblŞaAdı || o == lblŞiAdı) && (m->buttons() & Qt::LeftButton)) {
             sürükle();
