@@ -5,7 +5,8 @@
 //   if (vt.ŞairVeriTabanıAç() != ŞairVeriTabanı::AçmaSonucu::Okunamadı) {
 //       for (const ŞairSatırı& s : vt.şairler()) ...       // Turkish order
 //       std::optional<Biyografi> b = vt.oku(no);            // "*" read back empty
-//       vt.kaydet(b);                                       // add, or overwrite by name
+//       if (auto var = vt.adaGöreBul(ad)) vt.üzerineYaz(*var, yeni);   // the row of this name
+//       else vt.ekle(yeni);
 //   }
 //
 // The schema is plain SQLite (TEXT columns, no declared collation), so the
