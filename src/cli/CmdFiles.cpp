@@ -45,7 +45,7 @@ int bildir(cli::Context& ctx, const dbfiles::Sonuç& s) {
         (s.hedef.isEmpty() ? ctx.err : ctx.out) << s.metin << '\n';
         return 1;
     case Durum::Hata:
-    case Durum::Vazgeçildi:
+    case Durum::İptal:
         break;
     }
     ctx.err << s.metin << '\n';
@@ -107,7 +107,7 @@ int denetle(cli::Context& ctx) {
     for (const QString& yol : yollar) {
         const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol);
         const QString ad = QFileInfo(yol).fileName();
-        if (d.hal == dbfiles::Denetim::Hal::Sağlam) {
+        if (d.hal == dbfiles::Denetim::Hal::Sorunsuz) {
             ctx.out << d.açıklama(ad) << '\n';
             continue;
         }

@@ -78,14 +78,14 @@ QString tarihEki(const QDateTime& z) {
 }
 
 bool silinemez(Klasör k, const QString& ad) {
-    return k == Klasör::Veri && (ad == QLatin1String("ŞiirŞiir.mdb") || ad == QLatin1String("ŞairŞiir.mdb"));
+    return k == Klasör::Veri && (ad == u"ŞiirŞiir.mdb" || ad == u"ŞairŞiir.mdb");
 }
 
 Sonuç yenidenAdlandır(const QString& ad, const QString& yeniAd) {
     if (QString e = adHatası(ad); !e.isEmpty()) return uyarı(e);
     if (QString e = adHatası(yeniAd); !e.isEmpty()) return uyarı(e);
     const QString yeni = yeniAd + kUzantı;
-    if (yeni == ad) return {Durum::Vazgeçildi, QStringLiteral("Uyarı"), QStringLiteral("Dosya isimleri aynı! İşlem iptal edildi."), {}};
+    if (yeni == ad) return {Durum::İptal, QStringLiteral("Uyarı"), QStringLiteral("Dosya isimleri aynı! İşlem iptal edildi."), {}};
     const QString klasör = klasörYolu(Klasör::Veri);
     if (QFileInfo::exists(klasör + yeni))
         return {Durum::Hata, QStringLiteral("Hata"),
@@ -122,7 +122,7 @@ Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı
 
 Sonuç sil(Klasör k, const QString& ad, bool onaylandı) {
     if (QString e = adHatası(ad); !e.isEmpty()) return uyarı(e);
-    if (silinemez(k, ad)) return {Durum::Vazgeçildi, {}, {}, {}};
+    if (silinemez(k, ad)) return {Durum::İptal, {}, {}, {}};
     const QString yol = klasörYolu(k) + ad;
     if (!onaylandı)
         return {Durum::Soru, QStringLiteral("Dosya Sil"),

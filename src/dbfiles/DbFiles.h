@@ -43,13 +43,13 @@ enum class Durum {
     Uyarı,       // refused; nothing changed (metin says why)
     Hata,        // a write failed; nothing lost (metin says what)
     Soru,        // needs the user's Yes first (metin is the question)
-    Vazgeçildi,  // nothing to do: metin (if any) tells the user so
+    İptal,       // nothing to do: metin (if any) tells the user so
 };
 
 struct Sonuç {
     Durum durum = Durum::Tamam;
     QString başlık;   // message box title
-    QString metin;    // message or question; may be empty for Tamam / Vazgeçildi
+    QString metin;    // message or question; may be empty for Tamam / İptal
     QString hedef;    // the file written, when there is one
     bool tamam() const { return durum == Durum::Tamam; }
 };
@@ -65,7 +65,7 @@ enum class AdSeçeneği { Aynı, Tarih, Yazı };
 QString tarihEki(const QDateTime& zaman);   // "-2009-03-05-14-7"
 
 // Renames Veri/<ad> to Veri/<yeniAd>.mdb. yeniAd + ".mdb" equal to ad gives
-// Vazgeçildi with "Dosya isimleri aynı! İşlem iptal edildi.". An existing
+// İptal with "Dosya isimleri aynı! İşlem iptal edildi.". An existing
 // file of the new name is never replaced.
 Sonuç yenidenAdlandır(const QString& ad, const QString& yeniAd);
 
@@ -80,7 +80,7 @@ Sonuç yedekAl(const QString& ad, AdSeçeneği seçenek, const QString& yazı, c
 Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı, bool üzerineYaz = false);
 
 // Deletes a file after the caller's Yes (onaylandı). ŞiirŞiir.mdb and
-// ŞairŞiir.mdb of Veri/ are never deleted: Vazgeçildi without a message.
+// ŞairŞiir.mdb of Veri/ are never deleted: İptal without a message.
 Sonuç sil(Klasör k, const QString& ad, bool onaylandı = false);
 
 // Protected from deletion in Veri/.

@@ -148,7 +148,7 @@ QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") +
 
 QString Denetim::açıklama(const QString& ad) const {
     switch (hal) {
-    case Hal::Sağlam:
+    case Hal::Sorunsuz:
         return ad + QStringLiteral(" dosyası sağlam.");
     case Hal::Hasarlı:
         return ad + QStringLiteral(" dosyası hasarlı!");
@@ -168,7 +168,7 @@ Denetim bütünlüğüDenetle(const QString& yol) {
             if (!satır.startsWith(QLatin1String("***"))) d.sorunlar << satır;
     if (!q.isValid() || q.failed()) d.sorunlar << vt.lastError();
     const bool sağlam = d.sorunlar == QStringList{QStringLiteral("ok")};
-    d.hal = sağlam ? Denetim::Hal::Sağlam : Denetim::Hal::Hasarlı;
+    d.hal = sağlam ? Denetim::Hal::Sorunsuz : Denetim::Hal::Hasarlı;
     if (sağlam) d.sorunlar.clear();
     return d;
 }
@@ -193,11 +193,11 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
         QFile::setPermissions(geçici, QFile::ReadOwner | QFile::WriteOwner);
         if (!yerineKoy(geçici, hedef, &neden)) return hata(QStringLiteral("Hata: ") + neden);
         const QString yazılan = QStringLiteral(" Sıkıştırılmış kopyası yazıldı: ") + yedekKlasörAdı(hedef);
-        if (d.hal == Denetim::Hal::Sağlam) return {Durum::Tamam, QStringLiteral("Velnora"), d.açıklama(ad) + yazılan, hedef};
+        if (d.hal == Denetim::Hal::Sorunsuz) return {Durum::Tamam, QStringLiteral("Velnora"), d.açıklama(ad) + yazılan, hedef};
         return {Durum::Uyarı, QStringLiteral("Uyarı"), d.açıklama(ad) + yazılan, hedef};
     }
     QFile::remove(geçici);
-    if (d.hal == Denetim::Hal::Sağlam) return hata(QStringLiteral("Hata: ") + vt.lastError());
+    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + vt.lastError());
 
     // Damaged beyond what the engine copies by itself: save what reads.
     bool yazıldı = false;
@@ -233,7 +233,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
     const QString başarısız = QStringLiteral("Sıraya koyma başarısız oldu; ") + ad + QStringLiteral(" olduğu gibi duruyor.\n");
 
     const Denetim d = bütünlüğüDenetle(kaynakYolu);
-    if (d.hal != Denetim::Hal::Sağlam)
+    if (d.hal != Denetim::Hal::Sorunsuz)
         return hata(başarısız + d.açıklama(ad) + QStringLiteral(" Önce \".mdb / Onar\" ile onarılmış bir kopyasını alın."));
 
     db::Database kaynak;

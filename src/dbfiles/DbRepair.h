@@ -21,7 +21,7 @@
 namespace velnora::dbfiles {
 
 struct Denetim {
-    enum class Hal { Sağlam, Hasarlı, Açılamadı };
+    enum class Hal { Sorunsuz, Hasarlı, Açılamadı };
     Hal hal = Hal::Açılamadı;
     QStringList sorunlar;   // the engine's findings, one per line (a few at most; for diagnostics)
     // One Turkish sentence for the user, naming the file.

@@ -337,7 +337,7 @@ void DosyaPaneli::dosyaSil(QTreeWidget* liste) {
         if (velnora::ui::mesaj(window(), s.başlık, s.metin, Buttons::YesNo) != Answer::Yes) return;
         s = sil(k, ad, true);
     }
-    if (s.durum == Durum::Vazgeçildi) return;
+    if (s.durum == Durum::İptal) return;
     bildir(s);
     MdbDosyalarınıListele(liste);
 }
