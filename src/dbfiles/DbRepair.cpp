@@ -264,10 +264,11 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
                 } else {
                     son = QStringLiteral(" ORDER BY rowid");
                 }
-                const qint64 önce = kopyalanan;
+                // Every row must have arrived (none skipped by a constraint).
+                const QString say = QStringLiteral("SELECT 1 FROM ") + tırnakla(ö.ad);
                 tamam = satırlarıKopyala(kaynak, yeni, ö.ad, adlar, seçimCümlesi(adlar, ö.ad, {}, son), ilerleme,
                                          &kopyalanan) &&
-                        kaynak.count(QStringLiteral("SELECT 1 FROM ") + tırnakla(ö.ad)) == kopyalanan - önce;
+                        kaynak.count(say) == yeni.count(say);
             }
             if (tamam) {
                 şemaNesneleriniKur(yeni, şema, false);
