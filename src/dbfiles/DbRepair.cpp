@@ -117,8 +117,7 @@ void şemaNesneleriniKur(db::Database& hedef, const QList<ŞemaÖğesi>& şema, 
 qint64 kurtar(db::Database& kaynak, const QString& yol, bool* yazıldı) {
     *yazıldı = false;
     qint64 toplam = 0;
-    bool okundu = false;
-    const QList<ŞemaÖğesi> şema = şemayıOku(kaynak, &okundu);
+    const QList<ŞemaÖğesi> şema = şemayıOku(kaynak, nullptr);
     db::Database hedef;
     if (şema.isEmpty() || !boşDosyaAç(yol, hedef)) return 0;
     hedef.begin();
