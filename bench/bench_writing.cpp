@@ -2,7 +2,8 @@
 //  - the fast verse build from a generated 100,000-poem library;
 //  - on a verse table of 1,000,000 lines: preparing the engine (what the
 //    writing window does when it opens), one poem of three 4-line stanzas
-//    with words and rhyme references, the largest composition the window
+//    with words and rhyme references, the same poem with every stanza kept
+//    to the commonest syllable count, the largest composition the window
 //    allows, and a search listing of a common word with all its rows.
 // "peakMB" is the process's peak resident memory so far: run one benchmark
 // per process (--benchmark_filter) to read it for that benchmark alone.
@@ -19,6 +20,9 @@
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -123,16 +127,25 @@ YazDeğerleri kelimeliUyaklı(int dize, int şiir) {
     return d;
 }
 
-void yazmaÖlç(benchmark::State& state, int dize, int şiir) {
+// The syllable count most distinct lines share.
+int enSıkHece(const DizeDizini& dizin) {
+    std::array<int, DizeDizini::kEnÇokHece + 1> sayılar{};
+    for (int i = 0; i < dizin.dizeSayısı(); ++i) ++sayılar[size_t(dizin.hece(i))];
+    return int(std::max_element(sayılar.begin(), sayılar.end()) - sayılar.begin());
+}
+
+void yazmaÖlç(benchmark::State& state, int dize, int şiir, bool heceli = false) {
     DizeDizini& dizin = milyonDize();
     Rastgele r(1);
     ŞiirYazıcı yazıcı(dizin, r);
+    const int hece = heceli ? enSıkHece(dizin) : 0;
     qsizetype uzunluk = 0;
     for (auto _ : state) {
         state.PauseTiming();
         dizin.önbelleğiBoşalt();   // as on the first start after the window opened
         state.ResumeTiming();
         YazDeğerleri d = kelimeliUyaklı(dize, şiir);
+        d.hece.fill(hece);
         QString metin;
         yazıcı.ŞiirOluştur(d, metin);
         uzunluk = metin.size();
@@ -143,6 +156,12 @@ void yazmaÖlç(benchmark::State& state, int dize, int şiir) {
 
 void BM_BirŞiir(benchmark::State& state) { yazmaÖlç(state, 4, 1); }
 BENCHMARK(BM_BirŞiir)->Unit(benchmark::kMillisecond);
+
+void BM_BirŞiirHeceli(benchmark::State& state) {
+    state.counters["syllables"] = enSıkHece(milyonDize());
+    yazmaÖlç(state, 4, 1, true);
+}
+BENCHMARK(BM_BirŞiirHeceli)->Unit(benchmark::kMillisecond);
 
 void BM_EnBüyükYazım(benchmark::State& state) { yazmaÖlç(state, 100, 40); }
 BENCHMARK(BM_EnBüyükYazım)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

@@ -3,6 +3,7 @@
 #   sh scripts/velnora.sh run    installs what is missing, builds, starts Velnora
 #   sh scripts/velnora.sh test   installs what is missing, builds, runs every test
 #   sh scripts/velnora.sh bench  installs what is missing, builds the benchmarks
+#   sh scripts/velnora.sh package  installs what is missing, builds velnora_<version>_amd64.deb here
 set -e
 cd "$(dirname "$0")/.."
 BUILD="${BUILD:-build}"
@@ -23,8 +24,17 @@ bench)
     cmake -S . -B "$BUILD-bench" -DCMAKE_BUILD_TYPE=Release -DVELNORA_BENCH=ON
     cmake --build "$BUILD-bench" -j "$JOBS"
     ;;
+package)
+    # The two programs only (optimised; cpack strips the debug information),
+    # then cpack installs them with the desktop files into the package.
+    cmake -S . -B "$BUILD-package" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+    cmake --build "$BUILD-package" -j "$JOBS" --target velnora velnora-cli
+    (cd "$BUILD-package" && cpack -G DEB)
+    mv "$BUILD-package"/velnora_*.deb .
+    ls velnora_*.deb
+    ;;
 *)
-    echo "usage: sh scripts/velnora.sh run|test|bench" >&2
+    echo "usage: sh scripts/velnora.sh run|test|bench|package" >&2
     exit 2
     ;;
 esac

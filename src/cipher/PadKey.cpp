@@ -1,28 +1,28 @@
 #include "cipher/PadKey.h"
 
 #include "cipher/Accounts.h"
+#include "cipher/TextCipher.h"
+#include "settings/SettingsStore.h"
 
 #include <sodium.h>
 
 namespace velnora::cipher {
 
-namespace {
+namespace st = velnora::settings;
 
-// A fixed salt for this derivation only: the key must come out the same at
-// every log-in, and differ from anything the account digest is made from.
-const unsigned char* sayfaTuzu() {
-    static unsigned char tuz[crypto_pwhash_SALTBYTES];
-    static const bool hazır = [] {
-        static const char kAlan[] = "Velnora yazi defteri anahtari v1";
-        crypto_generichash(tuz, sizeof tuz, reinterpret_cast<const unsigned char*>(kAlan), sizeof kAlan - 1,
-                           nullptr, 0);
-        return true;
-    }();
-    Q_UNUSED(hazır);
+namespace {
+const QString kTuzDeğeri = QStringLiteral("SayfaTuzu");
+}  // namespace
+
+QByteArray SayfaAnahtarı::kurulumTuzu() {
+    const QByteArray kayıtlı = QByteArray::fromHex(st::AyarOku(st::kGirişAnahtarı, kTuzDeğeri).toLatin1());
+    if (kayıtlı.size() == kTuzBoyu) return kayıtlı;
+    if (sodium_init() < 0) return {};
+    QByteArray tuz(kTuzBoyu, Qt::Uninitialized);
+    randombytes_buf(tuz.data(), size_t(tuz.size()));
+    if (!st::AyarYaz(st::kGirişAnahtarı, kTuzDeğeri, QString::fromLatin1(tuz.toHex()))) return {};
     return tuz;
 }
-
-}  // namespace
 
 SayfaAnahtarı& SayfaAnahtarı::örnek() {
     static SayfaAnahtarı a;
@@ -40,11 +40,15 @@ SayfaAnahtarı::~SayfaAnahtarı() {
 bool SayfaAnahtarı::türet(const QString& parola) {
     temizle();
     if (!anahtar_) return false;
+    const QByteArray tuz = kurulumTuzu();
+    if (tuz.size() != kTuzBoyu) return false;
     const QByteArray p = parola.toUtf8();
     const ÖzetZorluğu z = özetZorluğu();
-    hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(), sayfaTuzu(), z.işlem, z.bellek,
+    hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(),
+                           reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
                            crypto_pwhash_ALG_ARGON2ID13) == 0;
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);
+    else tuz_ = tuz;
     return hazır_;
 }
 

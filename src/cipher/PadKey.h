@@ -3,7 +3,12 @@
 // at a password change) with its own Argon2id derivation, so the stored
 // account digest cannot open the pad, and it lives only in this process's
 // memory, wiped when replaced or cleared. The pad cipher reads it from here.
+//
+// Its salt is random, made once per installation and kept in the settings
+// ("SayfaTuzu" of the group "Giriş", hex), so that no two installations share
+// a key for one password.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
@@ -17,12 +22,19 @@ public:
     static SayfaAnahtarı& örnek();
 
     // Derives the key from the password as the account check takes it (an
-    // empty one already replaced by VarsayılanKelime).
+    // empty one already replaced by VarsayılanKelime). False, and no key,
+    // when the installation's salt could not be kept in the settings: a pad
+    // written under it could not be opened at the next start.
     bool türet(const QString& parola);
+    // The installation's salt (kTuzBoyu bytes), made and stored on first use;
+    // empty when it could not be stored.
+    static QByteArray kurulumTuzu();
     void temizle();
     bool hazır() const { return hazır_; }
     // kBoyut bytes; meaningful only when hazır().
     const unsigned char* veri() const { return anahtar_; }
+    // The salt it was derived with.
+    const QByteArray& tuz() const { return tuz_; }
 
     SayfaAnahtarı(const SayfaAnahtarı&) = delete;
     SayfaAnahtarı& operator=(const SayfaAnahtarı&) = delete;
@@ -32,6 +44,7 @@ private:
     ~SayfaAnahtarı();
     unsigned char* anahtar_ = nullptr;   // guarded memory, never swapped out
     bool hazır_ = false;
+    QByteArray tuz_;
 };
 
 }  // namespace velnora::cipher

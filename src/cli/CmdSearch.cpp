@@ -2,6 +2,7 @@
 // builders and the same list statements, so the same poets in the same order.
 
 #include "cli/Command.h"
+#include "cli/MetreSearch.h"
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
@@ -22,6 +23,7 @@ constexpr const char* kKullanım =
 
 int ara(cli::Context& ctx) {
     QStringList args = ctx.args;
+    if (QString ölçü; cli::takeOption(args, QStringLiteral("--metre"), ölçü)) return cli::ölçüyleAra(ctx, args, ölçü);
     QString sütun, metin;
     const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
     const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);

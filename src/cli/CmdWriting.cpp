@@ -29,7 +29,8 @@ constexpr const char* kİnşaKullanımı =
     "[--exact|--contains|--starts|--ends]]  dize veritabanını şiirlerden kurar";
 constexpr const char* kYazKullanımı =
     "compose            [--lines A,B,C] [--poems N] [--mode S,S,S] [--words K \"w1|…|w5\"] "
-    "[--rhymes K \"r2,r3,r4,r5\"] [--rhyme-length N] [--letters METİN] [--options LİSTE] [--seed S] [--json]";
+    "[--rhymes K \"r2,r3,r4,r5\"] [--rhyme-length N] [--letters METİN] [--options LİSTE] [--syllables A,B,C] "
+    "[--seed S] [--json]";
 constexpr const char* kDizeKullanımı =
     "verses             --words METİN [--limit M] [--random] [--options LİSTE] [--seed S]  dize arar";
 
@@ -52,6 +53,18 @@ bool seçenekListesi(const QString& liste, search::AramaSeçenekleri& s) {
     const int konum = s[2] + s[3] + s[4] + s[5];
     if (konum == 0) s[search::İçinde] = true;
     return konum <= 1;
+}
+
+// "--syllables 8,8,0": the syllables a line of each stanza, 0 for any.
+bool heceListesi(const QString& liste, std::array<int, 3>& hece) {
+    const QStringList parçalar = liste.split(QLatin1Char(','));
+    if (parçalar.size() != 3) return false;
+    for (size_t i = 0; i < 3; ++i) {
+        bool tamam = false;
+        hece[i] = parçalar[qsizetype(i)].trimmed().toInt(&tamam);
+        if (!tamam || hece[i] < 0) return false;
+    }
+    return true;
 }
 
 // "--words K TEXT" style options, which may be given once per stanza.
@@ -150,6 +163,7 @@ bool yazmaSeçenekleri(QStringList& args, YazDeğerleri& d) {
     if (cli::takeOption(args, QStringLiteral("--rhyme-length"), v)) d.sonUyak = v;
     if (cli::takeOption(args, QStringLiteral("--letters"), v)) d.harfAra = v;
     if (cli::takeOption(args, QStringLiteral("--options"), v)) tamam = tamam && seçenekListesi(v, d.seçenekler);
+    if (cli::takeOption(args, QStringLiteral("--syllables"), v)) tamam = tamam && heceListesi(v, d.hece);
     std::vector<std::pair<int, QString>> kelimeler, uyaklar;
     tamam = tamam && ikiliSeçenekler(args, QStringLiteral("--words"), kelimeler) &&
             ikiliSeçenekler(args, QStringLiteral("--rhymes"), uyaklar);

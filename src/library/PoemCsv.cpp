@@ -3,6 +3,8 @@
 #include "library/Csv.h"
 #include "texttools/TurkishText.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -33,6 +35,15 @@ const std::array<Başlık, 12> kBaşlıklar{{
 }};
 constexpr size_t kGerekliSayısı = 3;
 
+// The store's bookkeeping under export's own names: kept when a file gives
+// them, so that a library moved by export and import keeps its read counts
+// and dates.
+const std::array<Başlık, 3> kDefter{{
+    {"reads", "ŞiirOkunma"},
+    {"saved", "ŞiirKayıtTarih"},
+    {"lastread", "ŞiirOkunmaTarih"},
+}};
+
 // Columns the store fills itself: accepted in a header, their values unused.
 const std::array<const char*, 4> kYokSayılan{"ŞiirSayıNo", "ŞiirOkunma", "ŞiirKayıtTarih", "ŞiirOkunmaTarih"};
 
@@ -46,9 +57,41 @@ std::optional<int> sütunSırası(const QString& başlık) {
     for (const Başlık& b : kBaşlıklar)
         if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad)) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
             return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
+    for (const Başlık& b : kDefter)
+        if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad))) return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
     for (const char* ad : kYokSayılan)
         if (tr::equalsNoCase(başlık, QString::fromUtf8(ad))) return kKullanılmaz;
     return std::nullopt;
+}
+
+// A kept bookkeeping value that the store could not use, in Turkish; empty
+// when it is fine (an empty value gets the usual 0 or today).
+QString defterHatası(const Şiir& ş) {
+    if (!ş.ŞiirOkunma.isEmpty()) {
+        bool sayı = false;
+        if (ş.ŞiirOkunma.toLongLong(&sayı) < 0 || !sayı)
+            return QStringLiteral("okunma sayısı bir sayı değil: \"%1\"").arg(ş.ŞiirOkunma);
+    }
+    for (const QString& tarih : {ş.ŞiirKayıtTarih, ş.ŞiirOkunmaTarih})
+        if (!tarih.isEmpty() && !QDate::fromString(tarih, QStringLiteral("dd.MM.yyyy")).isValid())
+            return QStringLiteral("tarih GG.AA.YYYY biçiminde değil: \"%1\"").arg(tarih);
+    return {};
+}
+
+QStringList başlıkAdları(bool defterli) {
+    QStringList l;
+    for (const Başlık& b : kBaşlıklar) l << QString::fromUtf8(b.ad);
+    if (defterli)
+        for (const Başlık& b : kDefter) l << QString::fromUtf8(b.ad);
+    return l;
+}
+
+QStringList kayıtAlanları(const Şiir& ş, bool defterli) {
+    QStringList l;
+    for (const Başlık& b : kBaşlıklar) l << *ş.alan(QString::fromUtf8(b.sütun));
+    if (defterli)
+        for (const Başlık& b : kDefter) l << *ş.alan(QString::fromUtf8(b.sütun));
+    return l;
 }
 
 QString satırSonlarıLF(QString s) {
@@ -61,17 +104,10 @@ QString satırSonlarıLF(QString s) {
 
 }  // namespace
 
-QString csvBaşlığı() {
-    QStringList l;
-    for (const Başlık& b : kBaşlıklar) l << QString::fromUtf8(b.ad);
-    return csvSatırı(l);
-}
-
-QString csvKaydı(const Şiir& ş) {
-    QStringList l;
-    for (const Başlık& b : kBaşlıklar) l << *ş.alan(QString::fromUtf8(b.sütun));
-    return csvSatırı(l);
-}
+QString csvBaşlığı() { return csvSatırı(başlıkAdları(false)); }
+QString csvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, false)); }
+QString tamCsvBaşlığı() { return csvSatırı(başlıkAdları(true)); }
+QString tamCsvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, true)); }
 
 AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     CsvOkuyucu okuyucu(giriş);
@@ -119,7 +155,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         değerler.fill(QString(), şiirSütunları().size());
         for (size_t i = 0; i < hedef.size(); ++i)
             if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
-        if (!toplu.ekle(Şiir::değerlerden(değerler)))
+        const Şiir ş = Şiir::değerlerden(değerler);
+        if (const QString h = defterHatası(ş); !h.isEmpty()) return hata(okuyucu.satır(), h);
+        if (!toplu.ekle(ş, true))
             return hata(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
     }
     if (!toplu.bitir()) return hata(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));

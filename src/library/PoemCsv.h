@@ -3,7 +3,10 @@
 // names the columns: poet, title, text (required), book, group, date, score,
 // subject, kind, translator, note, critique (optional), or the tblŞiir
 // column names themselves. ŞiirSayıNo, ŞiirOkunma and the two dates are
-// accepted and ignored: an imported poem is a new poem.
+// accepted and ignored: an imported poem is a new poem. Only export's own
+// names for the bookkeeping — reads, saved, lastread — carry a read count
+// and the GG.AA.YYYY dates over (empty: 0 and today), so that a library
+// moved by export and import stays the same.
 
 #include "library/PoemDatabase.h"
 
@@ -16,6 +19,10 @@ namespace velnora::library {
 QString csvBaşlığı();
 // One poem as a CSV record in that column order.
 QString csvKaydı(const Şiir& ş);
+// The same with the bookkeeping columns reads, saved, lastread at the end:
+// every tblŞiir column but the number (what export writes).
+QString tamCsvBaşlığı();
+QString tamCsvKaydı(const Şiir& ş);
 
 struct AktarımSonucu {
     bool başarılı = false;

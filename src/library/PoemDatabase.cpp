@@ -50,12 +50,16 @@ const QString kEkle = QStringLiteral(
     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
 
 // The values of kEkle for a new poem: optional fields filled, read count 0,
-// both dates today.
-QVariantList eklemeDeğerleri(Şiir ş, const QString& bugün) {
+// both dates today (unless the poem's own are kept and given).
+QVariantList eklemeDeğerleri(Şiir ş, const QString& bugün, bool defteriKoru = false) {
     ş.boşAlanlarıDoldur();
+    auto defter = [defteriKoru](const QString& verilen, const QString& yeni) {
+        return defteriKoru && !verilen.isEmpty() ? verilen : yeni;
+    };
     return {ş.ŞairinAdı, ş.ŞiirinAdı, ş.ŞiirinÇevireni, ş.Şiir1,    ş.Şiir2,
             ş.Şiir3,     ş.ŞiirinKonusu, ş.ŞiirTarih, ş.ŞiirPuan, ş.ŞiirGrup,
-            ş.ŞiirTür,   QStringLiteral("0"), ş.ŞiirKitap, bugün, bugün};
+            ş.ŞiirTür,   defter(ş.ŞiirOkunma, QStringLiteral("0")), ş.ŞiirKitap,
+            defter(ş.ŞiirKayıtTarih, bugün), defter(ş.ŞiirOkunmaTarih, bugün)};
 }
 
 }  // namespace
@@ -230,8 +234,8 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
     if (hazır_) db_.rollback();
 }
 
-bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş) {
-    if (!hazır_ || !ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_))) return false;
+bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru) {
+    if (!hazır_ || !ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
     ++eklenen_;
     return true;
 }

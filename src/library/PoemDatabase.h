@@ -136,7 +136,10 @@ public:
         explicit TopluEkleme(ŞiirVeriTabanı& vt);
         ~TopluEkleme();  // rolls back unless bitir() succeeded
         bool hazır() const { return hazır_; }
-        bool ekle(const Şiir& ş);   // false on a write failure or an empty required field
+        // False on a write failure or an empty required field. With
+        // defteriKoru, a read count and dates the poem gives are kept (a
+        // library moved whole); empty ones get 0 and today as usual.
+        bool ekle(const Şiir& ş, bool defteriKoru = false);
         bool bitir();
         qint64 eklenen() const { return eklenen_; }
 

@@ -1,5 +1,7 @@
 #include "library/PoemLists.h"
 
+#include "cipher/TextCipher.h"
+
 namespace velnora::library {
 
 QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç) {
@@ -32,18 +34,6 @@ std::vector<ŞiirSatırı> listelenecekŞiirler(ŞiirVeriTabanı& vt, const List
     return satırlar;
 }
 
-bool şifreliMetin(const QString& metin) {
-    if (!metin.endsWith(QStringLiteral("<e"))) return false;
-    const qsizetype gövde = metin.size() - 2;
-    // Enciphering n >= 1 characters plus the 10-character password field
-    // (m = n + 10) gives m + ceil(m / 3) characters: never 1 more than a
-    // multiple of 4, never fewer than 15.
-    if (gövde < 15 || gövde % 4 == 1) return false;
-    for (qsizetype i = 0; i < gövde; ++i) {
-        const char16_t c = metin[i].unicode();
-        if (c < u';' || c > u'z') return false;
-    }
-    return true;
-}
+bool şifreliMetin(const QString& metin) { return cipher::şifreliMetinMi(metin); }
 
 }  // namespace velnora::library

@@ -39,7 +39,8 @@ std::vector<ŞiirSatırı> listelenecekŞiirler(ŞiirVeriTabanı& vt, const List
 
 // A stored text counts as enciphered only when it ends with the marker "<e"
 // and what comes before is well-formed cipher text: every character between
-// ';' and 'z', and a length that enciphering can produce. A plain poem that
+// ';' and 'z', a length that enciphering can produce and a known format
+// (cipher::şifreliMetinMi). A plain poem that
 // merely happens to end in "<e" is plain text.
 bool şifreliMetin(const QString& metin);
 

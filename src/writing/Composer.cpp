@@ -32,7 +32,7 @@ void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
     // An empty search text is a query the engine refuses: it counts as a
     // search with hits whose pick is an empty line.
     sonuçGeçersiz_ = koşul.matchesNothing();
-    sonuç_ = sonuçGeçersiz_ ? DizeSonucu() : dizin_.ara(koşul);
+    sonuç_ = sonuçGeçersiz_ ? DizeSonucu() : dizin_.ara(koşul, hece_);
     if (sonuçGeçersiz_) {
         DizeBulundu = true;
         txtUyak.clear();
@@ -104,7 +104,10 @@ void ŞiirYazıcı::birŞiir(YazDeğerleri& d, QString& metin) {
         const int n = sayıDeğeri(d.bölüm[size_t(kıta)]);
         if (n <= 0 || n > kEnFazlaDize) continue;
         şiirler_.back().kıtalar.emplace_back();
+        // A count no line has finds nothing, like a word no line holds.
+        hece_ = std::max(0, d.hece[size_t(kıta)]);
         kıtaYaz(d, kıta, n);
+        hece_ = 0;
         satırlar_.push_back({});   // the gap after the stanza
         txt_Yaz_Ara.clear();
         üçüncüYazıldı = kıta == 2;

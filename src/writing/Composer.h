@@ -2,7 +2,8 @@
 // The verse composition engine: new poems made of existing verse lines,
 // picked at random under the writing window's constraints (lines per stanza,
 // the words of lines 1–5, rhyme references to earlier lines of the stanza,
-// the rhyme length, the number of poems), and the search listing.
+// the rhyme length, the number of poems, the syllables a line), and the
+// search listing.
 //
 // Every pick asks the verse index what its condition finds (the verse-line
 // condition builders of the search module) and takes a random row of the
@@ -78,6 +79,7 @@ private:
     std::function<int()> saniye_;
     DizeSonucu sonuç_;         // the open "record set" of the last pick
     bool sonuçGeçersiz_ = false;   // the last query could not run: its picks are empty lines
+    int hece_ = 0;                 // the syllables of the stanza being written (0: any)
     std::vector<ListeSatırı> satırlar_;
     std::vector<YazılanŞiir> şiirler_;
 };

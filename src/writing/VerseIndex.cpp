@@ -1,6 +1,7 @@
 #include "writing/VerseIndex.h"
 
 #include "db/Database.h"
+#include "texttools/Metre.h"
 #include "texttools/TurkishText.h"
 
 #include <sqlite3.h>
@@ -93,6 +94,8 @@ void DizeDizini::temizle() {
     ofset_.clear();
     postings_.reset();
     önbellek_.clear();
+    heceler_.clear();
+    heceKümeleri_.clear();
 }
 
 QString DizeDizini::dize(int kimlik) const {
@@ -137,6 +140,7 @@ void DizeDizini::yerAyır(size_t satırlar) {
     metin_.reserve(satırlar * kOrtalamaBayt);
     semboller_.reserve(satırlar * kOrtalamaBayt);
     sembolBaşı_.reserve(satırlar + 1);
+    heceler_.reserve(satırlar);
     size_t yuva = 1024;
     while (yuva < satırlar * 2 + 2) yuva *= 2;
     yuva_.assign(yuva, {});
@@ -184,10 +188,13 @@ void DizeDizini::satırEkle(const char* p, int n) {
     const size_t sembolBaşı = semboller_.size();
     semboller_.push_back(0);
     katlanmış_.clear();
+    int hece = 0;
     auto s = reinterpret_cast<const unsigned char*>(p);
     auto son = s + n;
     while (s < son) {
-        const char32_t c = tr::fold(tr::nextUtf8(s, son));
+        const char32_t harf = tr::nextUtf8(s, son);
+        hece += texttools::ünlüMü(harf);
+        const char32_t c = tr::fold(harf);
         utf8Ekle(katlanmış_, c);
         uint8_t numara = c < kHızlıSınır ? hızlıAlfabe_[c] : alfabe_.value(c, 0);
         if (!numara) {
@@ -210,6 +217,7 @@ void DizeDizini::satırEkle(const char* p, int n) {
     yuva_[yuva] = {uint32_t(kimlik + 1), özet};
     metin_.append(p, size_t(n));
     başlangıç_.push_back(uint32_t(metin_.size()));
+    heceler_.push_back(uint8_t(std::min(hece, kEnÇokHece)));
     sembolBaşı_.push_back(uint32_t(semboller_.size()));
 }
 
@@ -249,7 +257,28 @@ void DizeDizini::dizinKur() {
     sembolBaşı_.shrink_to_fit();
 }
 
-DizeSonucu DizeDizini::ara(const search::Condition& koşul) {
+DizeSonucu DizeDizini::ara(const search::Condition& koşul, int hece) {
+    DizeSonucu sonuç = koşulunSonucu(koşul);
+    if (hece <= 0 || sonuç.sayı() == 0) return sonuç;
+    if (hece > kEnÇokHece) return DizeSonucu();
+    auto süzülen = std::make_shared<DizeKümesi>(*sonuç.küme());
+    süzülen->kesişim(heceKümesi(hece));
+    süzülen->sonlandır();
+    return DizeSonucu(süzülen);
+}
+
+const DizeKümesi& DizeDizini::heceKümesi(int hece) {
+    if (size_t(hece) >= heceKümeleri_.size()) heceKümeleri_.resize(size_t(hece) + 1);
+    auto& küme = heceKümeleri_[size_t(hece)];
+    if (!küme) {
+        küme = std::make_unique<DizeKümesi>(dizeSayısı());
+        for (size_t i = 0; i < heceler_.size(); ++i)
+            if (heceler_[i] == hece) küme->ekle(int(i));
+    }
+    return *küme;
+}
+
+DizeSonucu DizeDizini::koşulunSonucu(const search::Condition& koşul) {
     if (koşul.matchesNothing() || dizeSayısı() == 0) {
         auto boş = std::make_shared<DizeKümesi>(dizeSayısı());
         boş->sonlandır();

@@ -10,6 +10,10 @@
 // candidate is then checked with the engine's own LIKE, so the answers equal
 // the engine's. Term answers are cached, since a composition asks for the
 // same words again and again.
+//
+// Each line's syllable count is taken when the index is built, so a search
+// kept to a count (a stanza of the writing window) costs one set
+// intersection.
 
 #include "search/Condition.h"
 #include "writing/VerseSet.h"
@@ -38,6 +42,7 @@ public:
     int sayı() const { return küme_ ? küme_->sayı() : 0; }
     // Line id of row sıra (0-based); -1 when out of range.
     int kimlik(int sıra) const { return küme_ ? küme_->sıradaki(sıra) : -1; }
+    const std::shared_ptr<const DizeKümesi>& küme() const { return küme_; }
     template <typename F>
     void herBiri(F f) const {
         if (küme_) küme_->herBiri(f);
@@ -49,6 +54,8 @@ private:
 
 class DizeDizini {
 public:
+    static constexpr int kEnÇokHece = 255;
+
     DizeDizini();
     ~DizeDizini();
 
@@ -64,8 +71,11 @@ public:
     std::string_view dizeUtf8(int kimlik) const;
 
     // The lines the condition finds. A condition that matches nothing
-    // (null, or without terms) finds no line.
-    DizeSonucu ara(const search::Condition& koşul);
+    // (null, or without terms) finds no line. With hece > 0 only the lines
+    // of that many syllables.
+    DizeSonucu ara(const search::Condition& koşul, int hece = 0);
+    // The syllable count of a line (its vowels; at most kEnÇokHece).
+    int hece(int kimlik) const { return kimlik >= 0 && kimlik < dizeSayısı() ? heceler_[size_t(kimlik)] : 0; }
     // Forgets the cached term answers (the first search after this is cold).
     void önbelleğiBoşalt() { önbellek_.clear(); }
 
@@ -73,7 +83,9 @@ private:
     void yerAyır(size_t satırlar);
     void satırEkle(const char* p, int n);
     void dizinKur();
+    DizeSonucu koşulunSonucu(const search::Condition& koşul);
     std::shared_ptr<const DizeKümesi> terimKümesi(const search::Term& t);
+    const DizeKümesi& heceKümesi(int hece);
     std::shared_ptr<DizeKümesi> benzerleri(const QString& kalıp);
     std::shared_ptr<DizeKümesi> eşitleri(const QString& metin);
     // The slot of a folded text in the table of distinct lines: the line
@@ -96,6 +108,8 @@ private:
     std::vector<uint32_t> ofset_;         // trigram key → range of postings_
     std::unique_ptr<uint32_t[]> postings_;   // line ids, ascending per trigram (left uninitialised: filled at once)
     QHash<QString, std::shared_ptr<const DizeKümesi>> önbellek_;
+    std::vector<uint8_t> heceler_;        // syllables of each line
+    std::vector<std::unique_ptr<DizeKümesi>> heceKümeleri_;   // the lines of each count, made on first use
 };
 
 }  // namespace velnora::writing

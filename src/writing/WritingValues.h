@@ -29,6 +29,8 @@ struct YazDeğerleri {
     std::array<std::array<QString, 4>, 3> uyak{{{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
                                                 {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
                                                 {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}}};
+    // Syllables a line in stanzas 1–3; 0 takes lines of any length.
+    std::array<int, 3> hece{0, 0, 0};
     QString sonUyak = QStringLiteral("3");        // lblSonUyak(0): rhyme length
     QString rastgeleKip = kRastgeleKapalı;        // lblSonUyak(1): random search listing
     QString harfAra = kHarfAraVarsayılan;         // txtHarfAra1

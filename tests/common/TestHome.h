@@ -20,6 +20,8 @@ public:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("ayarlar")));
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_DATA_HOME", dir_.filePath(QStringLiteral("data")).toUtf8());
+        // The desktop registration puts templates in ~/Templates.
+        qputenv("HOME", dir_.filePath(QStringLiteral("home")).toUtf8());
     }
     QString path() const { return dir_.path(); }
     QString filePath(const QString& name) const { return dir_.filePath(name); }

@@ -1,5 +1,6 @@
 // Poem editing, the list commands and the spell check on the real main
 // window (offscreen), driven by key presses, clicks and menu items.
+#include "common/CipherSample.h"
 #include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
 #include "common/GuiTest.h"
@@ -31,7 +32,7 @@ using library::ui::DüzenlemePaneli;
 
 namespace {
 
-const QString kŞifreli = QString(16, QLatin1Char('a')) + QStringLiteral("<e");
+const QString kŞifreli = velnora::test::kÖrnekŞifreli;
 
 struct Satır {
     const char* şair;

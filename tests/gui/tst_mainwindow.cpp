@@ -1,5 +1,6 @@
 // The main window on a real (offscreen) screen: its lists, poem view, menus
 // and keys, driven by control name as a user would.
+#include "common/CipherSample.h"
 #include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
 #include "app/TransitionWindow.h"
@@ -41,8 +42,8 @@ namespace {
     return ş;
 }
 
-// A well-formed enciphered text: 18 characters between ';' and 'z' + "<e".
-const QString kŞifreli = QStringLiteral("K;zaBc<<QwErTyUiOp<e");
+// A well-formed enciphered text.
+const QString kŞifreli = velnora::test::kÖrnekŞifreli;
 
 }  // namespace
 
@@ -211,8 +212,8 @@ private slots:
         QTest::addColumn<bool>("şifreli");
         QTest::newRow("cipher text") << kŞifreli << true;
         QTest::newRow("plain poem ending in <e") << QStringLiteral("Gül dalında bülbül<e") << false;
-        QTest::newRow("impossible length") << QStringLiteral("K;zaBc<<QwErTyUiO<e") << false;
-        QTest::newRow("character outside the cipher") << QStringLiteral("K;zaBc<<QwErTyUi p<e") << false;
+        QTest::newRow("impossible length") << kŞifreli.left(77) + QStringLiteral("<e") << false;
+        QTest::newRow("character outside the cipher") << QString(kŞifreli).replace(10, 1, QLatin1Char(' ')) << false;
     }
     void encipheredPoems() {
         QFETCH(QString, metin);

@@ -45,6 +45,24 @@ private Q_SLOTS:
         QCOMPARE(ş.ŞiirKayıtTarih, bugününTarihi());
     }
 
+    void exportNamesCarryTheBookkeeping() {
+        const AktarımSonucu s = aktar("poet,title,text,reads,saved,lastread\r\n"
+                                      "Ahmet,Bir,metin,7,05.03.2009,17.11.2015\r\n"
+                                      "Ahmet,İki,metin,,,\r\n");
+        QVERIFY2(s.başarılı, qPrintable(s.hata));
+        const auto şiirler = vt->şairinŞiirleri(QStringLiteral("Ahmet"));
+        QCOMPARE(şiirler.size(), size_t(2));
+        QCOMPARE((QStringList{şiirler[0].ŞiirOkunma, şiirler[0].ŞiirKayıtTarih, şiirler[0].ŞiirOkunmaTarih}),
+                 (QStringList{"7", "05.03.2009", "17.11.2015"}));
+        // Empty: as for any new poem.
+        QCOMPARE((QStringList{şiirler[1].ŞiirOkunma, şiirler[1].ŞiirKayıtTarih, şiirler[1].ŞiirOkunmaTarih}),
+                 (QStringList{"0", bugününTarihi(), bugününTarihi()}));
+        // What export writes reads back as the same poem.
+        QCOMPARE(tamCsvBaşlığı(), QStringLiteral("poet,title,text,book,group,date,score,subject,kind,translator,"
+                                                 "note,critique,reads,saved,lastread\r\n"));
+        QVERIFY(tamCsvKaydı(şiirler[0]).endsWith(QStringLiteral(",7,05.03.2009,17.11.2015\r\n")));
+    }
+
     void badFilesAddNothing_data() {
         QTest::addColumn<QByteArray>("veri");
         QTest::addColumn<int>("satır");
@@ -58,6 +76,11 @@ private Q_SLOTS:
             << "poet,title,text\r\n" + iyi + "Ahmet,  ,metin\r\n" << 3 << "gerekli alan boş: title";
         QTest::newRow("field count") << "poet,title,text\r\n" + iyi + iyi + "Ahmet,Bir\r\n" << 4
                                      << "3 alan bekleniyordu, 2 alan var";
+        QTest::newRow("read count not a number")
+            << "poet,title,text,reads\r\n" + iyi.chopped(2) + ",12\r\n" + iyi.chopped(2) + ",beş\r\n" << 3
+            << "okunma sayısı bir sayı değil: \"beş\"";
+        QTest::newRow("date not in the Turkish short form")
+            << QByteArray("poet,title,text,saved\r\nAhmet,Bir,metin,2009-03-05\r\n") << 2 << "GG.AA.YYYY";
         QTest::newRow("malformed quote at the end")
             << "poet,title,text\r\n" + iyi + "Ahmet,Bir,\"metin\r\n" << 3 << "tırnak işareti kapanmamış";
     }

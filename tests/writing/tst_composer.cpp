@@ -2,6 +2,7 @@
 // titles, the word, rhyme and letter searches, and the search listing.
 
 #include "search/ConditionBuilder.h"
+#include "texttools/Metre.h"
 #include "texttools/TurkishText.h"
 #include "writing/Composer.h"
 
@@ -19,6 +20,16 @@ const std::vector<QString> kDizeler = {
     QStringLiteral("Rüzgâr eser gülden"),     QStringLiteral("Kuşlar uçar yuvadan"),
     QStringLiteral("Bir gül soldu bahçede"),  QStringLiteral("Yar gelmez oldu"),
     QStringLiteral("Hmm brr psst"),   // none of the letter-search vowels
+};
+
+// Lines of 6, 7 and 8 syllables, several of each.
+const std::vector<QString> kHeceliDizeler = {
+    QStringLiteral("Bahçemizde güller açtı"),   QStringLiteral("Dalda bülbül öter"),
+    QStringLiteral("Gidiyorum gündüz gece"),    QStringLiteral("Gül açar bahar gelir"),
+    QStringLiteral("Yine yollara düştüm ben"),  QStringLiteral("Yollar uzar gider"),
+    QStringLiteral("Irmaklar akar durmadan"),   QStringLiteral("Bir gül soldu bahçede"),
+    QStringLiteral("Gönlüm seni arar durur"),   QStringLiteral("Gönlüm sana yanar"),
+    QStringLiteral("Uzun ince bir yoldayım"),   QStringLiteral("Kuşlar uçar yuvadan"),
 };
 
 QStringList satırMetinleri(const ŞiirYazıcı& y) {
@@ -295,6 +306,64 @@ private Q_SLOTS:
         t.y.ŞiirOluştur(d, metin);
         // Line 1 is a word search (nothing added); lines 2–4 letter searches.
         QCOMPARE(satırMetinleri(t.y), (QStringList{QString(), QString(), QString(), QString()}));
+    }
+
+    // Every line of a stanza keeps its count, whichever search picks it: the
+    // letter search and its continuation (stanzas 1 and 3), and the word
+    // and rhyme searches of mode "+" (stanza 2).
+    void syllableCountPerStanza_data() {
+        QTest::addColumn<quint64>("tohum");
+        for (quint64 s : {1, 2, 3, 4, 5, 6, 7, 8}) QTest::newRow(qPrintable(QString::number(s))) << s;
+    }
+    void syllableCountPerStanza() {
+        QFETCH(quint64, tohum);
+        DizeDizini heceli;
+        heceli.hazırla(kHeceliDizeler);
+        Yazıcı t(heceli, tohum);
+        YazDeğerleri d;
+        d.bölüm = {QStringLiteral("4"), QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("2")};
+        d.hece = {8, 7, 6};
+        d.kıtaKipi[1] = kKıtaAçık;
+        d.kelimeler[1][0] = QStringLiteral("gül");
+        d.uyak[1][0] = QStringLiteral("1");
+        QString metin;
+        t.y.ŞiirOluştur(d, metin);
+        QCOMPARE(t.y.şiirler().size(), size_t(2));
+        for (const YazılanŞiir& ş : t.y.şiirler()) {
+            QCOMPARE(ş.kıtalar.size(), size_t(3));
+            const std::array<int, 3> hece{8, 7, 6};
+            for (size_t k = 0; k < 3; ++k) {
+                QVERIFY(!ş.kıtalar[k].empty());
+                for (const QString& dize : ş.kıtalar[k]) QCOMPARE(velnora::texttools::heceSayısı(dize), hece[k]);
+            }
+            QVERIFY(ş.kıtalar[1][0].contains(QStringLiteral("gül"), Qt::CaseInsensitive));
+        }
+    }
+
+    // A count no line has: a letter search gives one empty line and the
+    // stanza ends; a word search adds nothing.
+    void syllableCountNoLineHas_data() {
+        QTest::addColumn<QString>("kip");
+        QTest::addColumn<QList<int>>("heceler");   // per row of the listing; -1: the empty line
+        QTest::newRow("letter search") << kKıtaKapalı << QList<int>{-1, -1};
+        QTest::newRow("word search") << kKıtaAçık << QList<int>{-1};
+    }
+    void syllableCountNoLineHas() {
+        QFETCH(QString, kip);
+        QFETCH(QList<int>, heceler);
+        DizeDizini heceli;
+        heceli.hazırla(kHeceliDizeler);
+        Yazıcı t(heceli);
+        YazDeğerleri d;
+        d.bölüm[0] = QStringLiteral("3");
+        d.hece[0] = 30;
+        d.kıtaKipi[0] = kip;
+        d.kelimeler[0] = {QStringLiteral("gül"), QStringLiteral("yol"), QStringLiteral("x")};
+        QString metin;
+        t.y.ŞiirOluştur(d, metin);
+        QList<int> bulunan;
+        for (const QString& s : satırMetinleri(t.y)) bulunan << (s.isEmpty() ? -1 : velnora::texttools::heceSayısı(s));
+        QCOMPARE(bulunan, heceler);
     }
 
     void optionBoxRules_data() {

@@ -1,6 +1,7 @@
 // Filling the verse-line file: which lines the fast and the slow build take,
 // the intermediate poem file, the search selection, appending and replacing.
 
+#include "common/CipherSample.h"
 #include "common/TestHome.h"
 #include "library/PoemDatabase.h"
 #include "search/ConditionBuilder.h"
@@ -25,8 +26,8 @@ QStringList tablodakiDizeler() {
     return out;
 }
 
-// Well-formed cipher text: 16 characters between ';' and 'z', then the marker.
-const QString kŞifreli = QStringLiteral("AbcdEfgh;<=>xyzA<e");
+// Well-formed cipher text.
+const QString kŞifreli = velnora::test::kÖrnekŞifreli;
 
 // Walks a fixed list of poets and poems as the main window's lists would.
 class SahteListeler : public ŞiirGezgini {

@@ -3,6 +3,7 @@
 
 #include "common/TestHome.h"
 #include "search/ConditionBuilder.h"
+#include "texttools/Metre.h"
 #include "writing/VerseDatabase.h"
 #include "writing/VerseIndex.h"
 
@@ -127,6 +128,42 @@ private Q_SLOTS:
         }
         // The comparison means something only when many answers are not empty.
         QVERIFY(boşOlmayan > 500);
+    }
+
+    // Kept to a syllable count, the answer is the engine's answer without
+    // the lines of other counts, in the engine's order, counted as the text
+    // tools count (â, î, û and capitals included, apostrophes not).
+    void syllableCountFiltersTheEngineAnswer() {
+        const QStringList kelimeler{"gül", "ÂŞIK", "hayâl", "Ankara'da", "IRMAK", "bir", "İstanbul", "kuş",
+                                    "psst", "deniz", "yâr", "ümîd", "ağlar"};
+        QRandomGenerator r(5);
+        QStringList satırlar;
+        for (int i = 0; i < 2000; ++i) {
+            QStringList s;
+            for (int j = int(r.bounded(1, 6)); j > 0; --j) s << kelimeler[int(r.bounded(int(kelimeler.size())))];
+            satırlar << s.join(QLatin1Char(' '));
+        }
+        writing::DizeDizini d;
+        doldur(satırlar, d);
+        const Condition koşullar[] = {search::YazDizeKoşulu2(QStringLiteral("a")),
+                                      search::YazDizeKoşulu2(QStringLiteral("gül ş")),
+                                      search::YazDizeKoşulu(QStringLiteral("deniz"), search::kVarsayılanSeçenekler)};
+        for (const Condition& k : koşullar) {
+            for (int hece = 1; hece <= 12; ++hece) {
+                QStringList beklenen;
+                for (const QString& s : motorunCevabı(writing::yazBağlantısı(), k))
+                    if (texttools::heceSayısı(s) == hece) beklenen << s;
+                QStringList bulunan;
+                const writing::DizeSonucu sonuç = d.ara(k, hece);
+                sonuç.herBiri([&](int id) { bulunan << d.dize(id); });
+                QCOMPARE(bulunan, beklenen);
+                QCOMPARE(sonuç.sayı(), int(beklenen.size()));
+                if (!beklenen.isEmpty()) QCOMPARE(d.dize(sonuç.kimlik(sonuç.sayı() - 1)), beklenen.last());
+            }
+            // Past any line's count: nothing; 0: the whole answer.
+            QCOMPARE(d.ara(k, 1000).sayı(), 0);
+            QCOMPARE(d.ara(k, 0).sayı(), int(motorunCevabı(writing::yazBağlantısı(), k).size()));
+        }
     }
 
     void rowsByRankFollowTheEngineOrder() {

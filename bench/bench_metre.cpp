@@ -1,0 +1,62 @@
+// Metre and rhyme of a generated library: the measure and the rhyme scheme
+// of 100,000 poems (what a search by measure reads), and the header line of
+// one poem as the poem view shows it.
+
+#include "library/Generator.h"
+#include "texttools/Metre.h"
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using namespace velnora::texttools;
+
+constexpr int kŞiirler = 100000;
+
+const std::vector<QString>& şiirler() {
+    static const std::vector<QString> s = [] {
+        velnora::library::ŞiirÜretici üretici(5000, 2024);
+        std::vector<QString> v;
+        v.reserve(kŞiirler);
+        for (int i = 0; i < kŞiirler; ++i) v.push_back(üretici.sonraki().Şiir1);
+        return v;
+    }();
+    return s;
+}
+
+void BM_ÖlçüVeUyak100Bin(benchmark::State& state) {
+    const auto& s = şiirler();
+    qint64 satır = 0;
+    for (auto _ : state) {
+        int ölçülü = 0;
+        for (const QString& ş : s) ölçülü += !ölçüVeUyak(ş).ölçü.serbest();
+        benchmark::DoNotOptimize(ölçülü);
+    }
+    for (const QString& ş : s) satır += qint64(satırHeceleri(ş).size());
+    state.counters["poems"] = double(s.size());
+    state.counters["lines"] = double(satır);
+}
+BENCHMARK(BM_ÖlçüVeUyak100Bin)->Unit(benchmark::kMillisecond);
+
+void BM_ÖlçüYalnız100Bin(benchmark::State& state) {
+    const auto& s = şiirler();
+    for (auto _ : state)
+        for (const QString& ş : s) benchmark::DoNotOptimize(şiirÖlçüsü(ş));
+}
+BENCHMARK(BM_ÖlçüYalnız100Bin)->Unit(benchmark::kMillisecond);
+
+// The poem view with the menu entry on: margin counts and header of one poem.
+void BM_BirŞiirGörünümü(benchmark::State& state) {
+    const QString& ş = şiirler().front();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(satırHeceleri(ş));
+        benchmark::DoNotOptimize(ölçüVeUyakYazısı(ölçüVeUyak(ş)));
+    }
+}
+BENCHMARK(BM_BirŞiirGörünümü)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,153 @@
+#include "biography/BiographyDatabase.h"
+
+#include "search/ConditionBuilder.h"
+#include "shell/DataPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace velnora::biography {
+
+namespace {
+
+// Plain TEXT without length limits: nothing typed is cut or refused.
+const QString kTabloOluştur = QStringLiteral(
+    "CREATE TABLE tblŞair (ŞairSayıNo INTEGER PRIMARY KEY AUTOINCREMENT, ŞairAd TEXT, ŞairKitap TEXT, "
+    "ŞairYaşam TEXT, ŞairDoğum TEXT, ŞairÖlüm TEXT, ŞairSöyleşi TEXT)");
+const QString kListe = QStringLiteral(
+    "SELECT ŞairSayıNo, ŞairAd FROM tblŞair ORDER BY ŞairAd COLLATE TRNOCASE ASC, ŞairSayıNo ASC");
+const QString kHepsi = QStringLiteral(
+    "SELECT ŞairSayıNo, ŞairAd, ŞairKitap, ŞairYaşam, ŞairDoğum, ŞairÖlüm, ŞairSöyleşi FROM tblŞair "
+    "ORDER BY ŞairAd COLLATE TRNOCASE ASC, ŞairSayıNo ASC");
+const QString kBir = QStringLiteral(
+    "SELECT ŞairSayıNo, ŞairAd, ŞairKitap, ŞairYaşam, ŞairDoğum, ŞairÖlüm, ŞairSöyleşi FROM tblŞair "
+    "WHERE ŞairSayıNo = ?");
+const QString kEkle = QStringLiteral(
+    "INSERT INTO tblŞair (ŞairAd, ŞairKitap, ŞairYaşam, ŞairDoğum, ŞairÖlüm, ŞairSöyleşi) VALUES (?, ?, ?, ?, ?, ?)");
+const QString kGüncelle = QStringLiteral(
+    "UPDATE tblŞair SET ŞairAd = ?, ŞairKitap = ?, ŞairYaşam = ?, ŞairDoğum = ?, ŞairÖlüm = ?, ŞairSöyleşi = ? "
+    "WHERE ŞairSayıNo = ?");
+const QString kSil = QStringLiteral("DELETE FROM tblŞair WHERE ŞairSayıNo = ?");
+
+constexpr int kOluşturmaDenemesi = 2;
+
+QString yerTutucu(const QString& s) { return s.isEmpty() ? kYerTutucu : s; }
+
+QVariantList altıDeğer(const Biyografi& b) {
+    const Biyografi y = yerTutucularla(b);
+    return {y.ŞairAd, y.ŞairKitap, y.ŞairYaşam, y.ŞairDoğum, y.ŞairÖlüm, y.ŞairSöyleşi};
+}
+
+Biyografi satırdan(const db::Query& q) {
+    Biyografi b;
+    b.ŞairSayıNo = q.integer(0);
+    QString* alanlar[6] = {&b.ŞairAd, &b.ŞairKitap, &b.ŞairYaşam, &b.ŞairDoğum, &b.ŞairÖlüm, &b.ŞairSöyleşi};
+    for (int i = 0; i < 6; ++i) *alanlar[i] = gösterilen(q.text(i + 1));
+    return b;
+}
+
+}  // namespace
+
+QString gösterilen(const QString& saklanan) { return saklanan == kYerTutucu ? QString() : saklanan; }
+
+Biyografi yerTutucularla(Biyografi b) {
+    for (QString* s : {&b.ŞairKitap, &b.ŞairDoğum, &b.ŞairÖlüm, &b.ŞairSöyleşi}) *s = yerTutucu(*s);
+    return b;
+}
+
+const QStringList& şairSütunları() {
+    static const QStringList sütunlar{QStringLiteral("ŞairSayıNo"), QStringLiteral("ŞairAd"),
+                                      QStringLiteral("ŞairKitap"),  QStringLiteral("ŞairYaşam"),
+                                      QStringLiteral("ŞairDoğum"),  QStringLiteral("ŞairÖlüm"),
+                                      QStringLiteral("ŞairSöyleşi")};
+    return sütunlar;
+}
+
+ŞairVeriTabanı::ŞairVeriTabanı(QString yol) : yol_(yol.isEmpty() ? shell::şairVeriTabanıYolu() : std::move(yol)) {}
+
+ŞairVeriTabanı::AçmaSonucu ŞairVeriTabanı::ŞairVeriTabanıAç() {
+    kapat();
+    bool oluşturuldu = false;
+    for (int deneme = 0; !QFileInfo::exists(yol_); ++deneme) {
+        if (deneme == kOluşturmaDenemesi) {
+            hata_ = QStringLiteral("şair veritabanı oluşturulamadı: %1").arg(yol_);
+            return AçmaSonucu::Okunamadı;
+        }
+        oluşturuldu = ŞairVeriTabanıOluştur() || oluşturuldu;
+    }
+    if (!db_.open(yol_) || !tabloVar()) {
+        hata_ = QStringLiteral("şair veritabanı okunamıyor (bozuk ya da tblŞair tablosu yok): %1").arg(yol_);
+        db_.close();
+        return AçmaSonucu::Okunamadı;
+    }
+    return oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
+}
+
+bool ŞairVeriTabanı::ŞairVeriTabanıOluştur() {
+    kapat();
+    QDir().mkpath(QFileInfo(yol_).absolutePath());
+    if (QFile::exists(yol_) && !QFile::remove(yol_)) return false;
+    {
+        // An empty file is an empty SQLite database; made private before any row goes in.
+        QFile boş(yol_);
+        if (!boş.open(QIODevice::WriteOnly)) return false;
+        boş.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    db::Database yeni;
+    if (yeni.open(yol_) && yeni.exec(kTabloOluştur)) return true;
+    yeni.close();
+    QFile::remove(yol_);
+    return false;
+}
+
+void ŞairVeriTabanı::kapat() { db_.close(); }
+
+bool ŞairVeriTabanı::tabloVar() {
+    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
+                      {QStringLiteral("tblŞair")}) == QLatin1String("1");
+}
+
+std::vector<ŞairSatırı> ŞairVeriTabanı::şairler() {
+    std::vector<ŞairSatırı> satırlar;
+    db::Query q = db_.query(kListe);
+    while (q.next()) satırlar.push_back({q.integer(0), q.text(1)});
+    return satırlar;
+}
+
+std::optional<Biyografi> ŞairVeriTabanı::oku(qint64 no) {
+    db::Query q = db_.query(kBir, {no});
+    if (!q.next()) return std::nullopt;
+    return satırdan(q);
+}
+
+std::vector<Biyografi> ŞairVeriTabanı::hepsi() {
+    std::vector<Biyografi> hepsi;
+    db::Query q = db_.query(kHepsi);
+    while (q.next()) hepsi.push_back(satırdan(q));
+    return hepsi;
+}
+
+std::optional<qint64> ŞairVeriTabanı::adaGöreBul(const QString& ad) {
+    const search::Condition k = search::İsimKoşulu(ad);
+    db::Query q = db_.query(QStringLiteral("SELECT ŞairSayıNo FROM tblŞair WHERE ") + k.sql() +
+                                QStringLiteral(" ORDER BY ŞairSayıNo LIMIT 1"),
+                            k.params());
+    if (!q.next()) return std::nullopt;
+    return q.integer(0);
+}
+
+std::optional<qint64> ŞairVeriTabanı::ekle(const Biyografi& b) {
+    if (!db_.exec(kEkle, altıDeğer(b))) return std::nullopt;
+    return db_.lastInsertId();
+}
+
+bool ŞairVeriTabanı::üzerineYaz(qint64 no, const Biyografi& b) {
+    QVariantList değerler = altıDeğer(b);
+    değerler << no;
+    return db_.exec(kGüncelle, değerler) && db_.changes() == 1;
+}
+
+bool ŞairVeriTabanı::sil(qint64 no) { return db_.exec(kSil, {no}) && db_.changes() == 1; }
+
+}  // namespace velnora::biography

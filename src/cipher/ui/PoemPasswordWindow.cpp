@@ -1,0 +1,230 @@
+#include "cipher/ui/PoemPasswordWindow.h"
+
+#include "widgets/Button.h"
+#include "widgets/MessageBox.h"
+
+#include <QEnterEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+constexpr int kGenişlik = 360;
+constexpr int kYükseklik = 196;
+constexpr int kİkiKutuYüksekliği = 246;
+constexpr int kSol = 40;
+constexpr int kKutuÜst = 104;
+constexpr int kKutuAralığı = 50;
+
+const char* const kKutuGörünümü = R"(
+QLineEdit {
+    background: rgba(255, 255, 255, 24); color: #f6eedc;
+    border: none; border-bottom: 1px solid #c49a55; padding: 3px 8px; font-size: 11pt;
+    selection-background-color: #d2ab62; selection-color: #231421;
+    lineedit-password-character: 42;
+}
+QLineEdit:focus { background: rgba(255, 255, 255, 40); border-bottom: 2px solid #ecca84; }
+)";
+
+struct Bakış {
+    QColor üst, alt, çizgi;
+    bool açık;   // an open padlock: the look for opening
+};
+
+// A padlock, closed or open, drawn with the frame's colour.
+void kilitÇiz(QPainter& p, const QPointF& merkez, const QColor& renk, bool açık) {
+    p.setPen(QPen(renk, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath halka;
+    const qreal y = merkez.y() - 6;
+    halka.moveTo(merkez.x() - 7, y);
+    halka.arcTo(QRectF(merkez.x() - 7, y - 11, 14, 18), 180, -180);
+    if (!açık) halka.lineTo(merkez.x() + 7, y);
+    p.drawPath(açık ? halka.translated(-9, -3) : halka);
+    p.setBrush(renk);
+    p.drawRoundedRect(QRectF(merkez.x() - 11, y, 22, 17), 3, 3);
+    p.setBrush(QColor(0, 0, 0, 120));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(merkez.x(), y + 7.5), 2.3, 2.3);
+}
+
+const Bakış kKilitleme{QColor(0x5a, 0x1e, 0x2e), QColor(0x22, 0x0b, 0x16), QColor(0xd9, 0xa8, 0x5c), false};
+const Bakış kAçma{QColor(0x1d, 0x4a, 0x48), QColor(0x0a, 0x1e, 0x22), QColor(0xa8, 0xd8, 0xc0), true};
+
+QPixmap resim(const Bakış& b, int yükseklik) {
+    QPixmap px(kGenişlik, yükseklik);
+    QPainter p(&px);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fon(0, 0, 0, yükseklik);
+    fon.setColorAt(0, b.üst);
+    fon.setColorAt(1, b.alt);
+    p.fillRect(px.rect(), fon);
+    p.setPen(QPen(b.çizgi, 1));
+    p.drawRect(QRectF(px.rect()).adjusted(5.5, 5.5, -6.5, -6.5));
+    kilitÇiz(p, QPointF(kGenişlik / 2.0, 40), b.çizgi, b.açık);
+    return px;
+}
+
+}  // namespace
+
+frmBŞifre::frmBŞifre(QWidget* üst)
+    : QWidget(üst, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("frmBŞifre"));
+    setWindowTitle(QStringLiteral("Velnora"));
+    setWindowModality(Qt::ApplicationModal);
+    setStyleSheet(QString::fromUtf8(kKutuGörünümü));
+
+    auto resimKutusu = [this](const char* ad) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString::fromUtf8(ad));
+        l->hide();
+        return l;
+    };
+    pic1 = resimKutusu("pic1");
+    pic2 = resimKutusu("pic2");
+
+    auto kutu = [this](const char* ad) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf8(ad));
+        e->setEchoMode(QLineEdit::Password);
+        e->installEventFilter(this);
+        return e;
+    };
+    txtŞifre = kutu("txtŞifre");
+    txtŞifreTekrar = kutu("txtŞifreTekrar");
+
+    lblGiriş = new velnora::widgets::clsButton(this);
+    lblGiriş->setObjectName(QStringLiteral("lblGiriş"));
+    lblÇıkış = new velnora::widgets::clsButton(this);
+    lblÇıkış->setObjectName(QStringLiteral("lblÇıkış"));
+    connect(lblGiriş, &velnora::widgets::clsButton::clicked, this, [this] { lblGirişClick(); });
+    connect(lblÇıkış, &velnora::widgets::clsButton::clicked, this, [this] { lblÇıkışClick(); });
+    aç(Görünüm::Şifrele, QRect(), 96.0);
+    hide();
+}
+
+QPoint frmBŞifre::konum(const QRect& ekran, const QSize& pencere, double dpiY) {
+    const int yukarı = qRound(230 * dpiY / 1440.0);
+    return {ekran.x() + (ekran.width() - pencere.width()) / 2,
+            ekran.y() + (ekran.height() - pencere.height()) / 2 - yukarı};
+}
+
+void frmBŞifre::aç(Görünüm g, const QRect& ekran, double dpiY) {
+    görünüm_ = g;
+    const bool iki = g == Görünüm::ŞairiŞifrele;
+    setFixedSize(kGenişlik, iki ? kİkiKutuYüksekliği : kYükseklik);
+    pic1->setPixmap(resim(kKilitleme, height()));
+    pic2->setPixmap(resim(kAçma, height()));
+    txtŞifre->setGeometry(kSol, kKutuÜst, kGenişlik - 2 * kSol, 30);
+    txtŞifreTekrar->setGeometry(kSol, kKutuÜst + kKutuAralığı, kGenişlik - 2 * kSol, 30);
+    txtŞifreTekrar->setVisible(iki);
+    const int düğmeÜst = height() - 50;
+    lblÇıkış->setGeometry(kSol, düğmeÜst, 110, 32);
+    lblGiriş->setGeometry(kGenişlik - kSol - 110, düğmeÜst, 110, 32);
+    kutularıTemizle();
+    if (!ekran.isNull()) move(konum(ekran, size(), dpiY));
+    // The faces copy the background under them: build them on the look in force.
+    lblGiriş->InitButton(g == Görünüm::Çöz ? QStringLiteral("Çöz") : QStringLiteral("Şifrele"));
+    lblÇıkış->InitButton(QStringLiteral("Vazgeç"));
+    update();
+    if (ekran.isNull()) return;
+    show();
+    raise();
+    activateWindow();
+    txtŞifre->setFocus();
+}
+
+void frmBŞifre::kutularıTemizle() {
+    txtŞifre->clear();
+    txtŞifreTekrar->clear();
+}
+
+void frmBŞifre::lblGirişClick() {
+    const QString parola = txtŞifre->text();
+    if (parola.isEmpty()) return;
+    if (görünüm_ == Görünüm::ŞairiŞifrele && txtŞifreTekrar->text() != parola) {
+        velnora::ui::mesaj(this, QStringLiteral("Uyarı"),
+                           QStringLiteral("İki şifre birbirini tutmuyor. Şifreyi iki kutuya da aynı yazın."),
+                           velnora::ui::Buttons::Ok, velnora::ui::Icon::Warning);
+        txtŞifreTekrar->clear();
+        txtŞifreTekrar->setFocus();
+        return;
+    }
+    kutularıTemizle();
+    hide();
+    if (bağlantı.girildi) bağlantı.girildi(parola);
+}
+
+void frmBŞifre::lblÇıkışClick() {
+    kutularıTemizle();
+    hide();
+    if (bağlantı.vazgeçildi) bağlantı.vazgeçildi();
+}
+
+void frmBŞifre::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.drawPixmap(0, 0, (görünüm_ == Görünüm::Çöz ? pic2 : pic1)->pixmap());
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSizeF(12);
+    p.setFont(f);
+    p.setPen(QColor(0xf3, 0xe6, 0xcc));
+    const QString başlık = görünüm_ == Görünüm::Çöz        ? QStringLiteral("Şiirin Şifresini Çöz")
+                           : görünüm_ == Görünüm::Şifrele ? QStringLiteral("Şiiri Şifrele")
+                                                          : QStringLiteral("Şairin Şiirlerini Şifrele");
+    p.drawText(QRect(0, 62, width(), 22), Qt::AlignCenter, başlık);
+    QFont k = font();
+    k.setPointSizeF(8.5);
+    p.setFont(k);
+    p.setPen(QColor(0xd8, 0xc8, 0xb0));
+    p.drawText(QPoint(kSol + 2, txtŞifre->y() - 5), QStringLiteral("Şifre"));
+    if (txtŞifreTekrar->isVisible())
+        p.drawText(QPoint(kSol + 2, txtŞifreTekrar->y() - 5), QStringLiteral("Şifre (yeniden)"));
+}
+
+void frmBŞifre::keyPressEvent(QKeyEvent* e) {
+    switch (e->key()) {
+    case Qt::Key_Escape:
+        lblÇıkışClick();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // With two boxes, Enter in the first moves on to the second.
+        if (txtŞifreTekrar->isVisible() && txtŞifre->hasFocus() && txtŞifreTekrar->text().isEmpty()) {
+            txtŞifreTekrar->setFocus();
+            return;
+        }
+        lblGirişClick();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void frmBŞifre::enterEvent(QEnterEvent* e) {
+    if (!txtŞifre->hasFocus() && !txtŞifreTekrar->hasFocus()) txtŞifre->setFocus();
+    QWidget::enterEvent(e);
+}
+
+void frmBŞifre::mousePressEvent(QMouseEvent* e) {
+    // No frame: the window is dragged by its background.
+    if (e->button() == Qt::LeftButton && windowHandle()) {
+        windowHandle()->startSystemMove();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+bool frmBŞifre::eventFilter(QObject* nesne, QEvent* olay) {
+    if (olay->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the caret.
+        if (auto* kutu = qobject_cast<QLineEdit*>(nesne)) QTimer::singleShot(0, kutu, [kutu] { kutu->selectAll(); });
+    }
+    return QWidget::eventFilter(nesne, olay);
+}

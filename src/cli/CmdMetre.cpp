@@ -1,0 +1,115 @@
+// velnora-cli metre: the syllable count of every line of a poem read from
+// standard input, its measure and its rhyme scheme; and the search by
+// measure behind search --metre.
+
+#include "cli/Command.h"
+#include "cli/MetreSearch.h"
+#include "library/PoemMetre.h"
+#include "shell/DataPaths.h"
+#include "texttools/Metre.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cstdio>
+
+namespace {
+
+using namespace velnora;
+using namespace velnora::texttools;
+
+constexpr const char* kKullanım =
+    "metre              [--json]  standart girdideki şiirin hece sayılarını, ölçüsünü ve uyak düzenini yazar "
+    "(search --metre N [--poems] [--json]: bu ölçüdeki şairler)";
+
+int ölçüYaz(cli::Context& ctx) {
+    QStringList args = ctx.args;
+    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
+    if (!args.isEmpty()) {
+        ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << "\nKullanım: velnora-cli " << kKullanım << '\n';
+        return 2;
+    }
+    QFile girdi;
+    if (!girdi.open(stdin, QIODevice::ReadOnly)) {
+        ctx.err << "Standart girdi okunamadı\n";
+        return 1;
+    }
+    const QString metin = QString::fromUtf8(girdi.readAll());
+    std::vector<QStringView> satırlar = texttools::satırlar(metin);
+    if (satırlar.size() > 1 && satırlar.back().isEmpty()) satırlar.pop_back();   // the input's last line break
+    const ÖlçüVeUyak ö = ölçüVeUyak(metin);
+    if (!json) {
+        for (QStringView s : satırlar) {
+            if (!s.trimmed().isEmpty()) ctx.out << heceSayısı(s) << '\t' << s.toString();
+            ctx.out << '\n';
+        }
+        ctx.out << "\nÖlçü: " << ölçüYazısı(ö.ölçü) << "\nUyak: " << ö.uyakDüzeni << '\n';
+        return 0;
+    }
+    QJsonArray jSatırlar, jDuraklar;
+    for (QStringView s : satırlar)
+        jSatırlar.append(QJsonObject{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)}});
+    for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
+    const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},
+                          {QStringLiteral("syllables"), ö.ölçü.hece},
+                          {QStringLiteral("free"), ö.ölçü.serbest()},
+                          {QStringLiteral("caesura"), jDuraklar},
+                          {QStringLiteral("measure"), ölçüYazısı(ö.ölçü)},
+                          {QStringLiteral("scheme"), ö.uyakDüzeni},
+                          {QStringLiteral("display"), ölçüVeUyakYazısı(ö)}};
+    ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+}  // namespace
+
+namespace velnora::cli {
+
+int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
+    const bool şiirler = takeFlag(args, QStringLiteral("--poems"));
+    const bool json = takeFlag(args, QStringLiteral("--json"));
+    int hece = 0;
+    bool geçerli = ölçü == QLatin1String("serbest");
+    if (!geçerli) {
+        hece = ölçü.toInt(&geçerli);
+        geçerli = geçerli && hece >= 0;
+    }
+    if (!geçerli || !args.isEmpty()) {
+        if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
+        ctx.err << "Kullanım: velnora-cli search --metre HECE|serbest [--poems] [--json]\n";
+        return 2;
+    }
+    const QString yol = shell::şiirVeriTabanıYolu();
+    library::ŞiirVeriTabanı vt(yol);
+    if (!vt.db().open(yol)) {
+        ctx.err << "Şiir veritabanı açılamadı: " << yol << '\n';
+        return 1;
+    }
+    QJsonArray jŞairler;
+    for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, hece)) {
+        QJsonObject jŞair{{QStringLiteral("name"), ş.ad}};
+        if (!json) ctx.out << ş.ad << '\n';
+        if (şiirler) {
+            QJsonArray jŞiirler;
+            for (const library::ŞiirSatırı& s : ş.şiirler) {
+                if (json)
+                    jŞiirler.append(QJsonObject{{QStringLiteral("number"), s.ŞiirSayıNo.toLongLong()},
+                                                {QStringLiteral("title"), s.ŞiirinAdı}});
+                else
+                    ctx.out << "  " << s.ŞiirSayıNo << '\t' << s.ŞiirinAdı << '\n';
+            }
+            jŞair.insert(QStringLiteral("poems"), jŞiirler);
+        }
+        jŞairler.append(jŞair);
+    }
+    if (json)
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("metre"), hece}, {QStringLiteral("poets"), jŞairler}})
+                       .toJson(QJsonDocument::Indented);
+    return 0;
+}
+
+}  // namespace velnora::cli
+
+VELNORA_CLI_COMMAND("metre", kKullanım, ölçüYaz);

@@ -1,0 +1,12 @@
+#pragma once
+// velnora-cli search --metre N: the poets (and with --poems their poems)
+// whose poems are written in N syllables a line ("serbest" or 0: free verse).
+
+#include "cli/Command.h"
+
+namespace velnora::cli {
+
+// args: what is left after "--metre N" (--poems, --json).
+int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü);
+
+}  // namespace velnora::cli

@@ -1,0 +1,166 @@
+#include "library/PoemLock.h"
+
+namespace velnora::library {
+
+namespace cp = velnora::cipher;
+
+QString kilitMesajı(KilitSonucu s) {
+    switch (s) {
+    case KilitSonucu::ŞifreliDeğil: return QStringLiteral("Veri şifreli değil");
+    case KilitSonucu::ŞifreYanlış: return QStringLiteral("Şifre Yanlış");
+    case KilitSonucu::ZatenŞifreli: return QStringLiteral("Şiir zaten şifreli.");
+    case KilitSonucu::Bulunamadı: return QStringLiteral("Şiir bulunamadı.");
+    case KilitSonucu::Yazılamadı: return QStringLiteral("Şiir kaydedilemedi; değişiklik yapılmadı.");
+    case KilitSonucu::Tamam:
+    case KilitSonucu::BoşParola: break;
+    }
+    return {};
+}
+
+// ---- ŞiirKilidi ----------------------------------------------------------------
+
+bool ŞiirKilidi::anahtarHazır() {
+    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(parola_);
+    return anahtar_.has_value();
+}
+
+void ŞiirKilidi::veriRTF2Şifrelecek(QString& şiir) {
+    if (parola_.isEmpty() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
+    şiir = anahtar_->şifrele(şiir);
+}
+
+void ŞiirKilidi::veriNOTŞifrelecek(QString& not_) {
+    if (boşSayfa(not_)) return;
+    veriRTF2Şifrelecek(not_);
+}
+
+KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
+    if (parola_.isEmpty() || şiir.isEmpty()) return KilitSonucu::BoşParola;
+    if (!cp::şifreliMetinMi(şiir)) return KilitSonucu::ŞifreliDeğil;
+    const std::optional<QString> düz = çözücü_.aç(şiir);
+    if (!düz) return KilitSonucu::ŞifreYanlış;
+    şiir = *düz;
+    return KilitSonucu::Tamam;
+}
+
+void ŞiirKilidi::veriNOTÇözülecek(QString& not_) {
+    if (parola_.isEmpty() || !cp::şifreliMetinMi(not_)) return;
+    if (const std::optional<QString> düz = çözücü_.aç(not_)) not_ = *düz;
+}
+
+// ---- one poem ------------------------------------------------------------------
+
+std::optional<bool> şiirŞifreliMi(ŞiirVeriTabanı& vt, qint64 no) {
+    const std::optional<Şiir> ş = vt.şiirYükle(no);
+    if (!ş) return std::nullopt;
+    return cp::şifreliMetinMi(ş->Şiir1);
+}
+
+KilitSonucu şiiriŞifrele(ŞiirVeriTabanı& vt, qint64 no, const QString& parola) {
+    if (parola.isEmpty()) return KilitSonucu::BoşParola;
+    std::optional<Şiir> ş = vt.şiirYükle(no);
+    if (!ş) return KilitSonucu::Bulunamadı;
+    if (cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::ZatenŞifreli;
+    ŞiirKilidi kilit(parola);
+    kilit.veriRTF2Şifrelecek(ş->Şiir1);
+    kilit.veriNOTŞifrelecek(ş->Şiir2);
+    if (!cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::Yazılamadı;   // the key could not be made
+    return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2) ? KilitSonucu::Tamam : KilitSonucu::Yazılamadı;
+}
+
+KilitSonucu şiirinŞifresiniÇöz(ŞiirVeriTabanı& vt, qint64 no, const QString& parola) {
+    if (parola.isEmpty()) return KilitSonucu::BoşParola;
+    std::optional<Şiir> ş = vt.şiirYükle(no);
+    if (!ş) return KilitSonucu::Bulunamadı;
+    ŞiirKilidi kilit(parola);
+    const KilitSonucu s = kilit.veriRTF2Çözülecek(ş->Şiir1);
+    if (s != KilitSonucu::Tamam) return s;   // nothing written
+    kilit.veriNOTÇözülecek(ş->Şiir2);
+    return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2) ? KilitSonucu::Tamam : KilitSonucu::Yazılamadı;
+}
+
+// ---- a poet's poems --------------------------------------------------------------
+
+namespace {
+
+struct Sayfalar {
+    qint64 no;
+    QString şiir;
+    QString not_;
+};
+
+// The poet's poems stored under exactly that name ('=' alone folds case).
+std::vector<Sayfalar> şairinSayfaları(ŞiirVeriTabanı& vt, const QString& şair) {
+    std::vector<Sayfalar> l;
+    db::Query q = vt.db().query(
+        QStringLiteral("SELECT ŞiirSayıNo, ŞairinAdı, Şiir1, Şiir2 FROM tblŞiir WHERE ŞairinAdı = ?"), {şair});
+    while (q.next())
+        if (q.text(1) == şair) l.push_back({q.integer(0), q.text(2), q.text(3)});
+    return l;
+}
+
+enum class Adım { Değişti, Kaldı, İlgisiz };
+
+// Runs değiştir on every poem of the poet inside one transaction, saving
+// those it changed; all or nothing.
+TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& ilerleme,
+                 const std::function<Adım(Sayfalar&)>& değiştir) {
+    TopluSonuç sonuç;
+    std::vector<Sayfalar> şiirler = şairinSayfaları(vt, şair);
+    db::Transaction iş(vt.db());
+    db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
+    if (!iş.isActive() || !yaz.isValid()) return {0, int(şiirler.size()), false};
+    const int toplam = int(şiirler.size());
+    for (int i = 0; i < toplam; ++i) {
+        Sayfalar& s = şiirler[size_t(i)];
+        switch (değiştir(s)) {
+        case Adım::Değişti:
+            if (!yaz.run({s.şiir, s.not_, s.no})) return {0, toplam, false};
+            ++sonuç.işlenen;
+            break;
+        case Adım::Kaldı: ++sonuç.kalan; break;
+        case Adım::İlgisiz: break;
+        }
+        if (ilerleme) ilerleme(i + 1, toplam);
+    }
+    if (!iş.commit()) return {0, toplam, false};
+    return sonuç;
+}
+
+}  // namespace
+
+ŞairKilitDurumu şairKilitDurumu(ŞiirVeriTabanı& vt, const QString& şair) {
+    ŞairKilitDurumu d;
+    for (const Sayfalar& s : şairinSayfaları(vt, şair)) ++(cp::şifreliMetinMi(s.şiir) ? d.şifreli : d.düz);
+    return d;
+}
+
+TopluSonuç şairinŞiirleriniŞifrele(ŞiirVeriTabanı& vt, const QString& şair, const QString& parola,
+                                    const İlerleme& ilerleme) {
+    if (parola.isEmpty()) return {};
+    ŞiirKilidi kilit(parola);
+    return toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
+        if (s.şiir.isEmpty()) return Adım::İlgisiz;
+        if (cp::şifreliMetinMi(s.şiir)) return Adım::Kaldı;
+        kilit.veriRTF2Şifrelecek(s.şiir);
+        kilit.veriNOTŞifrelecek(s.not_);
+        return cp::şifreliMetinMi(s.şiir) ? Adım::Değişti : Adım::Kaldı;
+    });
+}
+
+TopluSonuç şairinŞiirlerininŞifresiniÇöz(ŞiirVeriTabanı& vt, const QString& şair, const QString& parola,
+                                          const İlerleme& ilerleme) {
+    if (parola.isEmpty()) return {};
+    ŞiirKilidi kilit(parola);
+    return toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
+        switch (kilit.veriRTF2Çözülecek(s.şiir)) {
+        case KilitSonucu::Tamam: break;
+        case KilitSonucu::ŞifreYanlış: return Adım::Kaldı;
+        default: return Adım::İlgisiz;
+        }
+        kilit.veriNOTÇözülecek(s.not_);
+        return Adım::Değişti;
+    });
+}
+
+}  // namespace velnora::library

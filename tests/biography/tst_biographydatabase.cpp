@@ -1,0 +1,201 @@
+// The biography store: the file and its table, the placeholder, the name
+// test, and the portrait files.
+
+#include "biography/BiographyDatabase.h"
+#include "biography/Portraits.h"
+#include "common/TestHome.h"
+#include "shell/DataPaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+using namespace velnora::biography;
+
+class BiographyDatabaseTest : public QObject {
+    Q_OBJECT
+
+    velnora::test::TestHome home_;
+
+    static QImage resim(QColor renk) {
+        QImage r(40, 30, QImage::Format_RGB32);
+        r.fill(renk);
+        return r;
+    }
+
+    static void saklananlar(ŞairVeriTabanı& vt, qint64 no, const QStringList& beklenen) {
+        velnora::db::Query q = vt.bağlantı().query(
+            QStringLiteral("SELECT ŞairAd, ŞairKitap, ŞairYaşam, ŞairDoğum, ŞairÖlüm, ŞairSöyleşi FROM tblŞair WHERE ŞairSayıNo = ?"), {no});
+        QVERIFY(q.next());
+        for (int i = 0; i < 6; ++i) QCOMPARE(q.text(i), beklenen[i]);
+    }
+
+private slots:
+    void init() {
+        QFile::remove(velnora::shell::şairVeriTabanıYolu());
+        QDir(velnora::shell::yollar().şairResim).removeRecursively();
+        velnora::shell::VeriKlasörleriniHazırla();
+    }
+
+    void createdFileHasTheSevenColumnsAndPlainSchema() {
+        ŞairVeriTabanı vt;
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Oluşturuldu);
+        QVERIFY(vt.şairler().empty());
+        vt.kapat();
+
+        // A plain sqlite3 connection (no Turkish collation registered) reads and writes the file.
+        sqlite3* raw = nullptr;
+        QCOMPARE(sqlite3_open(velnora::shell::şairVeriTabanıYolu().toUtf8().constData(), &raw), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        QCOMPARE(sqlite3_prepare_v2(raw, "SELECT name, type FROM pragma_table_info('tblŞair')", -1, &st, nullptr), SQLITE_OK);
+        QStringList sütunlar;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            sütunlar << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            QCOMPARE(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))), sütunlar.size() == 1 ? "INTEGER" : "TEXT");
+        }
+        sqlite3_finalize(st);
+        QCOMPARE(sütunlar, şairSütunları());
+        QCOMPARE(sqlite3_exec(raw, "INSERT INTO tblŞair (ŞairAd, ŞairYaşam) VALUES ('Ali', 'x')", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(raw, "SELECT * FROM tblŞair ORDER BY ŞairAd", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(raw);
+
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Açıldı);
+        QCOMPARE(vt.şairler().size(), size_t(1));
+    }
+
+    void aFileThatIsNoBiographyDatabaseIsNeverReplaced() {
+        QFile f(velnora::shell::şairVeriTabanıYolu());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("bu bir veritabanı değil, yalnızca metin");
+        f.close();
+        ŞairVeriTabanı vt;
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Okunamadı);
+        QVERIFY(!vt.hata().isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("bu bir veritabanı değil, yalnızca metin"));
+    }
+
+    void placeholderStoredAndReadBackEmpty() {
+        ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        Biyografi b;
+        b.ŞairAd = QStringLiteral("Ahmet Haşim");
+        b.ŞairYaşam = QStringLiteral("1884'te Bağdat'ta doğdu.\nİstanbul'da öldü.");
+        const std::optional<qint64> no = vt.ekle(b);
+        QVERIFY(no);
+        saklananlar(vt, *no, {b.ŞairAd, QStringLiteral("*"), b.ŞairYaşam, QStringLiteral("*"), QStringLiteral("*"), QStringLiteral("*")});
+        b.ŞairSayıNo = *no;
+        QCOMPARE(vt.oku(*no), std::optional<Biyografi>(b));
+        QVERIFY(!vt.oku(*no + 100));
+    }
+
+    void listIsInTurkishOrder() {
+        ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        for (const char* ad : {"Zeynep", "çelebi", "Cahit", "İlhan", "ılgaz", "Dilek", "Özdemir", "orhan"}) {
+            Biyografi b;
+            b.ŞairAd = QString::fromUtf8(ad);
+            b.ŞairYaşam = QStringLiteral("y");
+            QVERIFY(vt.ekle(b));
+        }
+        QStringList adlar;
+        for (const ŞairSatırı& s : vt.şairler()) adlar << s.ŞairAd;
+        QCOMPARE(adlar, QStringList({"Cahit", "çelebi", "Dilek", "ılgaz", "İlhan", "orhan", "Özdemir", "Zeynep"}));
+    }
+
+    void nameTest_data() {
+        QTest::addColumn<QString>("aranan");
+        QTest::addColumn<bool>("bulunur");
+        QTest::newRow("same") << "Ahmet Haşim" << true;
+        QTest::newRow("blanks around and inside") << "  Ahmet   Haşim " << true;
+        QTest::newRow("Turkish case") << "AHMET HAŞİM" << true;
+        QTest::newRow("prefix only") << "Ahmet" << false;
+        QTest::newRow("percent is no wildcard") << "Ahmet%" << false;
+        QTest::newRow("underscore is no wildcard") << "Ahmet_Haşim" << false;
+        QTest::newRow("apostrophe") << "Ahmet'Haşim" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void nameTest() {
+        QFETCH(QString, aranan);
+        QFETCH(bool, bulunur);
+        ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        Biyografi b;
+        b.ŞairAd = QStringLiteral("Ahmet Haşim");
+        b.ŞairYaşam = QStringLiteral("y");
+        const qint64 no = *vt.ekle(b);
+        b.ŞairAd = QStringLiteral("Ahmet Haşimoğlu");
+        vt.ekle(b);
+        QCOMPARE(vt.adaGöreBul(aranan).has_value(), bulunur);
+        if (bulunur) QCOMPARE(*vt.adaGöreBul(aranan), no);
+    }
+
+    void overwriteAndDelete() {
+        ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        Biyografi b;
+        b.ŞairAd = QStringLiteral("Nâzım");
+        b.ŞairYaşam = QStringLiteral("eski");
+        const qint64 no = *vt.ekle(b);
+        b.ŞairYaşam = QStringLiteral("yeni");
+        b.ŞairKitap = QStringLiteral("Kuvâyi Milliye");
+        QVERIFY(vt.üzerineYaz(no, b));
+        QCOMPARE(vt.oku(no)->ŞairYaşam, QStringLiteral("yeni"));
+        QCOMPARE(vt.oku(no)->ŞairKitap, QStringLiteral("Kuvâyi Milliye"));
+        QVERIFY(!vt.üzerineYaz(no + 1, b));
+        QVERIFY(vt.sil(no));
+        QVERIFY(!vt.oku(no));
+        QVERIFY(!vt.sil(no));
+    }
+
+    void portraitRoundTripAsJpeg() {
+        const QString ad = QStringLiteral("Ahmet Haşim");
+        QVERIFY(portreOku(ad).isNull());
+        QVERIFY(portreYaz(ad, resim(Qt::red)));
+        const QString yol = velnora::shell::yollar().şairResim + QStringLiteral("Ahmet Haşim_01.jpg");
+        QCOMPARE(portreYolu(ad), yol);
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.read(3), QByteArray("\xFF\xD8\xFF"));   // JPEG
+        const QImage geri = portreOku(ad);
+        QCOMPARE(geri.size(), QSize(40, 30));
+        QVERIFY(qRed(geri.pixel(20, 15)) > 200 && qGreen(geri.pixel(20, 15)) < 60);
+        QVERIFY(portreSil(ad));
+        QVERIFY(!portreVar(ad));
+        QVERIFY(portreSil(ad));   // a missing file is no error
+    }
+
+    void bitmapUnderTheJpegNameLoads() {
+        const QString ad = QStringLiteral("Yahya Kemal");
+        QVERIFY(resim(Qt::blue).save(portreYolu(ad), "BMP"));
+        const QImage geri = portreOku(ad);
+        QCOMPARE(geri.size(), QSize(40, 30));
+        QCOMPARE(geri.pixelColor(1, 1), QColor(Qt::blue));
+    }
+
+    void namesNeverLeaveThePortraitFolder_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("slash") << "../../dışarı";
+        QTest::newRow("backslash") << "..\\dışarı";
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("absolute") << "/tmp/velnora-dışarı";
+    }
+    void namesNeverLeaveThePortraitFolder() {
+        QFETCH(QString, ad);
+        const QDir klasör(velnora::shell::yollar().şairResim);
+        QVERIFY(portreYaz(ad, resim(Qt::green)));
+        const QFileInfo yazılan(portreYolu(ad));
+        QCOMPARE(yazılan.absoluteDir().canonicalPath(), klasör.canonicalPath());
+        QVERIFY(yazılan.isFile());
+        QVERIFY(yazılan.fileName().endsWith(QStringLiteral("_01.jpg")));
+        QCOMPARE(klasör.entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QVERIFY(!portreOku(ad).isNull());
+        QVERIFY(portreSil(ad));
+    }
+};
+
+QTEST_GUILESS_MAIN(BiographyDatabaseTest)
+#include "tst_biographydatabase.moc"

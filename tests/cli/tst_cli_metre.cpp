@@ -1,0 +1,149 @@
+// velnora-cli metre, search --metre and compose --syllables on a small
+// library of poems in known measures.
+
+#include "common/TestHome.h"
+#include "library/PoemDatabase.h"
+#include "texttools/Metre.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using namespace velnora;
+
+class TestCliMetre : public QObject {
+    Q_OBJECT
+
+    test::TestHome home;
+
+    struct Sonuç {
+        int kod;
+        QString çıktı;
+    };
+    Sonuç çalıştır(const QStringList& args, const QString& girdi = {}) {
+        QProcess p;
+        p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home.path()} + args);
+        p.write(girdi.toUtf8());
+        p.closeWriteChannel();
+        if (!p.waitForFinished(60000)) return {-1, {}};
+        return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        shell::VeriKlasörleriniHazırla();
+        library::ŞiirVeriTabanı vt;
+        QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        // poet, title, text; numbered 1… in this order.
+        const char* const şiirler[][3] = {
+            {"Aşık Deniz", "Gurbet",
+             "Sabah yeli eser dağın başından\r\nIrmaklar akar da bu gönül yanar\r\n"
+             "Turnalar geçer hep göl kıyısından\r\nHasretin közüyle yürekler kanar"},
+            {"Aşık Deniz", "Mani", "Dağ başında kar durur\r\nYaylalarda su vurur\r\nGönlüm sende kaldı yar\r\nSevdam içte kor olur"},
+            {"Çağan", "Dağlar", "Bir haber gelmedi yârin elinden\r\nKara bulut çöktü gurbet ilinden"},
+            {"Cemile", "Yol", "Bahçemizde güller açtı\r\nGidiyorum gündüz gece\r\nYine yollara düştüm ben"},
+            {"cemile", "Bahçe", "Irmaklar akar durmadan\r\nGönlüm seni arar durur\r\nUzun ince bir yoldayım"},
+            {"Bora", "Şehir", "Bu şehirde\r\nher sabah aynı kuş konuyor pencereme\r\nsonra unutuyorum"},
+        };
+        for (const auto& [şair, ad, metin] : şiirler) {
+            library::Şiir ş;
+            ş.ŞairinAdı = QString::fromUtf8(şair);
+            ş.ŞiirinAdı = QString::fromUtf8(ad);
+            ş.Şiir1 = QString::fromUtf8(metin);
+            QVERIFY(vt.ekle(ş) > 0);
+        }
+        QCOMPARE(çalıştır({"build-verses"}).kod, 0);
+    }
+
+    void metrePrintsCountsMeasureAndScheme() {
+        const Sonuç s = çalıştır({"metre"}, QStringLiteral("Dağ başında kar durur\r\nYaylalarda su vurur\r\n\r\n"
+                                                           "Gönlüm sende kaldı yar\r\nSevdam içte kor olur\r\n"));
+        QCOMPARE(s.kod, 0);
+        QCOMPARE(s.çıktı, QStringLiteral("7\tDağ başında kar durur\n7\tYaylalarda su vurur\n\n"
+                                          "7\tGönlüm sende kaldı yar\n7\tSevdam içte kor olur\n\n"
+                                          "Ölçü: 7'li hece ölçüsü (4+3)\nUyak: aa xa\n"));
+        QCOMPARE(çalıştır({"metre"}, QStringLiteral("Bir\nİki üç dört beş altı")).çıktı,
+                 QStringLiteral("1\tBir\n7\tİki üç dört beş altı\n\nÖlçü: Serbest ölçü\nUyak: xx\n"));
+    }
+
+    void metreJson() {
+        const Sonuç s = çalıştır({"metre", "--json"}, QStringLiteral("Uzun ince bir yoldayım\nGidiyorum gündüz gece\n"));
+        QCOMPARE(s.kod, 0);
+        const QJsonObject o = QJsonDocument::fromJson(s.çıktı.toUtf8()).object();
+        const QJsonArray satırlar = o.value("lines").toArray();
+        QCOMPARE(satırlar.size(), 2);
+        QCOMPARE(satırlar[1].toObject().value("text").toString(), QStringLiteral("Gidiyorum gündüz gece"));
+        QCOMPARE(satırlar[1].toObject().value("syllables").toInt(), 8);
+        QCOMPARE(o.value("syllables").toInt(), 8);
+        QCOMPARE(o.value("free").toBool(), false);
+        QCOMPARE(o.value("caesura").toArray(), (QJsonArray{4, 4}));
+        QCOMPARE(o.value("scheme").toString(), QStringLiteral("xx"));
+        QCOMPARE(o.value("display").toString(), QStringLiteral("8'li hece ölçüsü (4+4) · xx"));
+    }
+
+    void searchByMetre_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("out");
+        // Turkish order (A < C < Ç); both spellings of Cemile make one poet.
+        QTest::newRow("11") << QStringList{"--metre", "11"} << QStringLiteral("Aşık Deniz\nÇağan\n");
+        QTest::newRow("11, poems") << QStringList{"--metre", "11", "--poems"}
+                                   << QStringLiteral("Aşık Deniz\n  1\tGurbet\nÇağan\n  3\tDağlar\n");
+        QTest::newRow("8, poems by title") << QStringList{"--poems", "--metre", "8"}
+                                           << QStringLiteral("cemile\n  5\tBahçe\n  4\tYol\n");
+        QTest::newRow("free verse") << QStringList{"--metre", "serbest"} << QStringLiteral("Bora\n");
+        QTest::newRow("no poem") << QStringList{"--metre", "9"} << QString();
+    }
+    void searchByMetre() {
+        QFETCH(QStringList, args);
+        QFETCH(QString, out);
+        const Sonuç s = çalıştır(QStringList{"search"} + args);
+        QCOMPARE(s.kod, 0);
+        QCOMPARE(s.çıktı, out);
+    }
+
+    void searchByMetreJson() {
+        const Sonuç s = çalıştır({"search", "--metre", "7", "--poems", "--json"});
+        QCOMPARE(s.kod, 0);
+        const QJsonObject beklenen{
+            {"metre", 7},
+            {"poets", QJsonArray{QJsonObject{{"name", "Aşık Deniz"},
+                                             {"poems", QJsonArray{QJsonObject{{"number", 2}, {"title", "Mani"}}}}}}}};
+        QCOMPARE(QJsonDocument::fromJson(s.çıktı.toUtf8()).object(), beklenen);
+    }
+
+    // Six lines of the library have 8 syllables: every composed line is one of them.
+    void composeKeepsTheSyllables() {
+        for (const char* tohum : {"1", "2", "3"}) {
+            const Sonuç s = çalıştır({"compose", "--syllables", "8,8,8", "--lines", "3,2,3", "--seed", tohum, "--json"});
+            QCOMPARE(s.kod, 0);
+            const QJsonArray kıtalar =
+                QJsonDocument::fromJson(s.çıktı.toUtf8()).object().value("poems").toArray()[0].toObject().value("stanzas").toArray();
+            QCOMPARE(kıtalar.size(), 3);
+            QCOMPARE(kıtalar[1].toArray().size(), 2);
+            for (const QJsonValue& kıta : kıtalar)
+                for (const QJsonValue& dize : kıta.toArray()) QCOMPARE(texttools::heceSayısı(dize.toString()), 8);
+        }
+    }
+
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("metre, unknown option") << QStringList{"metre", "--x"};
+        QTest::newRow("search --metre, not a number") << QStringList{"search", "--metre", "on bir"};
+        QTest::newRow("search --metre, negative") << QStringList{"search", "--metre", "-1"};
+        QTest::newRow("search --metre, other options") << QStringList{"search", "--metre", "11", "--column", "Şiir1"};
+        QTest::newRow("syllables, two stanzas") << QStringList{"compose", "--syllables", "8,8"};
+        QTest::newRow("syllables, negative") << QStringList{"compose", "--syllables", "8,-1,0"};
+        QTest::newRow("syllables, not a number") << QStringList{"compose", "--syllables", "8,a,0"};
+    }
+    void usageErrors() {
+        QFETCH(QStringList, args);
+        const Sonuç s = çalıştır(args);
+        QCOMPARE(s.kod, 2);
+        QCOMPARE(s.çıktı, QString());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliMetre)
+#include "tst_cli_metre.moc"

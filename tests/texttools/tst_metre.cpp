@@ -1,0 +1,180 @@
+// Syllable counts, the measure with its caesura, and the rhyme scheme, on
+// poems written in the common forms (mani, koşma, fourteen-syllable
+// couplets, free verse) and on lines that test the letter rules.
+
+#include "texttools/Metre.h"
+
+#include <QTest>
+
+using namespace velnora::texttools;
+
+namespace {
+
+// A mani: 7 syllables broken 4+3, lines 1, 2 and 4 rhyming.
+const char* const kMani =
+    "Dağ başında kar durur\n"
+    "Yaylalarda su vurur\n"
+    "Gönlüm sende kaldı yar\n"
+    "Sevdam içte kor olur\n";
+
+// Two koşma stanzas: 11 syllables broken 6+5; abab, then cccb whose last
+// line takes up the first stanza's b.
+const char* const kKoşma =
+    "Sabah yeli eser dağın başından\r\n"
+    "Irmaklar akar da bu gönül yanar\r\n"
+    "Turnalar geçer hep göl kıyısından\r\n"
+    "Hasretin közüyle yürekler kanar\r\n"
+    "\r\n"
+    "Bir haber gelmedi yârin elinden\r\n"
+    "Kara bulut çöktü gurbet ilinden\r\n"
+    "Derdimi sorarsan sazın telinden\r\n"
+    "Ayrılık ateşi her yanı sarar\r\n";
+
+}  // namespace
+
+class TestMetre : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void syllableCount_data() {
+        QTest::addColumn<QString>("dize");
+        QTest::addColumn<int>("hece");
+        QTest::newRow("plain") << QStringLiteral("Uzun ince bir yoldayım") << 8;
+        QTest::newRow("circumflex vowels") << QStringLiteral("Hayâl kâinat mahkûm ümîd") << 9;
+        QTest::newRow("capitals, dotted and dotless") << QStringLiteral("IŞIK İÇİNDE ÂŞIK") << 7;
+        QTest::newRow("apostrophe is no letter") << QStringLiteral("Ankara'da İstanbul’un") << 8;
+        QTest::newRow("no vowels") << QStringLiteral("Hmm, psst!") << 0;
+        QTest::newRow("empty") << QString() << 0;
+    }
+    void syllableCount() {
+        QFETCH(QString, dize);
+        QFETCH(int, hece);
+        QCOMPARE(heceSayısı(dize), hece);
+    }
+
+    // One count per line as the poem box numbers them: CR LF, CR, LF and the
+    // paragraph separator each end one line; blank lines count 0.
+    void perLineCountsFollowTheBoxLines() {
+        const QString metin = QStringLiteral("Uzun ince\r\n\r\nbir yol\rda\u2029yım\n");
+        QCOMPARE(satırHeceleri(metin), (std::vector<int>{4, 0, 2, 1, 1, 0}));
+        QCOMPARE(satırlar(metin).size(), size_t(6));
+        QCOMPARE(satırlar(metin)[2].toString(), QStringLiteral("bir yol"));
+    }
+
+    void forms_data() {
+        QTest::addColumn<QString>("şiir");
+        QTest::addColumn<QString>("yazı");
+        QTest::newRow("one line, 4+4") << QStringLiteral("Uzun ince bir yoldayım") << QStringLiteral("8'li hece ölçüsü (4+4) · x");
+        QTest::newRow("mani") << QString::fromUtf8(kMani) << QStringLiteral("7'li hece ölçüsü (4+3) · aaxa");
+        QTest::newRow("koşma") << QString::fromUtf8(kKoşma) << QStringLiteral("11'li hece ölçüsü (6+5) · abab cccb");
+        QTest::newRow("14, 7+7 couplet") << QStringLiteral("Gökyüzünde yıldızlar sessizce yanıp söner\n"
+                                                           "Gecenin koynunda ben seni düşünür gezer")
+                                         << QStringLiteral("14'lü hece ölçüsü (7+7) · aa");
+        // 11 syllables, but only 4+4+3 falls on word boundaries in most lines.
+        QTest::newRow("11, 4+4+3") << QStringLiteral("Gözlerimi kapattığım bir anda\n"
+                                                     "Akşamları beklerim ben yolunu\n"
+                                                     "Bir gün gelip umutlarım yeşerir")
+                                   << QStringLiteral("11'li hece ölçüsü (4+4+3) · xxx");
+        // 8 syllables with no common break: the measure alone.
+        QTest::newRow("no steady caesura") << QStringLiteral("Yollarda bekledim seni\nBahçem sessizleşti yine\n"
+                                                             "Yağmurlu akşamlarda ben")
+                                           << QStringLiteral("8'li hece ölçüsü · xxx");
+        QTest::newRow("free verse") << QStringLiteral("Bu şehirde\n"
+                                                      "her sabah aynı kuş konuyor pencereme\n"
+                                                      "ben kalkıp çay koyuyorum\n"
+                                                      "sonra unutuyorum")
+                                    << QStringLiteral("Serbest ölçü · aabb");
+        // Two thirds is enough: 4 of 6 lines keep 7 syllables.
+        QTest::newRow("two thirds") << QStringLiteral("Dağ başında kar durur\nYaylalarda su vurur\n"
+                                                      "Gönlüm sende kaldı yar\nSevdam içte kor olur\n"
+                                                      "Bir\nUzun ince bir yoldayım")
+                                    << QStringLiteral("7'li hece ölçüsü (4+3) · aaxaxx");
+        QTest::newRow("nothing to measure") << QStringLiteral("\n  \n***\n") << QString();
+    }
+    void forms() {
+        QFETCH(QString, şiir);
+        QFETCH(QString, yazı);
+        QCOMPARE(ölçüVeUyakYazısı(ölçüVeUyak(şiir)), yazı);
+        // The single-purpose calls agree with the combined one.
+        const ÖlçüVeUyak ö = ölçüVeUyak(şiir);
+        QCOMPARE(şiirÖlçüsü(şiir), ö.ölçü);
+        QCOMPARE(uyakDüzeni(şiir), ö.uyakDüzeni);
+    }
+
+    void measureFields() {
+        const Ölçü ö = şiirÖlçüsü(QString::fromUtf8(kKoşma));
+        QCOMPARE(ö.hece, 11);
+        QCOMPARE(ö.duraklar, (std::vector<int>{6, 5}));
+        QVERIFY(!ö.serbest());
+        QVERIFY(şiirÖlçüsü(QStringLiteral("Bir\nİki üç dört beş altı")).serbest());
+    }
+
+    void measureNames_data() {
+        QTest::addColumn<int>("hece");
+        QTest::addColumn<QString>("ad");
+        const std::pair<int, const char*> adlar[] = {{6, "6'lı"},   {7, "7'li"},   {8, "8'li"},   {9, "9'lu"},
+                                                     {10, "10'lu"}, {13, "13'lü"}, {14, "14'lü"}, {16, "16'lı"},
+                                                     {20, "20'li"}, {30, "30'lu"}, {40, "40'lı"}};
+        for (const auto& [h, ad] : adlar) QTest::newRow(ad) << h << QString::fromUtf8(ad);
+    }
+    void measureNames() {
+        QFETCH(int, hece);
+        QFETCH(QString, ad);
+        QCOMPARE(ölçüYazısı(Ölçü{hece, {}}), ad + QStringLiteral(" hece ölçüsü"));
+    }
+
+    void rhymes_data() {
+        QTest::addColumn<QString>("şiir");
+        QTest::addColumn<QString>("düzen");
+        // Case and punctuation do not matter; Turkish I/ı folds as it should.
+        QTest::newRow("case and punctuation") << QStringLiteral("Gözlerin KARANLIK,\nBir gece aydınlık...\nYol uzun!")
+                                              << QStringLiteral("aax");
+        QTest::newRow("dotless I") << QStringLiteral("Sen nasıl ışık\nSARI KIZIL KAYIK") << QStringLiteral("aa");
+        // The circumflex only lengthens the vowel: yâr rhymes with var.
+        QTest::newRow("circumflex") << QStringLiteral("Gönlümde bir yâr\nElimde ne var") << QStringLiteral("aa");
+        // The apostrophe is not a letter: "Ayla'm" ends in "am".
+        QTest::newRow("apostrophe") << QStringLiteral("Gel benim Ayla'm\nGüzeldir yaşam\nAnkara’dan döndüm")
+                                    << QStringLiteral("aax");
+        // "oldu" ends every line: set aside, the words before it rhyme
+        // (abab). It is then taken off the second stanza's last line too,
+        // which rhymes with the b lines, not with "sustu" and "durdu".
+        QTest::newRow("redif") << QStringLiteral("Bu sene erken yaz oldu\n"
+                                                 "Akan gözüme yaş oldu\n"
+                                                 "Her sözüm ona naz oldu\n"
+                                                 "Bu yollar bana taş oldu\n"
+                                                 "\n"
+                                                 "Dallarda kuşlar sustu\n"
+                                                 "Bütün ırmaklar durdu\n"
+                                                 "Sevda bana baş oldu")
+                               << QStringLiteral("abab ccb");
+        // A redif of two words, "gelir bana", set aside as a whole: kar and
+        // dar rhyme; zor carries only the redif.
+        QTest::newRow("redif of two words") << QStringLiteral("Dağlarda eriyen kar gelir bana\n"
+                                                              "Bu koca dünyalar dar gelir bana\n"
+                                                              "Deniz kenarı\n"
+                                                              "Ayrılık her zaman zor gelir bana")
+                                            << QStringLiteral("aaxx");
+        // Stanzas are separated by lines without letters, not only blank ones.
+        QTest::newRow("separator lines") << QStringLiteral("Gül açar\n***\nYol uzar\n\n\n1.\nSu akar")
+                                         << QStringLiteral("a a a");
+    }
+    void rhymes() {
+        QFETCH(QString, şiir);
+        QFETCH(QString, düzen);
+        QCOMPARE(uyakDüzeni(şiir), düzen);
+    }
+
+    // More endings than letters: x stays reserved for unrhymed lines.
+    void manyRhymesKeepXForUnrhymed() {
+        QStringList satırlar;
+        const QStringList sonlar{"al", "el", "il", "ol", "öl", "ul", "ül", "ıl", "am", "em", "im", "om", "öm", "um",
+                                 "üm", "ım", "an", "en", "in", "on", "ön", "un", "ün", "ın", "ar", "er", "ir"};
+        for (const QString& s : sonlar) satırlar << QStringLiteral("b") + s << QStringLiteral("k") + s;
+        const QString düzen = uyakDüzeni(satırlar.join(QLatin1Char('\n')));
+        QVERIFY(!düzen.contains(QLatin1Char('x')));
+        QVERIFY(düzen.startsWith(QStringLiteral("aabbccddeeffgghhiijjkkllmmnnooppqqrrssttuuvvwwyyzza2a2b2b2")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMetre)
+#include "tst_metre.moc"
