@@ -103,7 +103,12 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     }
 
     ŞiirVeriTabanı::TopluEkleme toplu(vt);
-    if (!toplu.hazır()) return hata(0, QStringLiteral("şiir veritabanına yazılamıyor"));
+    // Says what failed: busy, disk full, read-only...
+    auto yazmaHatası = [&](int satır, const QString& ne) {
+        const QString neden = db::sorunMetni(vt.db().sorun());
+        return hata(satır, neden.isEmpty() ? ne : ne + QStringLiteral(": ") + neden);
+    };
+    if (!toplu.hazır()) return yazmaHatası(0, QStringLiteral("şiir veritabanına yazılamıyor"));
     QStringList değerler;
     for (;;) {
         const CsvOkuyucu::Sonuç sonuç = okuyucu.sonraki(alanlar);
@@ -120,9 +125,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         for (size_t i = 0; i < hedef.size(); ++i)
             if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
         if (!toplu.ekle(Şiir::değerlerden(değerler)))
-            return hata(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
+            return yazmaHatası(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
     }
-    if (!toplu.bitir()) return hata(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
+    if (!toplu.bitir()) return yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
     return {true, toplu.eklenen(), 0, {}};
 }
 

@@ -64,7 +64,7 @@ QString şiirListesiMetni(const QString& şair, const std::vector<ListeŞiiri>& 
 
 ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya) {
     return yaz(vt.db().query(QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir "
-                                            "WHERE ŞairinAdı = ? ORDER BY ŞiirinAdı ASC"),
+                                            "WHERE ŞairinAdı = ? COLLATE TRNOCASE ORDER BY ŞiirinAdı COLLATE TRNOCASE ASC"),
                              {şair}),
                şair, dosya);
 }
@@ -72,7 +72,7 @@ ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair,
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
                              const QString& dosya) {
     const QString baş = QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir");
-    db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı"))
+    db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE"))
                                   : vt.db().query(baş + QStringLiteral(" WHERE ") + koşul, değerler);
     return yaz(std::move(q), {}, dosya);
 }
