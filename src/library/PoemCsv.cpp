@@ -40,11 +40,23 @@ constexpr int kKullanılmaz = -1;
 
 AktarımSonucu hata(int satır, const QString& açıklama) { return {false, 0, satır, açıklama}; }
 
+// English header names match without regard to English letter case
+// ("TITLE"): Turkish folding would turn its I into ı.
+bool İngilizceAdMı(const QString& başlık, const char* ad) {
+    const QLatin1String a(ad);
+    if (başlık.size() != a.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = başlık[i].unicode();
+        if (c > 0x7F || (c | 0x20) != (a[i].unicode() | 0x20)) return false;
+    }
+    return true;
+}
+
 // The tblŞiir column index of a header, kKullanılmaz for an ignored one,
 // or nothing for an unknown name.
 std::optional<int> sütunSırası(const QString& başlık) {
     for (const Başlık& b : kBaşlıklar)
-        if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad)) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
+        if (İngilizceAdMı(başlık, b.ad) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
             return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
     for (const char* ad : kYokSayılan)
         if (tr::equalsNoCase(başlık, QString::fromUtf8(ad))) return kKullanılmaz;
