@@ -1,5 +1,7 @@
 #include "library/PoemExport.h"
 
+#include "shell/DataPaths.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -27,7 +29,7 @@ bool dosyayaYaz(const QString& dosya, const QString& metin) {
     QSaveFile f(dosya);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray veri = metin.toUtf8();
-    return f.write(veri) == veri.size() && f.commit();
+    return f.write(veri) == veri.size() && f.commit() && shell::özelDosya(dosya);
 }
 
 ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {

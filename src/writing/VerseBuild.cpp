@@ -69,6 +69,7 @@ bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& se
     }
     QFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    shell::özelDosya(yol);
     const qint64 toplam = ilerleme ? şiirDb.count(sql, değerler) : 0;
     // A selection that cannot run reads no poem: the file is left empty.
     db::Query q = şiirDb.query(sql, değerler);
