@@ -4,6 +4,7 @@
 #   sh scripts/velnora.sh test   installs what is missing, builds, runs every test
 #   sh scripts/velnora.sh bench  installs what is missing, builds the benchmarks
 #   sh scripts/velnora.sh package  installs what is missing, builds velnora_<version>_amd64.deb here
+#   sh scripts/velnora.sh sanitize  builds the tests with ASan and UBSan in build-asan and runs them
 set -e
 cd "$(dirname "$0")/.."
 BUILD="${BUILD:-build}"
@@ -33,8 +34,16 @@ package)
     mv "$BUILD-package"/velnora_*.deb .
     ls velnora_*.deb
     ;;
+sanitize)
+    cmake -S . -B "$BUILD-asan" -DCMAKE_BUILD_TYPE=Debug \
+        -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
+        -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+    cmake --build "$BUILD-asan" -j "$JOBS"
+    cd "$BUILD-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS"
+    ;;
 *)
-    echo "usage: sh scripts/velnora.sh run|test|bench|package" >&2
+    echo "usage: sh scripts/velnora.sh run|test|bench|package|sanitize" >&2
     exit 2
     ;;
 esac

@@ -27,7 +27,8 @@ int içeAktar(cli::Context& ctx) {
     shell::VeriKlasörleriniHazırla();
     ŞiirVeriTabanı vt;
     if (vt.ŞiirVeriTabanıAç() == ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
-        ctx.err << "Hata: şiir veritabanı açılamadı: " << vt.yol() << '\n';
+        if (vt.okunamıyor()) ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
+        else ctx.err << "Hata: şiir veritabanı açılamadı: " << vt.yol() << " (" << db::sorunMetni(vt.açmaSorunu()) << ")\n";
         return 1;
     }
 

@@ -41,20 +41,29 @@ int ara(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
         return 2;
     }
-    if (!aramaSütunuMu(sütun)) {
+    const bool hepsi = sütun == QLatin1String("Hepsi");   // every column
+    if (!hepsi && !aramaSütunuMu(sütun)) {
         ctx.err << "Bilinmeyen sütun: " << sütun << " (geçerli sütunlar: " << aramaSütunları().join(QStringLiteral(", "))
-                << ")\n";
+                << ", Hepsi)\n";
         return 2;
     }
 
     const QString yol = shell::şiirVeriTabanıYolu();
     library::ŞiirVeriTabanı vt(yol);
-    if (!vt.db().open(yol)) {
-        ctx.err << "Şiir veritabanı açılamadı: " << yol << '\n';
+    if (!vt.okumakİçinAç()) {
+        ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
         return 1;
     }
-    const Condition koşul = SeçiliAramaKoşulu(sütun, metin, seçenekler, grup);
-    const library::ListeSüzgeci süzgeç{false, koşul.sql(), koşul.params()};
+    // Hepsi: a poem matches when any column does.
+    QStringList sqller, metinler;
+    QVariantList değerler;
+    for (const QString& s : hepsi ? aramaSütunları() : QStringList{sütun}) {
+        const Condition k = SeçiliAramaKoşulu(s, metin, seçenekler, grup);
+        sqller << k.sql();
+        metinler << k.text();
+        değerler += k.params();
+    }
+    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
 
     QJsonArray jŞairler;
@@ -76,7 +85,7 @@ int ara(cli::Context& ctx) {
     }
     if (json) {
         QJsonObject kök{{QStringLiteral("column"), sütun},
-                        {QStringLiteral("condition"), koşul.text()},
+                        {QStringLiteral("condition"), metinler.join(QStringLiteral(" OR "))},
                         {QStringLiteral("poets"), jŞairler}};
         ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
     }

@@ -1,5 +1,6 @@
-// velnora-cli stats: how big the library is. Reads only: a missing
-// database counts as empty and is not created.
+// velnora-cli stats: how big the library is. Reads only (read-only
+// connections: nothing is created, migrated or indexed): a missing database
+// counts as empty; one that cannot be read is an error, never zero.
 
 #include "cli/Command.h"
 #include "library/PoemDatabase.h"
@@ -15,9 +16,15 @@ using namespace velnora;
 
 constexpr const char* kKullanım = "stats              [--json]  şiir, şair ve dize sayılarını yazar";
 
-qint64 dizeSayısı() {
+// -1 when the file is there but cannot be read.
+qint64 dizeSayısı(QString& hata) {
     db::Database yaz;
-    if (!QFile::exists(shell::yazVeriTabanıYolu()) || !yaz.open(shell::yazVeriTabanıYolu())) return 0;
+    const QString yol = shell::yazVeriTabanıYolu();
+    if (!QFile::exists(yol)) return 0;
+    if (!yaz.open(yol, true) || !yaz.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")})) {
+        hata = QStringLiteral("Şiir yazma veritabanı okunamıyor: %1 (%2).").arg(yol, db::sorunMetni(yaz.sorun()));
+        return -1;
+    }
     db::Query q = yaz.query(QStringLiteral("SELECT COUNT(*) FROM tblYaz"));
     return q.next() ? q.integer(0) : 0;
 }
@@ -31,11 +38,24 @@ int istatistik(cli::Context& ctx) {
     }
     library::ŞiirVeriTabanı vt;
     qint64 şiir = 0, şair = 0;
-    if (QFile::exists(vt.yol()) && vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
-        şiir = qMax<qint64>(0, vt.şiirSayısı());
-        şair = qMax<qint64>(0, vt.şairSayısı());
+    if (QFile::exists(vt.yol())) {
+        if (!vt.okumakİçinAç()) {
+            ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
+            return 1;
+        }
+        şiir = vt.şiirSayısı();
+        şair = vt.şairSayısı();
+        if (şiir < 0 || şair < 0) {
+            ctx.err << "Hata: şiir veritabanı okunamadı: " << vt.yol() << " (" << db::sorunMetni(vt.db().sorun()) << ")\n";
+            return 1;
+        }
     }
-    const qint64 dize = dizeSayısı();
+    QString hata;
+    const qint64 dize = dizeSayısı(hata);
+    if (dize < 0) {
+        ctx.err << "Hata: " << hata << '\n';
+        return 1;
+    }
     if (json) {
         ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("poems"), şiir},
                                              {QStringLiteral("poets"), şair},

@@ -2,7 +2,10 @@
 
 #include "texttools/TurkishText.h"
 
+#include "db/Schema.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <sqlite3.h>
@@ -149,6 +152,38 @@ bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
 
 }  // namespace
 
+Sorun sorunTürü(int kod) {
+    switch (kod & 0xFF) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return Sorun::Yok;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Sorun::Meşgul;
+    case SQLITE_FULL: return Sorun::DiskDolu;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_CANTOPEN: return Sorun::SaltOkunur;
+    case SQLITE_NOTADB: return Sorun::VeritabanıDeğil;
+    case SQLITE_CORRUPT: return Sorun::Bozuk;
+    default: return Sorun::Diğer;
+    }
+}
+
+QString sorunMetni(Sorun s) {
+    switch (s) {
+    case Sorun::Yok: return {};
+    case Sorun::Meşgul: return QStringLiteral("veritabanı meşgul: başka bir işlem kullanıyor, biraz sonra yeniden deneyin");
+    case Sorun::DiskDolu: return QStringLiteral("disk dolu");
+    case Sorun::SaltOkunur: return QStringLiteral("veritabanı salt okunur (dosyaya ya da klasöre yazma izni yok)");
+    case Sorun::VeritabanıDeğil: return QStringLiteral("dosya bir veritabanı değil");
+    case Sorun::Bozuk: return QStringLiteral("veritabanı dosyası bozuk");
+    case Sorun::TabloYok: return QStringLiteral("dosyada beklenen tablo ya da sütunlar yok");
+    case Sorun::Diğer: return QStringLiteral("veritabanı hatası");
+    }
+    return {};
+}
+
 bool likeMatch(const char* pattern, int patternLen, const char* text, int textLen) {
     return LikePattern(pattern, patternLen).matchesUtf8(text, textLen);
 }
@@ -160,12 +195,13 @@ bool LikePattern::matchesUtf8(const char* text, int len) const { return matchCom
 
 // ---- Query -------------------------------------------------------------
 
-Query::Query(Query&& o) noexcept : stmt_(o.stmt_), failed_(o.failed_) { o.stmt_ = nullptr; }
+Query::Query(Query&& o) noexcept : stmt_(o.stmt_), db_(o.db_), failed_(o.failed_) { o.stmt_ = nullptr; }
 
 Query& Query::operator=(Query&& o) noexcept {
     if (this != &o) {
         if (stmt_) sqlite3_finalize(stmt_);
         stmt_ = o.stmt_;
+        db_ = o.db_;
         failed_ = o.failed_;
         o.stmt_ = nullptr;
     }
@@ -176,11 +212,19 @@ Query::~Query() {
     if (stmt_) sqlite3_finalize(stmt_);
 }
 
+void Query::failedWith(int rc) {
+    failed_ = true;
+    if (db_) {
+        db_->sorun_ = sorunTürü(rc);
+        db_->lastError_ = QString::fromUtf8(sqlite3_errstr(rc));
+    }
+}
+
 bool Query::next() {
     if (!stmt_) return false;
     int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
-    if (rc != SQLITE_DONE) failed_ = true;
+    if (rc != SQLITE_DONE) failedWith(rc);
     return false;
 }
 
@@ -212,7 +256,8 @@ bool Query::run(const QVariantList& params) {
     int rc;
     while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
     }
-    failed_ = rc != SQLITE_DONE;
+    failed_ = false;
+    if (rc != SQLITE_DONE) failedWith(rc);
     sqlite3_reset(stmt_);
     return !failed_;
 }
@@ -233,31 +278,74 @@ void Database::registerTurkish(sqlite3* db) {
     sqlite3_create_function(db, "like", 2, flags, nullptr, likeFunction, nullptr, nullptr);
 }
 
-bool Database::open(const QString& path) {
+bool Database::open(const QString& path, bool salt_okunur) {
     close();
     path_ = path;
-    if (!QFile::exists(path)) return fail(QStringLiteral("no such file"));
+    sorun_ = Sorun::Yok;
+    if (!QFile::exists(path)) {
+        sorun_ = Sorun::Diğer;
+        return fail(QStringLiteral("no such file"));
+    }
+    // An empty file would silently become a new, empty database.
+    if (QFileInfo(path).size() == 0) {
+        sorun_ = Sorun::VeritabanıDeğil;
+        return fail(QStringLiteral("empty file"));
+    }
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int flags = salt_okunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         lastError_ = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open failed");
+        sorun_ = sorunTürü(db ? sqlite3_extended_errcode(db) : rc);
         sqlite3_close(db);
         return false;
     }
     db_ = db;
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db_, kMeşgulBekleme);
     sqlite3_extended_result_codes(db_, 1);
     registerTurkish(db_);
     // Reading the schema proves the file is a database at all.
     if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        QString err = lastError_;
+        const QString err = lastError_;
+        const Sorun s = sorun_;
         close();
         lastError_ = err;
+        sorun_ = s;
         return false;
     }
     // Searches read every row of a table; mapping the file spares a system
     // call and a copy per page (ignored where the engine cannot map).
     exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    return true;
+}
+
+bool Database::sağlamMı(const QString& tablo, const QStringList& sütunlar) {
+    Query q = query(QStringLiteral("PRAGMA quick_check"));
+    if (!q.next()) {
+        if (sorun_ == Sorun::Yok || sorun_ == Sorun::Diğer) sorun_ = Sorun::Bozuk;
+        return false;
+    }
+    if (q.text(0) != QLatin1String("ok")) {
+        lastError_ = QStringLiteral("quick_check: ") + q.text(0);
+        sorun_ = Sorun::Bozuk;
+        return false;
+    }
+    q = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tablo});
+    QStringList var;
+    while (q.next()) var << q.text(0);
+    if (q.failed()) return false;
+    for (const QString& s : sütunlar) {
+        if (!var.contains(s)) {
+            sorun_ = Sorun::TabloYok;
+            lastError_ = QStringLiteral("no column %1 in %2").arg(s, tablo);
+            return false;
+        }
+    }
+    if (var.isEmpty()) {
+        sorun_ = Sorun::TabloYok;
+        lastError_ = QStringLiteral("no table ") + tablo;
+        return false;
+    }
     return true;
 }
 
@@ -269,6 +357,10 @@ void Database::close() {
 }
 
 bool Database::fail(const QString& what) {
+    if (db_) {
+        const int kod = sqlite3_extended_errcode(db_);
+        if (kod != SQLITE_OK) sorun_ = sorunTürü(kod);
+    }
     lastError_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
     return false;
 }
@@ -290,7 +382,7 @@ Query Database::query(const QString& sql, const QVariantList& params) {
         sqlite3_finalize(stmt);
         return {};
     }
-    return Query(stmt);
+    return Query(stmt, this);
 }
 
 bool Database::exec(const QString& sql, const QVariantList& params) {
@@ -299,7 +391,10 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     int rc;
     while ((rc = sqlite3_step(q.stmt_)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) return fail(QStringLiteral("step"));
+    if (rc != SQLITE_DONE) {
+        sorun_ = sorunTürü(rc);
+        return fail(QStringLiteral("step"));
+    }
     return true;
 }
 
@@ -338,9 +433,9 @@ QString Database::jetDdlToSqlite(const QString& jet) {
     static const QRegularExpression memo(QStringLiteral("\\bMEMO\\b"), QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression date(QStringLiteral("\\bDATE\\b"), QRegularExpression::CaseInsensitiveOption);
     s.replace(autoKey, QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
-    s.replace(text, QStringLiteral("TEXT COLLATE TRNOCASE"));
-    s.replace(memo, QStringLiteral("TEXT COLLATE TRNOCASE"));
-    s.replace(date, QStringLiteral("TEXT COLLATE TRNOCASE"));
+    s.replace(text, QStringLiteral("TEXT"));
+    s.replace(memo, QStringLiteral("TEXT"));
+    s.replace(date, QStringLiteral("TEXT"));
     return s;
 }
 
@@ -349,6 +444,8 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
         if (error) *error = e;
         return false;
     };
+    const QString ddlText = jetDdlToSqlite(jetCreateTable);
+    if (!yalnızYerleşikSıralama(ddlText)) return report(QStringLiteral("schema names a collation of its own"));
     if (QFile::exists(path) && !QFile::remove(path)) return report(QStringLiteral("cannot replace file"));
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -357,8 +454,9 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
         sqlite3_close(db);
         return report(e);
     }
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     registerTurkish(db);
-    QByteArray ddl = jetDdlToSqlite(jetCreateTable).toUtf8();
+    QByteArray ddl = ddlText.toUtf8();
     char* msg = nullptr;
     rc = sqlite3_exec(db, ddl.constData(), nullptr, nullptr, &msg);
     QString e = msg ? QString::fromUtf8(msg) : QString();

@@ -2,14 +2,19 @@
 // The database engine: one SQLite connection per file, statements with bound
 // parameters only, Turkish case rules for comparison, ordering and LIKE.
 //
-// Every text column is declared COLLATE TRNOCASE, so '=', DISTINCT and
-// ORDER BY follow Turkish dictionary order without regard to letter case, and
-// like() folds Turkish case (I↔ı, İ↔i) with '%' and '_' as wildcards.
+// Every connection registers the collation TRNOCASE (Turkish dictionary
+// order without regard to letter case) and like() (Turkish case folded, '%'
+// and '_' wildcards). No schema ever declares TRNOCASE, so that standard
+// SQLite tools read and write every file: the statements that compare or
+// order text name it ("ORDER BY ŞairinAdı COLLATE TRNOCASE"). Schema.h
+// rewrites files made when columns still declared it.
 //
 // Failures are reported to the caller (false / an invalid Query) and kept in
-// lastError(); no engine message ever reaches the user from here.
+// lastError() and sorun(); no engine message ever reaches the user from here,
+// but sorunMetni() gives the Turkish words for what failed.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -22,6 +27,28 @@ struct sqlite3_stmt;
 namespace velnora::db {
 
 class Database;
+
+// What an engine failure was, in the terms the user can act on. (Hidden from
+// moc, whose parser stops at some Turkish letters in an enumerator.)
+#ifndef Q_MOC_RUN
+enum class Sorun {
+    Yok,
+    Meşgul,            // another process holds the lock past the busy timeout
+    DiskDolu,          // SQLITE_FULL
+    SaltOkunur,        // read-only file or folder, no permission
+    VeritabanıDeğil,   // not a database file (garbage, zero bytes when read as a library)
+    Bozuk,             // damaged pages (the quick check failed)
+    TabloYok,          // a database, but without the expected table and columns
+    Diğer,
+};
+#endif
+// Turkish words for the failure ("disk dolu"), for "Hata: ...: <metin>".
+QString sorunMetni(Sorun s);
+// The kind of an SQLite (extended) result code.
+Sorun sorunTürü(int sqliteKodu);
+// The file cannot be read as what it should be: never show it as empty,
+// never overwrite it.
+inline bool okunamaz(Sorun s) { return s == Sorun::VeritabanıDeğil || s == Sorun::Bozuk || s == Sorun::TabloYok; }
 
 // A running SELECT (or any statement): step with next(), read columns as text.
 class Query {
@@ -49,8 +76,10 @@ public:
 
 private:
     friend class Database;
-    Query(sqlite3_stmt* s) : stmt_(s) {}
+    Query(sqlite3_stmt* s, Database* db) : stmt_(s), db_(db) {}
+    void failedWith(int rc);
     sqlite3_stmt* stmt_ = nullptr;
+    Database* db_ = nullptr;   // told the failure's kind
     bool failed_ = false;
 };
 
@@ -61,12 +90,24 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens an existing file (never creates one). Closes any earlier connection.
-    bool open(const QString& path);
+    // How long a statement waits for another process's lock before it
+    // fails as Sorun::Meşgul.
+    static constexpr int kMeşgulBekleme = 5000;   // ms
+
+    // Opens an existing file (never creates one). Closes any earlier
+    // connection. A read-only connection never changes the file.
+    bool open(const QString& path, bool salt_okunur = false);
+    // A quick integrity check of the open file (PRAGMA quick_check) and the
+    // presence of table with at least these columns. On failure sorun() is
+    // Bozuk or TabloYok (or VeritabanıDeğil).
+    bool sağlamMı(const QString& tablo, const QStringList& sütunlar);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
+    // The kind of the last failure (open, statement, commit).
+    Sorun sorun() const { return sorun_; }
+    void sorunBelirle(Sorun s) { sorun_ = s; }
 
     // Runs a statement that returns no rows. False on any failure.
     bool exec(const QString& sql, const QVariantList& params = {});
@@ -89,7 +130,9 @@ public:
 
     // Creates a new database file holding one table from a Jet-style CREATE
     // TABLE statement (AUTOINCREMENT, TEXT(n), MEMO, DATE), replacing any file
-    // of that name. The statement is translated by jetDdlToSqlite().
+    // of that name; the file is private to the user (0600). The statement is
+    // translated by jetDdlToSqlite(); one that still names a collation of
+    // ours is refused (see Schema.h).
     static bool createFile(const QString& path, const QString& jetCreateTable, QString* error = nullptr);
     static QString jetDdlToSqlite(const QString& jetCreateTable);
 
@@ -99,10 +142,12 @@ public:
     sqlite3* handle() const { return db_; }
 
 private:
+    friend class Query;
     bool fail(const QString& what);
     sqlite3* db_ = nullptr;
     QString path_;
     QString lastError_;
+    Sorun sorun_ = Sorun::Yok;
 };
 
 // Rolls back unless commit() was called.

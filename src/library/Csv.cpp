@@ -9,15 +9,37 @@ constexpr char16_t kDeğiştirme = 0xFFFD;  // what the decoder puts for bytes t
 
 CsvOkuyucu::CsvOkuyucu(QIODevice& giriş) : giriş_(giriş) {}
 
+namespace {
+// True when the bytes end inside a UTF-8 character (a lead byte without all
+// of its continuation bytes).
+bool yarımBiter(const QByteArray& b) {
+    for (qsizetype i = b.size() - 1, geri = 1; i >= 0 && geri <= 4; --i, ++geri) {
+        const auto c = uchar(b[i]);
+        if ((c & 0xC0) == 0x80) continue;   // a continuation byte
+        const int gerekli = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return gerekli > geri;
+    }
+    return false;
+}
+}  // namespace
+
 bool CsvOkuyucu::doldur() {
     QByteArray ham = giriş_.read(kParça);
-    if (ham.isEmpty()) return false;
+    if (ham.isEmpty()) {
+        yarımKarakter_ = yarımBiter(son_);
+        return false;
+    }
+    son_ = ham.right(4);
     tampon_ = çözücü_.decode(ham);
     konum_ = 0;
     return !tampon_.isEmpty() || doldur();  // a chunk may end inside a character
 }
 
 bool CsvOkuyucu::karakterAl(QChar& c) {
+    if (++kayıtBoyu_ > kEnBüyükKayıt) {
+        taştı_ = true;
+        return false;
+    }
     if (konum_ >= tampon_.size() && !doldur()) return false;
     c = tampon_.at(konum_++);
     return true;
@@ -31,6 +53,18 @@ CsvOkuyucu::Sonuç CsvOkuyucu::hataVer(const QString& açıklama, int satır) {
 
 CsvOkuyucu::Sonuç CsvOkuyucu::sonraki(QStringList& alanlar) {
     if (!hata_.isEmpty()) return Sonuç::Hata;
+    kayıtBoyu_ = 0;
+    const Sonuç s = oku(alanlar);
+    if (s == Sonuç::Hata) return s;
+    if (taştı_)
+        return hataVer(QStringLiteral("kayıt çok uzun (%1 MB sınırı aşıldı; satır sonu yok mu?)")
+                           .arg(kEnBüyükKayıt / (1024 * 1024)),
+                       kayıtSatırı_ ? kayıtSatırı_ : satır_);
+    if (yarımKarakter_) return hataVer(QStringLiteral("geçerli UTF-8 metin değil (dosya yarım bir harfle bitiyor)"), satır_);
+    return s;
+}
+
+CsvOkuyucu::Sonuç CsvOkuyucu::oku(QStringList& alanlar) {
     alanlar.clear();
     QChar c;
     // A line end: CR LF, LF or CR, counted once.

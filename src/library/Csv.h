@@ -16,6 +16,10 @@ class CsvOkuyucu {
 public:
     explicit CsvOkuyucu(QIODevice& giriş);
 
+    // A record longer than this (in characters) is refused: a file without
+    // line ends (/dev/zero) must end with an error, not exhaust memory.
+    static constexpr qsizetype kEnBüyükKayıt = 64 * 1024 * 1024;
+
     enum class Sonuç { Kayıt, Son, Hata };
     // Reads the next record. Lines holding nothing are skipped. On Hata,
     // hata() says what is wrong (Turkish) and reading stops.
@@ -25,6 +29,7 @@ public:
     const QString& hata() const { return hata_; }
 
 private:
+    Sonuç oku(QStringList& alanlar);
     bool doldur();            // more text into the buffer; false at the end
     bool karakterAl(QChar& c);
     void geriVer() { --konum_; }
@@ -35,6 +40,10 @@ private:
     QString tampon_;
     qsizetype konum_ = 0;
     int satır_ = 1;
+    qsizetype kayıtBoyu_ = 0;
+    bool taştı_ = false;        // the record passed kEnBüyükKayıt
+    bool yarımKarakter_ = false;  // the input ended inside a UTF-8 character
+    QByteArray son_;            // the last bytes read, to see a cut-off character
     int kayıtSatırı_ = 0;
     QString hata_;
 };

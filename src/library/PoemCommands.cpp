@@ -31,16 +31,16 @@ KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo) {
 }
 
 bool şairinŞiirleriniSil(ŞiirVeriTabanı& vt, const QString& şair) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞairinAdı = ? AND ŞiirGrup <> ?"),
+    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞairinAdı = ? COLLATE TRNOCASE AND ŞiirGrup <> ? COLLATE TRNOCASE"),
                         {şair, kBenimŞiirlerim});
 }
 
 bool tümŞiirleriSil(ŞiirVeriTabanı& vt) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirGrup <> ?"), {kBenimŞiirlerim});
+    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirGrup <> ? COLLATE TRNOCASE"), {kBenimŞiirlerim});
 }
 
 bool şairAdınıDeğiştir(ŞiirVeriTabanı& vt, const QString& eski, const QString& yeni) {
-    return vt.db().exec(QStringLiteral("UPDATE tblŞiir SET ŞairinAdı = ? WHERE ŞairinAdı = ?"), {yeni, eski});
+    return vt.db().exec(QStringLiteral("UPDATE tblŞiir SET ŞairinAdı = ? WHERE ŞairinAdı = ? COLLATE TRNOCASE"), {yeni, eski});
 }
 
 }  // namespace velnora::library

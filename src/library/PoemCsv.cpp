@@ -51,11 +51,23 @@ constexpr int kKullanılmaz = -1;
 
 AktarımSonucu hata(int satır, const QString& açıklama) { return {false, 0, satır, açıklama}; }
 
+// English header names match without regard to English letter case
+// ("TITLE"): Turkish folding would turn its I into ı.
+bool İngilizceAdMı(const QString& başlık, const char* ad) {
+    const QLatin1String a(ad);
+    if (başlık.size() != a.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const char16_t c = başlık[i].unicode();
+        if (c > 0x7F || (c | 0x20) != (a[i].unicode() | 0x20)) return false;
+    }
+    return true;
+}
+
 // The tblŞiir column index of a header, kKullanılmaz for an ignored one,
 // or nothing for an unknown name.
 std::optional<int> sütunSırası(const QString& başlık) {
     for (const Başlık& b : kBaşlıklar)
-        if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad)) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
+        if (İngilizceAdMı(başlık, b.ad) || tr::equalsNoCase(başlık, QString::fromUtf8(b.sütun)))
             return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
     for (const Başlık& b : kDefter)
         if (tr::equalsNoCase(başlık, QString::fromUtf8(b.ad))) return int(şiirSütunları().indexOf(QString::fromUtf8(b.sütun)));
@@ -139,7 +151,12 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     }
 
     ŞiirVeriTabanı::TopluEkleme toplu(vt);
-    if (!toplu.hazır()) return hata(0, QStringLiteral("şiir veritabanına yazılamıyor"));
+    // Says what failed: busy, disk full, read-only...
+    auto yazmaHatası = [&](int satır, const QString& ne) {
+        const QString neden = db::sorunMetni(vt.db().sorun());
+        return hata(satır, neden.isEmpty() ? ne : ne + QStringLiteral(": ") + neden);
+    };
+    if (!toplu.hazır()) return yazmaHatası(0, QStringLiteral("şiir veritabanına yazılamıyor"));
     QStringList değerler;
     for (;;) {
         const CsvOkuyucu::Sonuç sonuç = okuyucu.sonraki(alanlar);
@@ -158,9 +175,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         const Şiir ş = Şiir::değerlerden(değerler);
         if (const QString h = defterHatası(ş); !h.isEmpty()) return hata(okuyucu.satır(), h);
         if (!toplu.ekle(ş, true))
-            return hata(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
+            return yazmaHatası(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
     }
-    if (!toplu.bitir()) return hata(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
+    if (!toplu.bitir()) return yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
     return {true, toplu.eklenen(), 0, {}};
 }
 

@@ -1,5 +1,6 @@
 #include "library/PoemDatabase.h"
 
+#include "db/Schema.h"
 #include "shell/DataPaths.h"
 
 #include <QDate>
@@ -39,8 +40,8 @@ const std::array<Alan, 9> kİsteğeBağlı{&Şiir::ŞiirKitap, &Şiir::ŞiirGrup
                                        &Şiir::ŞiirPuan,  &Şiir::ŞiirinKonusu, &Şiir::ŞiirTür,
                                        &Şiir::Şiir2,     &Şiir::Şiir3,        &Şiir::ŞiirinÇevireni};
 
-// Poet lists and a poet's poems select by name; the index keeps both (and
-// the row count) from reading every poem text.
+// The row count reads this narrow index instead of every poem text. (It is a
+// plain index: one declaring TRNOCASE would lock standard tools out.)
 const QString kŞairDizini =
     QStringLiteral("CREATE INDEX IF NOT EXISTS idxŞairinAdı ON tblŞiir (ŞairinAdı)");
 
@@ -134,12 +135,12 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
             oluşturuldu = ŞiirVeriTabanıOluştur() || oluşturuldu;
             continue;
         }
-        // A file that opens but holds no poem table is not a poem library.
-        if (db_.open(yol_) && db_.query(QStringLiteral("SELECT 1 FROM tblŞiir LIMIT 0")).isValid()) {
+        if (açVeDenetle(false)) {
+            // A file of an earlier version is made readable by standard tools;
+            // should that fail, the file is as it was and still reads here.
+            db::özelSıralamayıKaldır(db_, shell::yollar().yedek);
             db_.exec(kŞairDizini);  // files made elsewhere lack it; read-only ones keep working without
             sonuç = oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
-        } else {
-            kapat();
         }
         break;
     }
@@ -157,7 +158,22 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
         return ŞiirVeriTabanıAç() == AçmaSonucu::Başarısız ? AçKapatSonucu::Başarısız
                                                            : AçKapatSonucu::OluşturulupAçıldı;
     }
-    return db_.open(yol_) ? AçKapatSonucu::Açıldı : AçKapatSonucu::Başarısız;
+    return açVeDenetle(false) ? AçKapatSonucu::Açıldı : AçKapatSonucu::Başarısız;
+}
+
+bool ŞiirVeriTabanı::açVeDenetle(bool saltOkunur) {
+    sorun_ = db::Sorun::Yok;
+    if (db_.open(yol_, saltOkunur) && db_.sağlamMı(QStringLiteral("tblŞiir"), şiirSütunları())) return true;
+    sorun_ = db_.sorun() == db::Sorun::Yok ? db::Sorun::Diğer : db_.sorun();
+    kapat();
+    return false;
+}
+
+bool ŞiirVeriTabanı::okumakİçinAç() { return açVeDenetle(true); }
+
+QString ŞiirVeriTabanı::okunamıyorMesajı() const {
+    return QStringLiteral("Şiir kitaplığı okunamıyor: %1 (%2). Dosya değiştirilmedi.")
+        .arg(yol_, db::sorunMetni(sorun_));
 }
 
 // ---- reads -----------------------------------------------------------------
@@ -168,20 +184,22 @@ qint64 ŞiirVeriTabanı::şiirSayısı() {
 }
 
 qint64 ŞiirVeriTabanı::şairSayısı() {
-    db::Query q = db_.query(QStringLiteral("SELECT COUNT(DISTINCT ŞairinAdı) FROM tblŞiir"));
+    db::Query q = db_.query(QStringLiteral("SELECT COUNT(DISTINCT ŞairinAdı COLLATE TRNOCASE) FROM tblŞiir"));
     return q.next() ? q.integer(0) : -1;
 }
 
 QStringList ŞiirVeriTabanı::şairler() {
     QStringList l;
-    db::Query q = db_.query(QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir ORDER BY ŞairinAdı"));
+    db::Query q = db_.query(QStringLiteral("SELECT DISTINCT ŞairinAdı COLLATE TRNOCASE FROM tblŞiir "
+                                           "ORDER BY ŞairinAdı COLLATE TRNOCASE"));
     while (q.next()) l << q.text(0);
     return l;
 }
 
 std::vector<Şiir> ŞiirVeriTabanı::şairinŞiirleri(const QString& şair) {
     std::vector<Şiir> l;
-    db::Query q = db_.query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞairinAdı = ? ORDER BY ŞiirinAdı ASC"),
+    db::Query q = db_.query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞairinAdı = ? COLLATE TRNOCASE "
+                                           "ORDER BY ŞiirinAdı COLLATE TRNOCASE ASC"),
                             {şair});
     while (q.next()) l.push_back(Şiir::satırdan(q));
     return l;

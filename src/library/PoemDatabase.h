@@ -98,7 +98,23 @@ public:
     // Opens the file, creating it when missing. A failed creation is retried
     // until VTOluşturmaDenemesi reaches 3 (two creations), then it gives up.
     // The attempt counter is 0 again afterwards.
+    // An existing file is checked first (PRAGMA quick_check, tblŞiir with
+    // its columns); one that fails is Başarısız, left untouched (never
+    // replaced by a new file), and okunamıyor() tells it apart. A file made
+    // by an earlier version (columns declaring TRNOCASE) is rewritten once,
+    // a copy kept in Veri/Yedek/.
     AçmaSonucu ŞiirVeriTabanıAç();
+    // Opens an existing file read-only after the same check: nothing is
+    // created, migrated or indexed (velnora-cli stats and search).
+    bool okumakİçinAç();
+
+    // Why the last opening failed; Sorun::Yok after a success.
+    db::Sorun açmaSorunu() const { return sorun_; }
+    // The file is there but cannot be read as a poem library (damaged, not a
+    // database, no tblŞiir): show no library and offer nothing that would
+    // write to it. okunamıyorMesajı() is the Turkish text for the user.
+    bool okunamıyor() const { return db::okunamaz(sorun_); }
+    QString okunamıyorMesajı() const;
     int VTOluşturmaDenemesi() const { return deneme_; }
 
     enum class AçKapatSonucu { Kapatıldı, Açıldı, OluşturulupAçıldı, Başarısız };
@@ -152,9 +168,12 @@ public:
     };
 
 private:
+    bool açVeDenetle(bool saltOkunur);
+
     QString yol_;
     db::Database db_;
     int deneme_ = 0;
+    db::Sorun sorun_ = db::Sorun::Yok;
 };
 
 }  // namespace velnora::library

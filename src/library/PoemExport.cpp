@@ -1,5 +1,7 @@
 #include "library/PoemExport.h"
 
+#include "shell/DataPaths.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -27,7 +29,7 @@ bool dosyayaYaz(const QString& dosya, const QString& metin) {
     QSaveFile f(dosya);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray veri = metin.toUtf8();
-    return f.write(veri) == veri.size() && f.commit();
+    return f.write(veri) == veri.size() && f.commit() && shell::özelDosya(dosya);
 }
 
 ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {
@@ -64,7 +66,7 @@ QString şiirListesiMetni(const QString& şair, const std::vector<ListeŞiiri>& 
 
 ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya) {
     return yaz(vt.db().query(QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir "
-                                            "WHERE ŞairinAdı = ? ORDER BY ŞiirinAdı ASC"),
+                                            "WHERE ŞairinAdı = ? COLLATE TRNOCASE ORDER BY ŞiirinAdı COLLATE TRNOCASE ASC"),
                              {şair}),
                şair, dosya);
 }
@@ -72,7 +74,7 @@ ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair,
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
                              const QString& dosya) {
     const QString baş = QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir");
-    db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı"))
+    db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE"))
                                   : vt.db().query(baş + QStringLiteral(" WHERE ") + koşul, değerler);
     return yaz(std::move(q), {}, dosya);
 }

@@ -9,7 +9,7 @@ QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süz
     // A search condition reads every row anyway: a plain scan beats walking
     // the poet index with one table look-up per row (6x on 100,000 poems).
     const QString sql =
-        QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir NOT INDEXED WHERE (%1) ORDER BY ŞairinAdı").arg(süzgeç.koşul);
+        QStringLiteral("SELECT DISTINCT ŞairinAdı COLLATE TRNOCASE FROM tblŞiir NOT INDEXED WHERE (%1) ORDER BY ŞairinAdı COLLATE TRNOCASE").arg(süzgeç.koşul);
     QStringList şairler;
     db::Query q = vt.db().query(sql, süzgeç.değerler);
     while (q.next()) şairler << q.text(0);
@@ -17,20 +17,18 @@ QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süz
 }
 
 std::vector<ŞiirSatırı> listelenecekŞiirler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç, const QString& şair) {
-    // The name test with '=' folds letter case (the column's collation) and
-    // lets the poet index do the work; the exact comparison below then keeps
-    // only the stored form that was chosen.
+    // Only the stored form that was chosen: an exact test, which the poet
+    // index answers.
     QString sql = QStringLiteral("SELECT ŞiirinAdı, ŞiirSayıNo, ŞairinAdı FROM tblŞiir WHERE ŞairinAdı = ?");
     QVariantList değerler{şair};
     if (!süzgeç.hepsi) {
         sql += QStringLiteral(" AND (%1)").arg(süzgeç.koşul);
         değerler += süzgeç.değerler;
     }
-    sql += QStringLiteral(" ORDER BY ŞiirinAdı, ŞiirSayıNo");
+    sql += QStringLiteral(" ORDER BY ŞiirinAdı COLLATE TRNOCASE, ŞiirSayıNo");
     std::vector<ŞiirSatırı> satırlar;
     db::Query q = vt.db().query(sql, değerler);
-    while (q.next())
-        if (q.text(2) == şair) satırlar.push_back({q.text(0), q.text(1)});
+    while (q.next()) satırlar.push_back({q.text(0), q.text(1)});
     return satırlar;
 }
 

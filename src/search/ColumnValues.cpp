@@ -10,7 +10,8 @@ QStringList sütunDeğerleri(db::Database& db, const QString& sütun) {
     if (!aramaSütunuMu(sütun)) return out;
     // The name comes from the fixed list above, never from typed text.
     const QString col = QLatin1Char('"') + sütun + QLatin1Char('"');
-    db::Query q = db.query(QStringLiteral("SELECT DISTINCT %1 FROM tblŞiir WHERE %1 IS NOT NULL ORDER BY %1").arg(col));
+    db::Query q = db.query(QStringLiteral("SELECT DISTINCT %1 COLLATE TRNOCASE FROM tblŞiir WHERE %1 IS NOT NULL "
+                                          "ORDER BY %1 COLLATE TRNOCASE").arg(col));
     while (q.next()) out.append(q.text(0));
     return out;
 }

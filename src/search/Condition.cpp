@@ -39,22 +39,41 @@ QString Condition::text() const {
     return out + QStringLiteral("))");
 }
 
+namespace {
+
+// Items joined by op as a balanced tree: a flat chain of n terms nests n
+// deep, and the engine refuses expressions nested about 1000 deep, so a long
+// search would silently find nothing.
+QString balanced(const QStringList& items, qsizetype from, qsizetype to, const QString& op) {
+    if (to - from == 1) return items[from];
+    const qsizetype mid = from + (to - from) / 2;
+    return QLatin1Char('(') + balanced(items, from, mid, op) + op + balanced(items, mid, to, op) + QLatin1Char(')');
+}
+
+}  // namespace
+
 QString Condition::sql() const {
     if (matchesNothing()) return QStringLiteral("0");
     // Column names come only from the builders' fixed lists; quoting them is
     // for the engine's parser, not for safety.
     const QString col = QLatin1Char('"') + column_ + QLatin1Char('"');
-    QString out = QLatin1Char('(') + col + QStringLiteral(" IS NOT NULL AND (");
+    // AND binds tighter than OR: OR-groups of AND-chains, each balanced.
+    QStringList groups, chain;
     for (qsizetype i = 0; i < terms_.size(); ++i) {
         const Term& t = terms_[i];
-        if (i > 0) out += t.joiner == Joiner::And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
+        if (i > 0 && t.joiner != Joiner::And) {
+            groups << balanced(chain, 0, chain.size(), QStringLiteral(" AND "));
+            chain.clear();
+        }
         switch (t.test) {
-        case Test::Like: out += col + QStringLiteral(" LIKE ?"); break;
-        case Test::NotLike: out += col + QStringLiteral(" NOT LIKE ?"); break;
-        case Test::Equal: out += col + QStringLiteral(" = ? COLLATE TRNOCASE"); break;
+        case Test::Like: chain << col + QStringLiteral(" LIKE ?"); break;
+        case Test::NotLike: chain << col + QStringLiteral(" NOT LIKE ?"); break;
+        case Test::Equal: chain << col + QStringLiteral(" = ? COLLATE TRNOCASE"); break;
         }
     }
-    return out + QStringLiteral("))");
+    groups << balanced(chain, 0, chain.size(), QStringLiteral(" AND "));
+    return QLatin1Char('(') + col + QStringLiteral(" IS NOT NULL AND ") + balanced(groups, 0, groups.size(), QStringLiteral(" OR ")) +
+           QLatin1Char(')');
 }
 
 QVariantList Condition::params() const {

@@ -1,5 +1,8 @@
 #include "settings/SettingsStore.h"
 
+#include "shell/DataPaths.h"
+
+#include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
 
@@ -47,6 +50,8 @@ AyarDeposu::AyarDeposu()
                                      QStringLiteral("Velnora")))
 #endif
 {
+    // The settings hold the account digest: their folder is the user's only.
+    shell::özelKlasörHazırla(QFileInfo(s_->fileName()).absolutePath());
 }
 
 AyarDeposu::~AyarDeposu() = default;
@@ -65,7 +70,17 @@ void AyarDeposu::yaz(const QString& anahtar, const QString& değerAdı, const QS
     s_->setValue(yol(anahtar, değerAdı), metin);
 }
 
-void AyarDeposu::sil(const QString& anahtar, const QString& değerAdı) { s_->remove(yol(anahtar, değerAdı)); }
+void AyarDeposu::sil(const QString& anahtar, const QString& değerAdı) {
+    // QSettings::remove() takes a group of the same name with the value (an
+    // account named "Yazı" would take every "Yazı/..." setting): keep them.
+    const QString k = yol(anahtar, değerAdı);
+    QList<std::pair<QString, QVariant>> grup;
+    s_->beginGroup(k);
+    for (const QString& alt : s_->allKeys()) grup.append({alt, s_->value(alt)});
+    s_->endGroup();
+    s_->remove(k);
+    for (const auto& [alt, değer] : grup) s_->setValue(k + QLatin1Char('/') + alt, değer);
+}
 
 QStringList AyarDeposu::adlar(const QString& anahtar) const {
     if (!anahtar.isEmpty()) s_->beginGroup(anahtar);
@@ -77,6 +92,7 @@ QStringList AyarDeposu::adlar(const QString& anahtar) const {
 
 bool AyarDeposu::kaydet() {
     s_->sync();
+    if (QFileInfo::exists(s_->fileName())) shell::özelDosya(s_->fileName());
     return s_->status() == QSettings::NoError;
 }
 

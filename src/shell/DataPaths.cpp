@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -43,12 +44,19 @@ VeriYolları yollar() {
             base + QStringLiteral("Veri/Yedek/"), base + QStringLiteral("Veri/Fon/")};
 }
 
+bool özelKlasörHazırla(const QString& klasör) {
+    const QString yol = cleaned(klasör);
+    if (QFileInfo(yol).isDir()) return true;
+    if (!QDir().mkpath(QFileInfo(yol).absolutePath()) || !QDir().mkdir(yol)) return QFileInfo(yol).isDir();
+    return QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+bool özelDosya(const QString& dosya) { return QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner); }
+
 bool VeriKlasörleriniHazırla() {
     const VeriYolları y = yollar();
     bool ok = true;
-    for (const QString& d : {y.veri, y.şairResim, y.yedek, y.fon}) ok = QDir().mkpath(d) && ok;
-    QFile::setPermissions(y.veri, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    for (const QString& d : {y.program, y.veri, y.şairResim, y.yedek, y.fon}) ok = özelKlasörHazırla(d) && ok;
     return ok;
 }
 

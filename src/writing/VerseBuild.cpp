@@ -26,19 +26,50 @@ YapımSonucu başarısız(const QString& ne) {
     return s;
 }
 
+QString dizelerYazılamadı(const db::Database& db) {
+    const QString neden = db::sorunMetni(db.sorun());
+    return QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı") +
+           (neden.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + neden + QLatin1Char('.'));
+}
+
+// The rows of the verse file now in place.
+YapımSonucu bitmişYapım(const İlerleme& ilerleme) {
+    YapımSonucu sonuç;
+    if (YazVeriTabanıAç()) sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
+    else sonuç.dizeSayısı = -1;
+    sonuç.başarılı = sonuç.dizeSayısı >= 0;
+    if (!sonuç.başarılı) sonuç.hata = QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı.");
+    YazVeriTabanıKapat();
+    if (ilerleme) ilerleme(1000);
+    return sonuç;
+}
+
+// A build into a new file beside the old one, put in place when complete.
+YapımSonucu yeniDosyayaYap(const std::function<bool(db::Database&)>& yaz, const İlerleme& ilerleme) {
+    YeniYazDosyası yeni;
+    if (!yeni.hazır())
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı: ") + yeni.hata());
+    if (!yaz(yeni.db())) return başarısız(dizelerYazılamadı(yeni.db()));
+    QString hata;
+    if (!yeni.yerineKoy(&hata))
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) yerine konamadı: ") + hata);
+    return bitmişYapım(ilerleme);
+}
+
 // Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
 bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& seçim, const QString& yol,
                         const İlerleme& ilerleme) {
     QString sql = QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir");
     QVariantList değerler;
     if (seçim.hepsi) {
-        sql += QStringLiteral(" ORDER BY ŞairinAdı");
+        sql += QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE");
     } else {
         sql += QStringLiteral(" WHERE ") + seçim.koşul;
         değerler = seçim.değerler;
     }
     QFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    shell::özelDosya(yol);
     const qint64 toplam = ilerleme ? şiirDb.count(sql, değerler) : 0;
     // A selection that cannot run reads no poem: the file is left empty.
     db::Query q = şiirDb.query(sql, değerler);
@@ -86,22 +117,12 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
     if (!şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme))
         return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
     library::şiirlerDosyasıYazıldı(dosya);   // emptied again when the program ends
-    QString hata;
-    if (!YazVeriTabanıOluştur(&hata) || !YazVeriTabanıAç(&hata))
-        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı."));
-    YapımSonucu sonuç;
-    {
-        DizeEkleyici ekleyici(yazBağlantısı());
-        if (!ekleyici.hazır() || !dosyadanDizeleriAl(dosya, ekleyici, ilerleme) || !ekleyici.bitir()) {
-            YazVeriTabanıKapat();
-            return başarısız(QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı."));
-        }
-    }
-    sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
-    sonuç.başarılı = sonuç.dizeSayısı >= 0;
-    YazVeriTabanıKapat();
-    if (ilerleme) ilerleme(1000);
-    return sonuç;
+    return yeniDosyayaYap(
+        [&](db::Database& db) {
+            DizeEkleyici ekleyici(db);
+            return ekleyici.hazır() && dosyadanDizeleriAl(dosya, ekleyici, ilerleme) && ekleyici.bitir();
+        },
+        ilerleme);
 }
 
 QStringList kutuSatırları(const QString& metin) {
@@ -109,38 +130,44 @@ QStringList kutuSatırları(const QString& metin) {
     return metin.split(satırSonu);
 }
 
-YapımSonucu ŞiirleriYavaşYaz(bool yeniVeriTabanı, ŞiirGezgini& gezgin) {
-    QString hata;
-    if (yeniVeriTabanı && !YazVeriTabanıOluştur(&hata))
-        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) oluşturulamadı."));
-    if (!yazBağlantısı().isOpen() && !YazVeriTabanıAç(&hata))
-        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı."));
-    bool yazıldı = true;
-    {
-        DizeEkleyici ekleyici(yazBağlantısı());
-        yazıldı = ekleyici.hazır();
-        const int şairler = yazıldı ? gezgin.şairSayısı() : 0;
-        for (int p = 0; p < şairler && yazıldı; ++p) {
-            gezgin.şairGöster(p);
-            const int şiirler = gezgin.şiirSayısı();
-            for (int i = 0; i < şiirler && yazıldı; ++i) {
-                gezgin.ilerleme(p, şiirler - 1 - i);
-                const std::optional<QString> metin = gezgin.şiirGöster(i);
-                if (!metin) continue;
-                for (const QString& satır : kutuSatırları(*metin)) {
-                    const QString t = satır.trimmed();
-                    if (dizeAlınır(t) && !ekleyici.ekle(t)) yazıldı = false;
-                }
+namespace {
+
+// Stores the lines of every poem the lists show. False on a write failure.
+bool dizeleriYaz(db::Database& db, ŞiirGezgini& gezgin) {
+    DizeEkleyici ekleyici(db);
+    bool yazıldı = ekleyici.hazır();
+    const int şairler = yazıldı ? gezgin.şairSayısı() : 0;
+    for (int p = 0; p < şairler && yazıldı; ++p) {
+        gezgin.şairGöster(p);
+        const int şiirler = gezgin.şiirSayısı();
+        for (int i = 0; i < şiirler && yazıldı; ++i) {
+            gezgin.ilerleme(p, şiirler - 1 - i);
+            const std::optional<QString> metin = gezgin.şiirGöster(i);
+            if (!metin) continue;
+            for (const QString& satır : kutuSatırları(*metin)) {
+                const QString t = satır.trimmed();
+                if (dizeAlınır(t) && !ekleyici.ekle(t)) yazıldı = false;
             }
         }
-        yazıldı = yazıldı && ekleyici.bitir();
     }
-    YapımSonucu sonuç;
-    sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
-    sonuç.başarılı = yazıldı && sonuç.dizeSayısı >= 0;
-    if (!yazıldı) sonuç.hata = QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı.");
+    return yazıldı && ekleyici.bitir();
+}
+
+}  // namespace
+
+YapımSonucu ŞiirleriYavaşYaz(bool yeniVeriTabanı, ŞiirGezgini& gezgin) {
+    if (yeniVeriTabanı) return yeniDosyayaYap([&](db::Database& db) { return dizeleriYaz(db, gezgin); }, {});
+    // Appending: one transaction, so a failure adds nothing.
+    QString hata;
+    if (!yazBağlantısı().isOpen() && !YazVeriTabanıAç(&hata))
+        return başarısız(QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı: ") + hata);
+    if (!dizeleriYaz(yazBağlantısı(), gezgin)) {
+        const QString ne = dizelerYazılamadı(yazBağlantısı());
+        YazVeriTabanıKapat();
+        return başarısız(ne);
+    }
     YazVeriTabanıKapat();
-    return sonuç;
+    return bitmişYapım({});
 }
 
 }  // namespace velnora::writing

@@ -1,10 +1,13 @@
 #include "writing/VerseDatabase.h"
 
+#include "db/Schema.h"
 #include "shell/DataPaths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <filesystem>
 
 namespace velnora::writing {
 
@@ -25,14 +28,46 @@ bool YazVeriTabanıOluştur(QString* hata) {
 bool YazVeriTabanıAç(QString* hata) {
     const QString yol = shell::yazVeriTabanıYolu();
     if (!QFile::exists(yol) && !YazVeriTabanıOluştur(hata)) return false;
-    if (!yazBağlantısı().open(yol)) {
-        if (hata) *hata = yazBağlantısı().lastError();
+    db::Database& db = yazBağlantısı();
+    if (!db.open(yol) || !db.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")})) {
+        if (hata) *hata = db::sorunMetni(db.sorun());
+        db.close();
         return false;
     }
+    // A file of an earlier version is made readable by standard tools once.
+    db::özelSıralamayıKaldır(db, shell::yollar().yedek);
     return true;
 }
 
 void YazVeriTabanıKapat() { yazBağlantısı().close(); }
+
+YeniYazDosyası::YeniYazDosyası() : yol_(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")) {
+    QDir().mkpath(QFileInfo(yol_).absolutePath());
+    if (!db::Database::createFile(yol_, QString::fromUtf8(kYazTablosuDdl), &hata_)) return;
+    if (!db_.open(yol_)) hata_ = db::sorunMetni(db_.sorun());
+}
+
+YeniYazDosyası::~YeniYazDosyası() {
+    db_.close();
+    if (!yerinde_) QFile::remove(yol_);
+}
+
+bool YeniYazDosyası::yerineKoy(QString* hata) {
+    if (!db_.isOpen()) return false;
+    db_.close();
+    const QString hedef = shell::yazVeriTabanıYolu();
+    if (yazBağlantısı().isOpen() && QFileInfo(yazBağlantısı().path()) == QFileInfo(hedef)) YazVeriTabanıKapat();
+    // rename() replaces the old file in one step; there is no moment without one.
+    std::error_code e;
+    std::filesystem::rename(std::filesystem::path(yol_.toStdU16String()), std::filesystem::path(hedef.toStdU16String()), e);
+    if (e) {
+        hata_ = QString::fromStdString(e.message());
+        if (hata) *hata = hata_;
+        return false;
+    }
+    yerinde_ = true;
+    return true;
+}
 
 qint64 dizeSayısı(db::Database& db) { return db.count(QStringLiteral("SELECT YazDize FROM tblYaz")); }
 

@@ -35,6 +35,30 @@ bool YazVeriTabanıAç(QString* hata = nullptr);
 // Closes the program's connection (nothing happens when it is closed).
 void YazVeriTabanıKapat();
 
+// A new verse file, built beside Veri/YazYaz.mdb and put in its place only
+// when complete: a build that fails (full disk, a kill) leaves the old file
+// as it was. The half-built file is removed unless yerineKoy() succeeded.
+class YeniYazDosyası {
+public:
+    YeniYazDosyası();
+    ~YeniYazDosyası();
+    YeniYazDosyası(const YeniYazDosyası&) = delete;
+    YeniYazDosyası& operator=(const YeniYazDosyası&) = delete;
+
+    bool hazır() const { return db_.isOpen(); }
+    db::Database& db() { return db_; }
+    // Closes the new file (and the program's connection) and renames it over
+    // YazYaz.mdb. False, with the old file untouched, when that fails.
+    bool yerineKoy(QString* hata = nullptr);
+    const QString& hata() const { return hata_; }
+
+private:
+    QString yol_;
+    db::Database db_;
+    QString hata_;
+    bool yerinde_ = false;
+};
+
 // Number of rows of tblYaz; -1 when it cannot be read.
 qint64 dizeSayısı(db::Database& db);
 

@@ -1,6 +1,6 @@
 #pragma once
 // The distinct verse lines of tblYaz held in memory, so that the writing
-// assistant answers "SELECT DISTINCT YazDize FROM tblYaz WHERE <condition>"
+// assistant answers "SELECT DISTINCT YazDize COLLATE TRNOCASE FROM tblYaz WHERE <condition>"
 // without asking the engine once per line.
 //
 // Lines are distinct as the engine's DISTINCT sees them (Turkish letter case

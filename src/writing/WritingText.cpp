@@ -1,5 +1,7 @@
 #include "writing/WritingText.h"
 
+#include "shell/DataPaths.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -7,7 +9,8 @@ namespace velnora::writing {
 
 bool BoşDosyaYaz(const QString& yol) {
     QFile f(yol);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("\r\n", 2) == 2 && f.flush();
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("\r\n", 2) == 2 && f.flush() &&
+           shell::özelDosya(yol);
 }
 
 QString YazMetniniOku(const QString& yol) {

@@ -36,6 +36,11 @@ class TestCliPoems : public QObject {
         return yol;
     }
 
+    static QByteArray dosyaİçeriği(const QString& yol) {
+        QFile f(yol);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
     QJsonObject stats() {
         const Çıktı ç = run({QStringLiteral("stats"), QStringLiteral("--json")});
         return ç.kod == 0 ? QJsonDocument::fromJson(ç.out.toUtf8()).object() : QJsonObject();
@@ -116,6 +121,35 @@ private Q_SLOTS:
         for (const char* dize : {"Bir dize", "İki dize", "Üç"})
             QVERIFY(db.exec(QStringLiteral("INSERT INTO tblYaz (YazDize) VALUES (?)"), {QString::fromUtf8(dize)}));
         QCOMPARE(stats(), (QJsonObject{{"poems", 50}, {"poets", 7}, {"verseLines", 3}}));
+    }
+
+    // A library that cannot be read is an error with a Turkish message, and
+    // the file stays exactly as it was; a sound one is read without a write.
+    void unreadableLibraryIsAnError() {
+        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Veri"))));
+        const QString yol = home.filePath(QStringLiteral("Veri/ŞiirŞiir.mdb"));
+        dosya(QStringLiteral("Veri/ŞiirŞiir.mdb"), QByteArray("bu bir veritabanı değil ").repeated(200));
+        const QByteArray önce = dosyaİçeriği(yol);
+        for (const QStringList& args : {QStringList{QStringLiteral("stats")},
+                                        QStringList{QStringLiteral("search"), QStringLiteral("--column"),
+                                                    QStringLiteral("Şiir1"), QStringLiteral("--text"), QStringLiteral("a")},
+                                        QStringList{QStringLiteral("import"), dosya(QStringLiteral("a.csv"), "poet,title,text\nA,B,C\n")}}) {
+            const Çıktı ç = run(args);
+            QCOMPARE(ç.kod, 1);
+            QVERIFY2(ç.err.startsWith(QStringLiteral("Hata: Şiir kitaplığı okunamıyor: ")), qPrintable(ç.err));
+            QVERIFY(ç.err.contains(QStringLiteral("dosya bir veritabanı değil")));
+        }
+        QCOMPARE(dosyaİçeriği(yol), önce);
+
+        QFile::remove(yol);
+        QCOMPARE(run({QStringLiteral("import"), home.filePath(QStringLiteral("a.csv"))}).kod, 0);
+        {
+            velnora::db::Database db;
+            QVERIFY(db.open(yol) && db.exec(QStringLiteral("DROP INDEX idxŞairinAdı")));
+        }
+        const QByteArray sağlam = dosyaİçeriği(yol);
+        QCOMPARE(stats(), (QJsonObject{{"poems", 1}, {"poets", 1}, {"verseLines", 0}}));
+        QCOMPARE(dosyaİçeriği(yol), sağlam);
     }
 
     void usageErrors_data() {

@@ -58,6 +58,9 @@ private Q_SLOTS:
         row("all words", {"--column", "Şiir1", "--text", "gül dal", "--all"}, "Zeki\n");
         row("phrase", {"--column", "Şiir1", "--text", "bir gül", "--phrase"}, "Çiğdem\n");
         row("apostrophe", {"--column", "Şiir1", "--text", "o'nun"}, "Ümit\n");
+        // Every column at once, as the README documents: "ırmak" is a poet and a text.
+        row("every column", {"--column", "Hepsi", "--text", "kış"}, "Cemal\n");
+        row("every column, two kinds", {"--column", "Hepsi", "--text", "Irmak zeki"}, "Irmak\nZeki\n");
         row("dotless I", {"--column", "ŞairinAdı", "--text", "ırmak"}, "Irmak\n");
         row("group", {"--column", "Şiir1", "--text", "gül -dal", "--group"}, "Çiğdem\nÜmit\n");
         row("group, nothing searchable", {"--column", "Şiir1", "--text", "+ -", "--group"}, "");

@@ -23,9 +23,9 @@ private Q_SLOTS:
         for (const char* ad : {"İlhan", "ilhan", "IRMAK", "ırmak", "Irmak", "irmak"})
             QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES (?)"), {QString::fromUtf8(ad)}));
         // İlhan = ilhan, IRMAK = ırmak = Irmak, irmak apart: three groups.
-        QCOMPARE(db.count(QStringLiteral("SELECT DISTINCT Ad FROM tblT")), 3);
-        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ?"), {QStringLiteral("ILHAN")}), 0);
-        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ?"), {QStringLiteral("İLHAN")}), 2);
+        QCOMPARE(db.count(QStringLiteral("SELECT DISTINCT Ad COLLATE TRNOCASE FROM tblT")), 3);
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ? COLLATE TRNOCASE"), {QStringLiteral("ILHAN")}), 0);
+        QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT WHERE Ad = ? COLLATE TRNOCASE"), {QStringLiteral("İLHAN")}), 2);
     }
 
     void orderIsTurkishAlphabetical() {
@@ -36,7 +36,7 @@ private Q_SLOTS:
                                 QStringLiteral("Şule"), QStringLiteral("su"), QStringLiteral("ödev"),
                                 QStringLiteral("Oya"), QStringLiteral("ğ"), QStringLiteral("gül")};
         for (const QString& w : words) db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES (?)"), {w});
-        auto q = db.query(QStringLiteral("SELECT Ad FROM tblT ORDER BY Ad"));
+        auto q = db.query(QStringLiteral("SELECT Ad FROM tblT ORDER BY Ad COLLATE TRNOCASE"));
         QStringList got;
         while (q.next()) got << q.text(0);
         QCOMPARE(got, (QStringList{QStringLiteral("Ceylan"), QStringLiteral("çiçek"), QStringLiteral("dal"),

@@ -53,6 +53,9 @@ private Q_SLOTS:
         QTest::newRow("line count after multi-line field")
             << QByteArray("\"a\r\nb\"\r\n\"c\" x\r\n") << K{{"a\r\nb"}, {"HATA 3"}};
         QTest::newRow("not UTF-8") << QByteArray("a\r\nKad\xFDk\xF6y\r\n") << K{{"a"}, {"HATA 2"}};
+        QTest::newRow("cut-off character at the end") << QByteArray("a\nmetin \xc5") << K{{"a"}, {"HATA 2"}};
+        QTest::newRow("cut-off 3-byte character at the end") << QByteArray("a\nb\n\xe2\x80") << K{{"a"}, {"b"}, {"HATA 3"}};
+        QTest::newRow("whole character at the end") << QByteArray("a\nmetin \xc5\x9f") << K{{"a"}, {"metin ş"}};
     }
     void reader() {
         QFETCH(QByteArray, veri);
@@ -69,6 +72,17 @@ private Q_SLOTS:
             const QByteArray veri = csvSatırı({uzun, QStringLiteral("son")}).toUtf8() + "a,b\r\n";
             QCOMPARE(oku(veri), (QList<QStringList>{{uzun, QStringLiteral("son")}, {"a", "b"}}));
         }
+    }
+
+    // A record without an end stops at the cap with an error naming its line.
+    void endlessRecordIsRefused() {
+        QFile sıfır(QStringLiteral("/dev/zero"));
+        QVERIFY(sıfır.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        CsvOkuyucu okuyucu(sıfır);
+        QStringList alanlar;
+        QCOMPARE(okuyucu.sonraki(alanlar), CsvOkuyucu::Sonuç::Hata);
+        QCOMPARE(okuyucu.satır(), 1);
+        QVERIFY(okuyucu.hata().startsWith(QStringLiteral("kayıt çok uzun (64 MB")));
     }
 
     // What the generator writes, the reader reads back unchanged.

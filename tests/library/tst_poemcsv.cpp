@@ -31,7 +31,7 @@ private Q_SLOTS:
 
     void columnNamesOfTheTableAreHeadersToo() {
         const AktarımSonucu s = aktar(
-            "ŞiirSayıNo,ŞairinAdı,ŞiirinAdı,Şiir1,ŞiirOkunma,ŞiirGrup,NOTE, Kind \r\n"
+            "ŞiirSayıNo,ŞairinAdı,TITLE,Şiir1,ŞiirOkunma,ŞiirGrup,NOTE, Kind \r\n"
             "77,Nâzım Hikmet,Kız Çocuğu,\"Kapıları çalan benim\r\nkapıları birer birer.\",12,,bir not,Lirik Şiir\r\n");
         QVERIFY2(s.başarılı, qPrintable(s.hata));
         QCOMPARE(s.eklenen, 1);

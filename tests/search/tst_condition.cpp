@@ -183,6 +183,12 @@ void TestCondition::finds_data() {
     row("all words", "arama", "010100", "ali oğlu", {"Ali Velioğlu"});
     row("one of the words", "arama", "000010", "irmak gül", {"Gül ve Bahar", "GÜLÜN ADI", "irmak"});
     row("empty text finds nothing", "arama", "000100", "", {});
+    // Beyond the engine's expression depth (about 1000): the same answer as the short form.
+    row("1,200 terms, any", "arama", "000100", QStringLiteral("gül ").repeated(1200), {"Gül ve Bahar", "GÜLÜN ADI"});
+    row("1,200 terms, all", "arama", "010100", QStringLiteral("ali ").repeated(1200) + QStringLiteral("oğlu"),
+        {"Ali Velioğlu"});
+    row("group: 1,200 terms", "grup", "000100", QStringLiteral("ırmak gül +ve ").repeated(400),
+        {"Gül ve Bahar", "IRMAK"});
     row("group: must not", "grup", "000100", "gül -bahar", {"GÜLÜN ADI"});
     row("group: AND binds before OR", "grup", "000100", "ırmak gül +ve",
         {"Gül ve Bahar", "IRMAK"});

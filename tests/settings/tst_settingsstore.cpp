@@ -46,6 +46,16 @@ private slots:
         QCOMPARE(AyarDeposu().adlar(kÜstAnahtar), QStringList{QStringLiteral("hesap")});
     }
 
+    // Deleting a value named like a group (an account "Yazı") deletes that
+    // value only.
+    void deletingAValueKeepsTheGroupOfItsName() {
+        QVERIFY(AyarYaz(QString(), QStringLiteral("Yazı"), QStringLiteral("özet")));
+        QVERIFY(AyarYaz(QStringLiteral("Yazı"), QStringLiteral("txtEfekt.Text"), QStringLiteral("7")));
+        QVERIFY(AyarSil(QString(), QStringLiteral("Yazı")));
+        QCOMPARE(AyarOku(QString(), QStringLiteral("Yazı")), QString());
+        QCOMPARE(AyarOku(QStringLiteral("Yazı"), QStringLiteral("txtEfekt.Text")), QStringLiteral("7"));
+    }
+
     void storedForms() {
         QCOMPARE(renkYazısı(0xFFFFFFFF), QStringLiteral("16777215"));
         QCOMPARE(renkYazısı(0xFF0000FF), QStringLiteral("16711680"));   // blue is the high byte

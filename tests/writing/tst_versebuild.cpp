@@ -10,7 +10,11 @@
 #include "writing/VerseDatabase.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace velnora;
 using namespace velnora::writing;
@@ -140,6 +144,28 @@ private Q_SLOTS:
         QCOMPARE(tablodakiDizeler(), birKez + birKez);
         QVERIFY(!yazBağlantısı().isOpen());
         QCOMPARE(ŞiirleriYavaşYaz(true, l).dizeSayısı, 3);
+    }
+
+    // A build that fails half-way (here a file size limit, as a full disk)
+    // says so and leaves the old verse file as it was, with nothing beside it.
+    void failedBuildKeepsTheOldFile() {
+        SahteListeler küçük;
+        küçük.şairler = {{QStringLiteral("eski dize\nbir dize daha")}};
+        QVERIFY(ŞiirleriYavaşYaz(true, küçük).başarılı);
+        SahteListeler büyük;
+        büyük.şairler = {{QStringLiteral("uzun bir dize %1 ılık rüzgâr esiyor bahçede\n").repeated(20000)}};
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit önce{};
+        getrlimit(RLIMIT_FSIZE, &önce);
+        rlimit sınır = önce;
+        sınır.rlim_cur = 256 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &sınır), 0);
+        const YapımSonucu s = ŞiirleriYavaşYaz(true, büyük);
+        setrlimit(RLIMIT_FSIZE, &önce);
+        QVERIFY(!s.başarılı);
+        QVERIFY(s.hata.startsWith(QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı")));
+        QCOMPARE(tablodakiDizeler(), (QStringList{QStringLiteral("eski dize"), QStringLiteral("bir dize daha")}));
+        QVERIFY(!QFile::exists(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")));
     }
 
     void boxLinesSplitAtEveryLineEnd() {

@@ -1,5 +1,5 @@
 // The in-memory verse index must answer exactly what the engine answers for
-// "SELECT DISTINCT YazDize FROM tblYaz WHERE <condition>", rows and order.
+// "SELECT DISTINCT YazDize COLLATE TRNOCASE FROM tblYaz WHERE <condition>", rows and order.
 
 #include "common/TestHome.h"
 #include "search/ConditionBuilder.h"
@@ -38,7 +38,7 @@ QString rastgeleMetin(QRandomGenerator& r, int enAz, int enÇok) {
 
 QStringList motorunCevabı(db::Database& db, const Condition& k) {
     QStringList out;
-    db::Query q = db.query(QStringLiteral("SELECT DISTINCT YazDize FROM tblYaz WHERE ") + k.sql(), k.params());
+    db::Query q = db.query(QStringLiteral("SELECT DISTINCT YazDize COLLATE TRNOCASE FROM tblYaz WHERE ") + k.sql(), k.params());
     while (q.next()) out << q.text(0);
     return out;
 }
