@@ -1,6 +1,7 @@
 // velnora-cli add-doc, export-doc and export, run as a user would: a poem
 // out as a document and back in, a library out as CSV and into a fresh home.
 
+#include "common/CipherSample.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 
@@ -147,7 +148,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(ev() + QStringLiteral("/Veri/ŞiirŞiir.mdb")));   // not created by a read
 
         Şiir kilitli = dolu();
-        kilitli.Şiir1 = QStringLiteral("ABCDEFGHIJKLMNOP<e");
+        kilitli.Şiir1 = test::kÖrnekŞifreli;
         const qint64 no = kütüphane(ev())->ekle(kilitli);
         Çıktı ç = run({QStringLiteral("export-doc"), QStringLiteral("--id"), QString::number(no)}, ev());
         QCOMPARE(ç.kod, 1);
@@ -174,7 +175,7 @@ private Q_SLOTS:
                                                  "WHERE ŞiirSayıNo % 4 = 0")));
             QVERIFY(vt->ekle(dolu()) > 0);
             Şiir kilitli = dolu();
-            kilitli.Şiir1 = QStringLiteral("ABCDEFGHIJKLMNOP<e");
+            kilitli.Şiir1 = test::kÖrnekŞifreli;
             QVERIFY(vt->ekle(kilitli) > 0);
         }
         const Çıktı dışa = run({QStringLiteral("export")}, ev());
