@@ -64,7 +64,7 @@ void ProgramıKapat() {
     frmAL::kaldır();
     frmDŞifre::kaldır();
     frmKŞifre::kaldır();
-    if (QWidget* b = velnora::settings::pencereBul(u"frmBŞifre")) b->close();
+    // The poem password window is a child of the main window and went with it.
     QCoreApplication::quit();
 }
 

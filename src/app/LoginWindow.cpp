@@ -67,7 +67,6 @@ void frmKŞifre::EkleK() {
         durum().GirişYapıldı = true;
         hide();
         if (frmDŞifre::yüklendi()) frmDŞifre::örnek()->hide();
-        if (QWidget* b = velnora::settings::pencereBul(u"frmBŞifre")) b->hide();
         if (frmŞiir::yüklendi()) frmŞiir::örnek()->durum().ŞiirŞifreli = false;
         velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
         velnora::app::AnaPencereyiAç();

@@ -262,6 +262,8 @@ void frmŞiir::öndeTut(bool açık) {
 }
 
 void frmŞiir::çıkışYap() {
+    // The pad is kept at every log-out too: a crash after it loses nothing.
+    if (kancalar.yazmaPediniKaydet) kancalar.yazmaPediniKaydet();
     widgets::PencereEfektiOynat(this, 0);
     görünümüKapat();
     hide();

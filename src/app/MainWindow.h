@@ -64,7 +64,7 @@ public:
     // Steps of other features inside the window's own routines.
     struct Kancalar {
         std::function<void()> yazmaPediniOku;          // load: Veri/Şiir.txt into the pad, deciphered
-        std::function<void()> yazmaPediniKaydet;       // unload: the pad enciphered into Veri/Şiir.txt
+        std::function<void()> yazmaPediniKaydet;       // unload and log-out: the pad enciphered into Veri/Şiir.txt
         std::function<void()> aramaMenüsünüİşaretle;   // after the database opened, before the poets fill
         std::function<void()> bütünŞiirleriGöster;     // F8 ("Bütün Şiirleri Göster")
         std::function<void()> ölçüler;                 // extra layout on Ölçüler

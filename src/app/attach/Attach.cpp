@@ -6,6 +6,7 @@
 #include "app/MainWindowMenus.h"
 #include "app/attach/AppearanceAttach.h"
 #include "app/attach/BiographyAttach.h"
+#include "app/attach/CipherAttach.h"
 #include "app/attach/DbFilesAttach.h"
 #include "app/attach/DocumentsAttach.h"
 #include "app/attach/EditingAttach.h"
@@ -33,6 +34,7 @@ void anaPencereyeBağla(frmŞiir& ana) {
     veriTabanıDosyalarınıBağla(ana);
     görünümüBağla(ana);
     yazmaPediniBağla(ana);
+    şifrelemeyiBağla(ana);
     // "Şifre Değiştir": the password window takes the main window's place.
     QObject::connect(ana.menüler().prŞifreD, &QAction::triggered, &ana, [] { ŞifreDeğiştirmeyiAç(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The writing pad (cipher): ana.kancalar.yazmaPediniOku (on load:
 // Veri/Şiir.txt into the pad, deciphered) and ana.kancalar.yazmaPediniKaydet
-// (on unload: the pad enciphered into Veri/Şiir.txt).
+// (on unload and at log-out: the pad enciphered into Veri/Şiir.txt).
 
 namespace velnora::cipher::ui {
 class frmDŞifre;
