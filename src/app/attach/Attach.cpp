@@ -33,6 +33,7 @@ void anaPencereyeBağla(frmŞiir& ana) {
     veriTabanıDosyalarınıBağla(ana);
     görünümüBağla(ana);
     yazmaPediniBağla(ana);
+    belgeKaydetmeyiBağla(ana);
     // "Şifre Değiştir": the password window takes the main window's place.
     QObject::connect(ana.menüler().prŞifreD, &QAction::triggered, &ana, [] { ŞifreDeğiştirmeyiAç(); });
 }
