@@ -1,7 +1,10 @@
 // Velnora: the program starts at its log-in window.
+#include "app/DocumentHandover.h"
 #include "app/LoginWindow.h"
+#include "shell/Document.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 using velnora::app::frmKŞifre;
 
@@ -12,6 +15,12 @@ int main(int argc, char** argv) {
     // Windows are hidden and shown again (log-out, password change); the
     // program ends only through ProgramıKapat.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (!frmKŞifre::başlat()) return 0;   // another copy is running: end silently
+    if (!frmKŞifre::başlat()) {
+        // Another copy runs on this data folder: it opens our document, if
+        // any; otherwise this start ends silently.
+        if (const auto yol = velnora::shell::komutSatırıBelgesi(QApplication::arguments().mid(1)))
+            velnora::app::belgeyiÇalışanKopyayaVer(QFileInfo(*yol).absoluteFilePath());
+        return 0;
+    }
     return app.exec();
 }

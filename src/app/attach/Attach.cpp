@@ -35,6 +35,7 @@ void anaPencereyeBağla(frmŞiir& ana) {
     görünümüBağla(ana);
     yazmaPediniBağla(ana);
     şifrelemeyiBağla(ana);
+    belgeKaydetmeyiBağla(ana);
     // "Şifre Değiştir": the password window takes the main window's place.
     QObject::connect(ana.menüler().prŞifreD, &QAction::triggered, &ana, [] { ŞifreDeğiştirmeyiAç(); });
 }

@@ -1,10 +1,144 @@
 #include "app/attach/DocumentsAttach.h"
 
+#include "app/DocumentHandover.h"
+#include "app/LoginWindow.h"
+#include "app/MainWindow.h"
+#include "app/MainWindowMenus.h"
+#include "cipher/ui/PasswordWindow.h"
+#include "library/PoemDocument.h"
+#include "library/PoemLists.h"
+#include "library/ui/ListMenus.h"
+#include "library/ui/PoemView.h"
+#include "shell/Document.h"
+#include "shell/FileTypes.h"
+#include "widgets/MessageBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTextEdit>
+
+#include <memory>
+
 using velnora::app::frmKŞifre;
+using velnora::app::frmŞiir;
 
 namespace velnora::app::attach {
 
-// Nothing to attach yet: the document feature has not arrived.
-void belgeleriBağla(frmKŞifre&) {}
+namespace {
+
+std::optional<QStringList>& komutSatırıYerine() {
+    static std::optional<QStringList> a;
+    return a;
+}
+
+QStringList komutSatırı() {
+    if (komutSatırıYerine()) return *komutSatırıYerine();
+    return QCoreApplication::arguments().mid(1);
+}
+
+void metniYaz(QWidget* kutu, const QString& metin) {
+    if (auto* l = qobject_cast<QLineEdit*>(kutu)) l->setText(metin);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(kutu)) p->setPlainText(metin);
+    else if (auto* t = qobject_cast<QTextEdit*>(kutu)) t->setPlainText(metin);
+    else if (auto* c = qobject_cast<QComboBox*>(kutu)) c->setCurrentText(metin);
+}
+
+void belgeyiAç(const QString& yol) {
+    frmŞiir* ana = frmŞiir::örnek();
+    Vn21Ekle(*ana);
+    DokümanıOku(*ana, yol);
+}
+
+// A document from a second start: opened here, and the window the user works
+// in (the main window, or the log-in gate before it) brought to the front.
+void gelenBelge(const QString& yol) {
+    if (!shell::komutSatırıBelgesi({yol})) return;
+    belgeyiAç(yol);
+    QWidget* ön = frmŞiir::örnek();
+    if (!ön->isVisible() && frmKŞifre::yüklendi() && frmKŞifre::örnek()->isVisible()) ön = frmKŞifre::örnek();
+    if (!ön->isVisible() && cipher::ui::frmDŞifre::yüklendi()) ön = cipher::ui::frmDŞifre::örnek();
+    ön->raise();
+    ön->activateWindow();
+}
+
+QString önerilenYol(const library::Şiir& ş) {
+    QString ad = ş.ŞiirinAdı.trimmed();
+    ad.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+    if (ad.isEmpty() || ad == QLatin1String("*")) ad = QStringLiteral("Şiir");
+    QString klasör = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (klasör.isEmpty()) klasör = QDir::homePath();
+    return QDir(klasör).filePath(ad + QStringLiteral(".Vn1"));
+}
+
+}  // namespace
+
+void komutSatırınıBelirle(std::optional<QStringList> argümanlar) { komutSatırıYerine() = std::move(argümanlar); }
+
+void Vn21Ekle(frmŞiir& ana) { ana.menüler().prŞiirEkle->trigger(); }
+
+void DokümanıOku(QWidget& pencere, const QString& yol) {
+    const std::optional<shell::Belge> belge = shell::belgeOku(yol);
+    if (!belge) return;
+    const QList<QWidget*> denetimler = pencere.findChildren<QWidget*>();
+    for (const auto& [ad, metin] : belge->dolular())
+        for (QWidget* d : denetimler)
+            if (d->objectName() == ad) metniYaz(d, metin);
+}
+
+void belgeleriBağla(frmKŞifre& giriş) {
+    auto ilk = std::make_shared<bool>(true);
+    giriş.belgeİşleri = [&giriş, ilk] {
+        shell::DosyaTürleriniKaydet();
+        if (!*ilk) return;
+        *ilk = false;
+        // From here on this copy holds the data folder: later starts with a
+        // document hand it over.
+        belgeAlıcısınıBaşlat(&giriş, gelenBelge);
+        // The command line names the document of this start only: read once.
+        if (const std::optional<QString> yol = shell::komutSatırıBelgesi(komutSatırı())) belgeyiAç(*yol);
+    };
+}
+
+BelgeÇıkışı::BelgeÇıkışı(frmŞiir& ana) : QObject(&ana), ana_(ana) {
+    setObjectName(QStringLiteral("belgeÇıkışı"));
+    yolSeç = [](QWidget* sahibi, const QString& önerilen) {
+        return QFileDialog::getSaveFileName(sahibi, QStringLiteral("Belge Olarak Kaydet"), önerilen,
+                                            QStringLiteral("Velnora Dosyası (*.Vn1 *.Vn2)"));
+    };
+}
+
+void BelgeÇıkışı::kaydet() {
+    const QString no = ana_.görünüm().gösterilen().ŞiirSayıNo;
+    bool sayı = false;
+    const qint64 n = no.toLongLong(&sayı);
+    // The stored poem, not the view: a poem deciphered on screen is still locked.
+    const std::optional<library::Şiir> ş = sayı ? ana_.vt().şiirYükle(n) : std::nullopt;
+    if (!ş) return;
+    if (library::şifreliMetin(ş->Şiir1)) {
+        ui::mesaj(&ana_, QStringLiteral("Belge Olarak Kaydet"),
+                  QStringLiteral("Şifreli şiir belge olarak kaydedilmez. Önce şiirin şifresini çözün."),
+                  ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
+    QString yol = yolSeç ? yolSeç(&ana_, önerilenYol(*ş)) : QString();
+    if (yol.isEmpty()) return;
+    const QString uzantı = QFileInfo(yol).suffix();
+    if (uzantı != QLatin1String("Vn1") && uzantı != QLatin1String("Vn2")) yol += QStringLiteral(".Vn1");
+    if (!shell::belgeYaz(yol, library::şiirBelgesi(*ş)))
+        ui::hata(&ana_, QStringLiteral("Belge yazılamadı: ") + QDir::toNativeSeparators(yol));
+}
+
+void belgeKaydetmeyiBağla(frmŞiir& ana) {
+    auto* çıkış = new BelgeÇıkışı(ana);
+    QObject::connect(ana.listeMenüleri().lv1Belge, &QAction::triggered, çıkış, [çıkış] { çıkış->kaydet(); });
+}
 
 }  // namespace velnora::app::attach

@@ -48,6 +48,7 @@ ListeMenüleri::ListeMenüleri(QWidget* pencere, ŞiirListeleri& listeler, Şiir
     lv1Menu->addSeparator();
     lv1Word2 = yeniÖğe(lv1Menu, QStringLiteral("lv1Word2"), QStringLiteral("Word Kelime ..."));
     lv1Düzenle = yeniÖğe(lv1Menu, QStringLiteral("lv1Düzenle"), QStringLiteral("Düzenle"));
+    lv1Belge = yeniÖğe(lv1Menu, QStringLiteral("lv1Belge"), QStringLiteral("Belge Olarak Kaydet"));
     lv1Sifrele = yeniÖğe(lv1Menu, QStringLiteral("lv1Sifrele"), QStringLiteral("Şifrele"));
     lv1Menu->addSeparator();
     lvLW1Sil = yeniÖğe(lv1Menu, QStringLiteral("lvLW1Sil"), QStringLiteral("Şiiri Sil"));

@@ -29,6 +29,7 @@ public:
     std::array<QAction*, 6> lv1Puan1{};
     QAction* lv1Word2;
     QAction* lv1Düzenle;
+    QAction* lv1Belge;                 // "Belge Olarak Kaydet": the poem as a .Vn1 document
     QAction* lv1Sifrele;               // "Şifrele", or "Çöz" for an enciphered poem
     QAction* lvLW1Sil;
 

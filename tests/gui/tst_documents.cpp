@@ -1,0 +1,272 @@
+// Documents (.Vn1, .Vn2) in the program: the command line opening the adding
+// panel around the log-in, a second start handing its document over, and
+// "Belge Olarak Kaydet" on the poems list, on the real windows (offscreen).
+#include "app/DocumentHandover.h"
+#include "app/MainWindow.h"
+#include "app/SingleCopy.h"
+#include "app/attach/DocumentsAttach.h"
+#include "cipher/Accounts.h"
+#include "common/CipherSample.h"
+#include "common/GuiTest.h"
+#include "library/PoemDocument.h"
+#include "library/ui/EditPanel.h"
+#include "library/ui/ListPanel.h"
+#include "shell/DataPaths.h"
+#include "shell/Document.h"
+#include "widgets/ProgramState.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using velnora::app::frmKŞifre;
+using velnora::app::frmŞiir;
+
+using namespace velnora;
+using library::Şiir;
+using widgets::durum;
+
+namespace {
+
+// A poem with every one of the twelve boxes filled.
+Şiir tamŞiir() {
+    Şiir ş;
+    ş.ŞairinAdı = QStringLiteral("Cemal Süreya");
+    ş.ŞiirinAdı = QStringLiteral("Üvercinka");
+    ş.ŞiirinÇevireni = QStringLiteral("Çevirmen, Ğ");
+    ş.Şiir1 = QStringLiteral("Senin gözlerin, ışık\nıslak çiçekler");
+    ş.Şiir2 = QStringLiteral("not: İstanbul");
+    ş.Şiir3 = QStringLiteral("eleştiri\nikinci satır");
+    ş.ŞiirinKonusu = QStringLiteral("aşk");
+    ş.ŞiirTarih = QStringLiteral("1958");
+    ş.ŞiirPuan = QStringLiteral("4");
+    ş.ŞiirGrup = QStringLiteral("Türk Şairler");
+    ş.ŞiirTür = QStringLiteral("serbest");
+    ş.ŞiirKitap = QStringLiteral("Üvercinka");
+    return ş;
+}
+
+QStringList onİkiAlan(const Şiir& ş) {
+    QStringList out;
+    for (const auto& [kutu, metin] : library::şiirBelgesi(ş).dolular()) out << kutu + QLatin1Char('=') + metin;
+    return out;
+}
+
+}  // namespace
+
+class TestDocuments : public QObject {
+    Q_OBJECT
+    test::GuiTest gui;
+
+    QString belgeYaz(const QString& ad, const Şiir& ş = tamŞiir()) {
+        const QString yol = gui.home.filePath(ad);
+        QDir().mkpath(QFileInfo(yol).path());
+        if (!shell::belgeYaz(yol, library::şiirBelgesi(ş))) qFatal("the sample document was not written");
+        return yol;
+    }
+    static QString metin(const char* ad) {
+        QWidget* k = test::GuiTest::bul(frmŞiir::örnek(), ad);
+        if (auto* l = qobject_cast<QLineEdit*>(k)) return l->text();
+        return static_cast<QPlainTextEdit*>(k)->toPlainText();
+    }
+    static bool eklemePaneliAçık() {
+        return !test::GuiTest::bul(frmŞiir::örnek(), "resKaydet")->isHidden() && frmŞiir::örnek()->durum().EklemePaneliAçık;
+    }
+    static void girişYap(const QString& ad, const QString& şifre) {
+        frmKŞifre* k = frmKŞifre::örnek();
+        k->txtKullanıcı->setText(ad);
+        k->txtŞifre->setText(şifre);
+        k->GirişK();
+    }
+
+private slots:
+    void initTestCase() { cipher::ucuzÖzetKullan(true); }
+
+    void cleanup() {
+        gui.kaldır();
+        app::TekKopyaKilidiniBırak();
+        app::attach::komutSatırınıBelirle(std::nullopt);
+        QFile::remove(shell::şiirVeriTabanıYolu());
+    }
+
+    // Before anyone has logged in the main window loads hidden with the
+    // filled adding panel; the log-in shows it as it is.
+    void commandLineAtStart_data() {
+        QTest::addColumn<QStringList>("argümanlar");
+        QTest::addColumn<bool>("belge");
+        const QString yol = belgeYaz(QStringLiteral("x y/Şiir.Vn1"));
+        const QString küçük = belgeYaz(QStringLiteral("küçük.vn1"));
+        const QString ikinci = belgeYaz(QStringLiteral("ikinci.Vn2"));
+        // An unquoted path with blanks arrives in pieces and is taken whole.
+        QTest::newRow("Vn1, path with blanks") << yol.split(QLatin1Char(' ')) << true;
+        QTest::newRow("Vn2") << QStringList{ikinci} << true;
+        QTest::newRow("vn1 is not a document") << QStringList{küçük} << false;
+        QTest::newRow("no argument") << QStringList{} << false;
+    }
+    void commandLineAtStart() {
+        QFETCH(QStringList, argümanlar);
+        QFETCH(bool, belge);
+        QVERIFY(cipher::HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("gül")));
+        app::attach::komutSatırınıBelirle(argümanlar);
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(!durum().GirişYapıldı);
+        QCOMPARE(frmŞiir::yüklendi(), belge);
+        if (belge) {
+            QVERIFY(!frmŞiir::örnek()->isVisible());
+            QVERIFY(eklemePaneliAçık());
+            QCOMPARE(metin("txtŞaAdı"), QStringLiteral("Cemal Süreya"));
+        }
+
+        girişYap(QStringLiteral("ozan"), QStringLiteral("yanlış"));   // a failed try changes nothing
+        QVERIFY(!durum().GirişYapıldı);
+        girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
+        QVERIFY(frmŞiir::örnek()->isVisible());
+        QCOMPARE(eklemePaneliAçık(), belge);
+        if (!belge) return;
+        const Şiir ş = tamŞiir();
+        QCOMPARE(metin("txtŞiAdı"), ş.ŞiirinAdı);
+        QCOMPARE(metin("txtŞiÇeviren"), ş.ŞiirinÇevireni);
+        QCOMPARE(metin("txtŞiirRTF2"), ş.Şiir1);
+        QCOMPARE(metin("txtEŞiir1"), ş.Şiir3);
+        QCOMPARE(metin("txtNŞiir1"), ş.Şiir2);
+        QVERIFY(gui.kutular.isEmpty());
+    }
+
+    // Logged in at once (the account with empty boxes); the command line is
+    // read at that first check only, not again at later log-ins.
+    void commandLineOnceAndUnreadableFile() {
+        QVERIFY(cipher::HesabıKaydet(QString(), QString()));
+        app::attach::komutSatırınıBelirle(QStringList{gui.home.filePath(QStringLiteral("yok.Vn1"))});
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(durum().GirişYapıldı);
+        QVERIFY(eklemePaneliAçık());   // opened, nothing filled, no message
+        QCOMPARE(metin("txtŞaAdı"), QString());
+        QVERIFY(gui.kutular.isEmpty());
+
+        test::GuiTest::tıkla(frmŞiir::örnek(), "lblKapat1");
+        QVERIFY(!eklemePaneliAçık());
+        girişYap(QString(), QString());
+        QVERIFY(!eklemePaneliAçık());
+    }
+
+    // A second start hands its document's path to the running copy, which
+    // opens it; anything that is not a document path is ignored.
+    void secondCopyHandsOver_data() {
+        QTest::addColumn<QByteArray>("ileti");
+        QTest::addColumn<bool>("açılır");
+        QTest::newRow("document") << belgeYaz(QStringLiteral("gelen belge.Vn1")).toUtf8() << true;
+        QTest::newRow("not a document") << gui.home.filePath(QStringLiteral("ayarlar")).toUtf8() << false;
+        QTest::newRow("oversized") << QByteArray(64 * 1024, 'a') + ".Vn1" << false;
+    }
+    void secondCopyHandsOver() {
+        QFETCH(QByteArray, ileti);
+        QFETCH(bool, açılır);
+        QVERIFY(cipher::HesabıKaydet(QString(), QString()));
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(!eklemePaneliAçık());
+
+        QLocalSocket s;
+        s.connectToServer(app::belgeSoketiAdı());
+        QVERIFY(s.waitForConnected(5000));
+        s.write(ileti);
+        s.flush();
+        s.disconnectFromServer();
+        QTest::qWait(50);
+        if (açılır) {
+            QTRY_VERIFY(eklemePaneliAçık());
+            QCOMPARE(metin("txtŞiAdı"), QStringLiteral("Üvercinka"));
+        } else {
+            QCoreApplication::processEvents();
+            QTest::qWait(200);
+            QVERIFY(!eklemePaneliAçık());
+        }
+    }
+
+    // The whole second start: it cannot take the data folder, so it sends
+    // its document, and the running copy opens it.
+    void secondStartSendsItsDocument() {
+        QVERIFY(cipher::HesabıKaydet(QString(), QString()));
+        QVERIFY(frmKŞifre::başlat());
+        const QString yol = belgeYaz(QStringLiteral("Şiir.Vn1"));
+        QVERIFY(app::belgeyiÇalışanKopyayaVer(yol));
+        QTRY_VERIFY(eklemePaneliAçık());
+        QCOMPARE(metin("txtŞaAdı"), QStringLiteral("Cemal Süreya"));
+
+        // Each data folder has its own socket: another home reaches no one.
+        const QString ad = app::belgeSoketiAdı();
+        test::TestHome başkaEv;
+        QVERIFY(app::belgeSoketiAdı() != ad);
+        QVERIFY(!app::belgeyiÇalışanKopyayaVer(yol));
+        shell::setDataFolder(gui.home.path());
+    }
+
+    // "Belge Olarak Kaydet" writes the shown poem; opening that document in
+    // the adding panel and saving it gives the same poem again.
+    void saveAsDocumentRoundTrip() {
+        frmŞiir* w = gui.anaPencere();
+        const Şiir ş = tamŞiir();
+        QVERIFY(w->vt().ekle(ş) > 0);
+        Şiir kilitli = ş;
+        kilitli.ŞairinAdı = QStringLiteral("Orhan Veli");
+        kilitli.Şiir1 = test::kÖrnekŞifreli;
+        QVERIFY(w->vt().ekle(kilitli) > 0);
+        w->ŞiirVeriTabanıAç();
+        auto* çıkış = dynamic_cast<app::attach::BelgeÇıkışı*>(w->findChild<QObject*>(QStringLiteral("belgeÇıkışı")));
+        QVERIFY(çıkış);
+        QString seçilen = gui.home.filePath(QStringLiteral("dışarı/Üvercinka"));
+        QString önerilen;
+        çıkış->yolSeç = [&](QWidget*, const QString& ö) {
+            önerilen = ö;
+            return seçilen;
+        };
+        auto şairiGöster = [w](const QString& şair) {
+            auto& l = w->listeler();
+            for (int i = 0; i < l.ListView2->topLevelItemCount(); ++i)
+                if (l.ListView2->topLevelItem(i)->text(0) == şair) l.ListView2->seç(i);
+            l.ListView2_2Click();
+        };
+
+        şairiGöster(ş.ŞairinAdı);
+        QDir().mkpath(gui.home.filePath(QStringLiteral("dışarı")));
+        test::GuiTest::bul<QAction>(w, "lv1Belge")->trigger();
+        QVERIFY(önerilen.endsWith(QStringLiteral("/Üvercinka.Vn1")));
+        const QString yol = seçilen + QStringLiteral(".Vn1");   // the extension is added
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bayt = f.readAll();
+        QVERIFY(bayt.contains("\"txtŞaAdı\",\"Cemal Süreya\"\r\n"));
+        const std::optional<shell::Belge> belge = shell::belgeOku(yol);
+        QVERIFY(belge);
+        QCOMPARE(onİkiAlan(library::belgedekiŞiir(*belge)), onİkiAlan(ş));
+
+        app::attach::Vn21Ekle(*w);
+        app::attach::DokümanıOku(*w, yol);
+        test::GuiTest::tıkla(w, "lblKaydet1");
+        auto q = w->vt().db().query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞairinAdı = ?"), {ş.ŞairinAdı});
+        QList<QStringList> kayıtlar;
+        while (q.next()) kayıtlar << onİkiAlan(Şiir::satırdan(q));
+        QCOMPARE(kayıtlar, (QList<QStringList>{onİkiAlan(ş), onİkiAlan(ş)}));
+        QVERIFY(gui.kutular.isEmpty());
+
+        // A locked poem is refused, and nothing is asked or written.
+        şairiGöster(kilitli.ŞairinAdı);
+        seçilen = gui.home.filePath(QStringLiteral("dışarı/kilitli.Vn1"));
+        test::GuiTest::bul<QAction>(w, "lv1Belge")->trigger();
+        QCOMPARE(gui.kutular.size(), 1);
+        QVERIFY(gui.kutular[0].text.contains(QStringLiteral("Şifreli")));
+        QVERIFY(!QFile::exists(seçilen));
+
+        // A file that cannot be written says so.
+        şairiGöster(ş.ŞairinAdı);
+        seçilen = gui.home.filePath(QStringLiteral("yok/klasör/x.Vn1"));
+        test::GuiTest::bul<QAction>(w, "lv1Belge")->trigger();
+        QCOMPARE(gui.kutular.size(), 2);
+        QCOMPARE(gui.kutular[1].title, QStringLiteral("Hata"));
+    }
+};
+
+QTEST_MAIN(TestDocuments)
+#include "tst_documents.moc"
