@@ -87,18 +87,9 @@ const QStringList& şairSütunları() {
 bool ŞairVeriTabanı::ŞairVeriTabanıOluştur() {
     kapat();
     QDir().mkpath(QFileInfo(yol_).absolutePath());
-    if (QFile::exists(yol_) && !QFile::remove(yol_)) return false;
-    {
-        // An empty file is an empty SQLite database; made private before any row goes in.
-        QFile boş(yol_);
-        if (!boş.open(QIODevice::WriteOnly)) return false;
-        boş.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    }
-    db::Database yeni;
-    if (yeni.open(yol_) && yeni.exec(kTabloOluştur)) return true;
-    yeni.close();
-    QFile::remove(yol_);
-    return false;
+    // A new file of the engine's own making (an empty file is not a
+    // database), private to the user before any row goes in.
+    return db::Database::createFile(yol_, kTabloOluştur);
 }
 
 void ŞairVeriTabanı::kapat() { db_.close(); }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <limits>
 
 namespace velnora::dbfiles {
@@ -98,13 +100,18 @@ QString seçimCümlesi(const QStringList& adlar, const QString& tablo, const QSt
     return QStringLiteral("SELECT ") + ekBaş + t.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + tırnakla(tablo) + son;
 }
 
-// An empty, private database file opened on `vt`.
+// A new, empty, private database file opened on `vt`. An empty file is not
+// a database (open() refuses it), so the engine writes its first page here.
 bool boşDosyaAç(const QString& yol, db::Database& vt) {
     QFile f(yol);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
     f.close();
     QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner);
-    return vt.open(yol);
+    sqlite3* h = nullptr;
+    const bool yazıldı = sqlite3_open_v2(yol.toUtf8().constData(), &h, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                         sqlite3_exec(h, "PRAGMA user_version = 0", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(h);
+    return yazıldı && vt.open(yol);
 }
 
 void şemaNesneleriniKur(db::Database& hedef, const QList<ŞemaÖğesi>& şema, bool tablolar) {
