@@ -8,7 +8,7 @@ namespace velnora::library {
 std::vector<ÖlçüdekiŞair> ölçüdekiŞairler(ŞiirVeriTabanı& vt, int hece) {
     std::vector<ÖlçüdekiŞair> şairler;
     db::Query q = vt.db().query(
-        QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, ŞiirSayıNo, Şiir1 FROM tblŞiir ORDER BY ŞairinAdı, ŞiirinAdı, ŞiirSayıNo"));
+        QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, ŞiirSayıNo, Şiir1 FROM tblŞiir ORDER BY ŞairinAdı COLLATE TRNOCASE, ŞiirinAdı COLLATE TRNOCASE, ŞiirSayıNo"));
     while (q.next()) {
         const QString metin = q.text(3);
         if (şifreliMetin(metin) || texttools::şiirÖlçüsü(metin).hece != hece) continue;

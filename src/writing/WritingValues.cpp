@@ -71,6 +71,7 @@ bool denetimDeğeriAta(YazDeğerleri& d, QStringView denetim, const QString& met
     const auto [ad, i] = adVeSıra(denetim);
     auto içinde = [&](int n) { return i >= 0 && i < n; };
     if (ad == u"cmbBölüm" && içinde(4)) d.bölüm[size_t(i)] = metin;
+    else if (ad == u"txtHece" && içinde(3)) d.hece[size_t(i)] = std::clamp(sayıDeğeri(metin), 0, kEnÇokSatırHecesi);
     else if (ad.startsWith(u"txtBSatır") && ad.size() == 10 && içinde(5) && ad[9] >= u'1' && ad[9] <= u'3')
         d.kelimeler[size_t(ad[9].unicode() - u'1')][size_t(i)] = metin;
     else if (ad == u"txtHarfAra1") d.harfAra = metin;

@@ -17,6 +17,7 @@ inline const QString kKıtaKapalı = QStringLiteral("-");   // lblYaz: lines fro
 inline const QString kKıtaAçık = QStringLiteral("+");     // lblYaz: word boxes and rhyme references
 inline const QString kRastgeleKapalı = QStringLiteral("-");
 inline const QString kRastgeleAçık = QStringLiteral("<>");
+inline constexpr int kEnÇokSatırHecesi = 30;   // the window's syllable boxes hold 0 … 30
 
 struct YazDeğerleri {
     // cmbBölüm(0..2): lines of stanzas 1–3; cmbBölüm(3): number of poems.
@@ -29,7 +30,7 @@ struct YazDeğerleri {
     std::array<std::array<QString, 4>, 3> uyak{{{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
                                                 {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")},
                                                 {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}}};
-    // Syllables a line in stanzas 1–3; 0 takes lines of any length.
+    // txtHece(0..2): syllables a line in stanzas 1–3; 0 takes lines of any length.
     std::array<int, 3> hece{0, 0, 0};
     QString sonUyak = QStringLiteral("3");        // lblSonUyak(0): rhyme length
     QString rastgeleKip = kRastgeleKapalı;        // lblSonUyak(1): random search listing

@@ -96,7 +96,7 @@ private slots:
         aç({QStringLiteral("IŞIK İÇİN")});
         const QStringList beklenen{"Geri Al", "", "Kes", "Kopyala", "Yapıştır", "Sil", "", "Tümünü Seç",
                                    "Aktar", "", "Küçük Harf", "Büyük Harf", "Hecele", "",
-                                   "Şiir Yazma Penceresi", "", "Kelime, Satır ve Bölüm Sayısı"};
+                                   "Şiir Yazma Penceresi", "", "Kelime, Satır ve Bölüm Sayısı", "", "Ölçü ve Uyak"};
         auto* menü = denetim<QMenu>("mnuTextT");
         const auto öğeler = menü->actions();
         QCOMPARE(öğeler.size(), beklenen.size());

@@ -31,6 +31,7 @@ TextMenu& metinMenüsünüBağla(frmŞiir& w, std::function<bool()> yavaşYapım
         .ÖlçüŞiirAdı = [&w] { w.ÖlçüŞiirAdı(); },
         .SessizMod = [&w] { return w.durum().SessizMod; },
         .yavaşYapımSürüyor = std::move(yavaşYapımSürüyor),
+        .şiirŞifreli = [&g] { return g.şiirŞifreli(); },
     });
     TextMenu& m = tutucu->menü;
     w.küçükPanelEkle(m.sayım.picSonuc);

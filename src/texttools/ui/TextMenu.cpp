@@ -19,14 +19,14 @@ namespace velnora::texttools::ui {
 
 namespace {
 
-constexpr std::array<const char*, 17> kBaşlıklar = {
+constexpr std::array<const char*, 19> kBaşlıklar = {
     "Geri Al", nullptr, "Kes", "Kopyala", "Yapıştır", "Sil", nullptr, "Tümünü Seç", "Aktar", nullptr,
     "Küçük Harf", "Büyük Harf", "Hecele", nullptr, "Şiir Yazma Penceresi", nullptr,
-    "Kelime, Satır ve Bölüm Sayısı"};
+    "Kelime, Satır ve Bölüm Sayısı", nullptr, "Ölçü ve Uyak"};
 
 bool işaretliKip(int i) {
     return i == mnu::KüçükHarf || i == mnu::BüyükHarf || i == mnu::Hecele || i == mnu::YazmaPenceresi ||
-           i == mnu::Sayım;
+           i == mnu::Sayım || i == mnu::ÖlçüVeUyak;
 }
 
 QClipboard* pano() { return QGuiApplication::clipboard(); }
@@ -87,7 +87,12 @@ private:
 }  // namespace
 
 TextMenu::TextMenu(QWidget* pencere, Kancalar kancalar)
-    : mnuTextT(new QMenu(pencere)), sayım(pencere), pencere_(pencere), k_(std::move(kancalar)) {
+    : mnuTextT(new QMenu(pencere)),
+      sayım(pencere),
+      ölçü(pencere->findChild<QPlainTextEdit*>(QStringLiteral("txtŞiirRTF2")),
+           pencere->findChild<QLabel*>(QStringLiteral("lblŞiAdı"))),
+      pencere_(pencere),
+      k_(std::move(kancalar)) {
     mnuTextT->setObjectName(QStringLiteral("mnuTextT"));
     mnuTextT->setTitle(QStringLiteral("TextMenu"));
     for (int i = 0; i < int(kBaşlıklar.size()); ++i) {
@@ -108,6 +113,10 @@ TextMenu::TextMenu(QWidget* pencere, Kancalar kancalar)
         kutu->eTextBox(k);
         if (k) k->viewport()->installEventFilter(new BasmaSüzgeci(mnuTextT, *this, k));
     }
+
+    ölçü.gizliMetin = k_.şiirŞifreli;
+    // The view follows the mark, however it is set (a click, the stored settings).
+    QObject::connect(mnuTextM[mnu::ÖlçüVeUyak], &QAction::toggled, mnuTextT, [this](bool açık) { ölçü.aç(açık); });
 
     sayım.sağTık = [this] {
         sayım.picSonuc->hide();
@@ -154,6 +163,7 @@ void TextMenu::kutudaBasıldı(QPlainTextEdit* kutu) {
     mnuTextM[mnu::Sil]->setEnabled(seçili || dolu);
     mnuTextM[mnu::Aktar]->setVisible(şiir);
     mnuTextM[mnu::Hecele]->setVisible(şiir);
+    mnuTextM[mnu::ÖlçüVeUyak]->setVisible(şiir);
     if (!şiir) {
         işaretle(mnu::KüçükHarf, false);
         işaretle(mnu::BüyükHarf, false);
@@ -204,6 +214,7 @@ void TextMenu::mnuTextM_Click(int index) {
         if (k_.YazmaPediniAçKapat) k_.YazmaPediniAçKapat();
         break;
     case mnu::Sayım: sayımTıklandı(); break;
+    case mnu::ÖlçüVeUyak: işaretle(mnu::ÖlçüVeUyak, !işaretli(mnu::ÖlçüVeUyak)); break;
     default: break;
     }
 }
@@ -342,6 +353,7 @@ void TextMenu::görünümleriUygula() {
     if (işaretli(mnu::BüyükHarf)) BüyükHarfeÇevir2();
     if (işaretli(mnu::Sayım)) KelimeSatırBölümSayısı2();
     if (!heceleniyor_) HeceGörünümü();
+    if (işaretli(mnu::ÖlçüVeUyak)) ölçü.yenile();
 }
 
 void TextMenu::yazmaPediDeğişti(bool açık) {

@@ -1,9 +1,9 @@
 #pragma once
 // The text menu mnuTextT: the pop-up menu of the main window's poem box
 // txtŞiirRTF2 and writing pad txtŞiirRTF3 — edit commands, Turkish case,
-// syllables, the writing pad and the count panel. The case, syllable and
-// count views are modes: once ticked they are applied to every poem shown
-// until the user switches them off.
+// syllables, the writing pad, the count panel and the metre view. The case,
+// syllable, count and metre views are modes: once ticked they are applied to
+// every poem shown until the user switches them off.
 //
 // The menu finds the window's other controls by name when it needs them
 // (lblSatır, ListView1, ListView2, picSil, picKelimeAra), so panels built
@@ -11,6 +11,7 @@
 
 #include "texttools/ui/CountPanel.h"
 #include "texttools/ui/ETextBox.h"
+#include "texttools/ui/MetreView.h"
 
 #include <QPoint>
 
@@ -25,7 +26,7 @@ class QWidget;
 
 namespace velnora::texttools::ui {
 
-// Indices of the items mnuTextM(i); 1, 6, 9, 13 and 15 are separators.
+// Indices of the items mnuTextM(i); 1, 6, 9, 13, 15 and 17 are separators.
 namespace mnu {
 inline constexpr int GeriAl = 0;
 inline constexpr int Kes = 2;
@@ -39,6 +40,7 @@ inline constexpr int BüyükHarf = 11;
 inline constexpr int Hecele = 12;
 inline constexpr int YazmaPenceresi = 14;
 inline constexpr int Sayım = 16;
+inline constexpr int ÖlçüVeUyak = 18;
 }  // namespace mnu
 
 class TextMenu {
@@ -50,18 +52,20 @@ public:
         std::function<void()> ÖlçüŞiirAdı;          // lay out the title labels for the small panels
         std::function<bool()> SessizMod;            // quiet mode of the main window
         std::function<bool()> yavaşYapımSürüyor;    // the slow verse build walks through the poems
+        std::function<bool()> şiirŞifreli;          // the poem box shows the "enciphered" notice
     };
 
     // Builds the menu (a child of the window, so that the settings store
     // finds "mnuTextM(12)") and the count panel. The window must already
-    // hold txtŞiirRTF2 and txtŞiirRTF3.
+    // hold txtŞiirRTF2, txtŞiirRTF3 and lblŞiAdı.
     TextMenu(QWidget* pencere, Kancalar kancalar);
 
     QMenu* mnuTextT;
-    std::array<QAction*, 17> mnuTextM{};
+    std::array<QAction*, 19> mnuTextM{};
     SayımPaneli sayım;        // picSonuc, lblSonuc
     clsETextBox eTextBox2;    // bound to txtŞiirRTF2
     clsETextBox eTextBox3;    // bound to txtŞiirRTF3
+    ÖlçüGörünümü ölçü;        // "Ölçü ve Uyak": picHece, lblÖlçü
 
     // A mouse button pressed in the poem box or the pad: the edit items are
     // enabled by that box's state (the poem view's right button then calls aç).
@@ -73,7 +77,7 @@ public:
     bool işaretli(int index) const;
 
     // After every poem shown on the poem page: lower case, upper case, the
-    // counts and the syllables, each when its item is ticked.
+    // counts, the syllables and the metre, each when its item is ticked.
     void görünümleriUygula();
     // The writing pad is being switched: its item's mark follows, and open
     // counts are redone for the box shown once the switch is done.

@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -25,6 +26,8 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace velnora::writing::ui {
 
@@ -101,6 +104,16 @@ void frmYaz::denetimleriKur() {
     }
     const QStringList tasarım{QStringLiteral("4"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1")};
     for (int i = 0; i < 4; ++i) cmbBölüm[size_t(i)]->setText(tasarım[i]);
+    // The syllable boxes stand on the window, a row above their stanza's
+    // line count (placed in YazPenceresiniHazırla); the panel has no room.
+    for (int i = 0; i < 3; ++i) {
+        auto* k = new QLineEdit(QStringLiteral("0"), this);
+        k->setObjectName(ad("txtHece", i));
+        k->setToolTip(QStringLiteral("%1. kıtanın satırlarındaki hece sayısı (0: serbest)").arg(i + 1));
+        txtHece[size_t(i)] = k;
+    }
+    lblHece = new QLabel(QStringLiteral("hece"), this);
+    lblHece->setObjectName(QStringLiteral("lblHece"));
 
     const char* const uyakAdları[3] = {"lblUyak", "lbl2Uyak", "lbl3Uyak"};
     for (int k = 0; k < 3; ++k) {
@@ -184,6 +197,7 @@ void frmYaz::denetimleriKur() {
 void frmYaz::olaylarıBağla() {
     for (int i = 0; i < 4; ++i) {
         connect(cmbBölüm[size_t(i)], &QLineEdit::textChanged, this, [this, i] { bölümDeğişti(i); });
+        if (i < 3) connect(txtHece[size_t(i)], &QLineEdit::textChanged, this, [this, i] { heceDeğişti(i); });
         connect(cmbDügmeBölüm[size_t(i)], &widgets::clsButton::pressed, this, [this, i] {
             hedefKutu_ = i;
             const QWidget* d = cmbDügmeBölüm[size_t(i)];
@@ -244,11 +258,16 @@ void frmYaz::YazPenceresiniHazırla() {
     setFixedSize(12000 / kTwips, 8570 / kTwips);
     widgets::PencereyiOrtala(this, 230);
     resPencereŞiirYaz->setGeometry(11, 34, 226, 520);
+    for (int i = 0; i < 3; ++i)
+        txtHece[size_t(i)]->setGeometry(cmbBölüm[size_t(i)]->geometry().translated(resPencereŞiirYaz->pos() - QPoint(0, 24)));
+    lblHece->setGeometry(txtHece[2]->geometry().right() + 5, txtHece[2]->y(), 40, txtHece[2]->height());
     txtŞiirRTF2->setGeometry(256, 72, 534, 487);
 
     auto yazıTipi = [](const QFont& f) { return f.family().isEmpty() ? QFont() : f; };
     const QFont genel = yazıTipi(görünüm_.genelYazıTipi);
     for (QLineEdit* k : cmbBölüm) k->setFont(genel);
+    for (QLineEdit* k : txtHece) k->setFont(genel);
+    lblHece->setFont(genel);
     for (const auto& kıta : txtBSatır)
         for (QLineEdit* k : kıta) k->setFont(genel);
     for (QWidget* w : {static_cast<QWidget*>(txtHarfAra1), static_cast<QWidget*>(lblSonUyak[0]),
@@ -306,6 +325,7 @@ void frmYaz::aç() {
 YazDeğerleri frmYaz::değerler() const {
     YazDeğerleri d;
     for (int i = 0; i < 4; ++i) d.bölüm[size_t(i)] = cmbBölüm[size_t(i)]->text();
+    for (int i = 0; i < 3; ++i) d.hece[size_t(i)] = std::clamp(sayıDeğeri(txtHece[size_t(i)]->text()), 0, kEnÇokSatırHecesi);
     for (int k = 0; k < 3; ++k) {
         d.kıtaKipi[size_t(k)] = lblYaz[size_t(k)]->text();
         for (int j = 0; j < 5; ++j) d.kelimeler[size_t(k)][size_t(j)] = txtBSatır[size_t(k)][size_t(j)]->text();
@@ -387,6 +407,14 @@ void frmYaz::bölümDeğişti(int i) {
     else if (n > enÇok) k->setText(QString::number(enÇok));
 }
 
+// Empty stays empty (any length, as 0); a paste out of range is brought in.
+void frmYaz::heceDeğişti(int i) {
+    QLineEdit* k = txtHece[size_t(i)];
+    const int n = sayıDeğeri(k->text());
+    if (n < 0) k->setText(QStringLiteral("0"));
+    else if (n > kEnÇokSatırHecesi) k->setText(QString::number(kEnÇokSatırHecesi));
+}
+
 void frmYaz::sınırDeğişti() {
     const QString t = txt_Yaz_1->text();
     if (t.startsWith(QLatin1Char('0')) && t != QLatin1String("0")) txt_Yaz_1->setText(QStringLiteral("0"));
@@ -457,7 +485,7 @@ bool frmYaz::tuş(QObject* o, QKeyEvent* e) {
     default: break;
     }
     for (int i = 0; i < 4; ++i)
-        if (o == cmbBölüm[size_t(i)]) return yazılabilir(e) && !e->text().at(0).isDigit();
+        if (o == cmbBölüm[size_t(i)] || (i < 3 && o == txtHece[size_t(i)])) return yazılabilir(e) && !e->text().at(0).isDigit();
     if (o == txt_Yaz_1 && yazılabilir(e) && !e->text().at(0).isDigit()) {
         txt_Yaz_1->setText(QStringLiteral("0"));
         return true;

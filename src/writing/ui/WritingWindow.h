@@ -1,6 +1,7 @@
 #pragma once
 // frmYaz: the writing window. On the left the panel resPencereŞiirYaz with
-// the composition's boxes (lines per stanza, words of lines 1–5, rhyme
+// the composition's boxes (lines per stanza, with the syllables a line above
+// them, words of lines 1–5, rhyme
 // references, rhyme length, letters, number of poems), the search listing's
 // boxes, the buttons "Ara", "Yaz", "Kapat", the option boxes 0–6 and the
 // list ListView6; on the right the writing text txtŞiirRTF2, kept in
@@ -9,7 +10,7 @@
 // Opening (through the transition window): YazPenceresiniHazırla() and
 // dizeleriHazırla() while the bar grows, then aç(). Closing ("Kapat" or Esc)
 // plays the effects, hands back to the main window through ev.kapandığında and
-// unloads the window, which saves the text and the 47 stored values.
+// unloads the window, which saves the text and the 50 stored values.
 
 #include "writing/Composer.h"
 
@@ -91,6 +92,8 @@ public:
     QWidget* resPencereŞiirYaz;
     std::array<QLineEdit*, 4> cmbBölüm{};
     std::array<widgets::clsButton*, 4> cmbDügmeBölüm{};
+    std::array<QLineEdit*, 3> txtHece{};                     // syllables a line of stanzas 1–3, 0: any
+    QLabel* lblHece;                                         // their caption
     std::array<Etiket*, 3> lblYaz{};                         // lblYaz1 … lblYaz3
     std::array<std::array<QLineEdit*, 5>, 3> txtBSatır{};     // txtBSatır1 … txtBSatır3
     std::array<std::array<Etiket*, 4>, 3> lblUyak{};          // lblUyak, lbl2Uyak, lbl3Uyak
@@ -126,6 +129,7 @@ private:
     void denetimleriKur();
     void olaylarıBağla();
     void bölümDeğişti(int i);
+    void heceDeğişti(int i);
     void sınırDeğişti();
     void uyakAdımı(int kıta, int j);
     void seçenekDeğişti(int i, bool açık);

@@ -1,0 +1,162 @@
+#include "texttools/ui/MetreView.h"
+
+#include "texttools/Metre.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include <algorithm>
+
+namespace velnora::texttools::ui {
+
+namespace {
+
+constexpr int kKenarGenişliği = 16;   // the margin's part left of the box
+constexpr int kBoşluk = 7;            // between a count and its line's text
+constexpr int kÇubuk = 17;            // the scroll bar laid over the box's bottom edge
+
+// The control's text colour, a shade lighter: a note beside the text.
+QColor notRengi(const QWidget* w, QPalette::ColorRole rol) {
+    QColor c = w->palette().color(rol);
+    c.setAlpha(150);
+    return c;
+}
+
+QFont küçükYazı(QFont f, double oran) {
+    const double punto = f.pointSizeF() > 0 ? f.pointSizeF() : QFontInfo(f).pointSizeF();
+    f.setPointSizeF(std::max(7.0, punto * oran));
+    f.setBold(false);
+    return f;
+}
+
+// The counts, each on its line's baseline, right-aligned against the text.
+class HeceKenarı : public QWidget {
+public:
+    HeceKenarı(QWidget* üst, QPlainTextEdit* kutu) : QWidget(üst), kutu_(kutu) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter g(this);
+        const QFont yazı = küçükYazı(kutu_->font(), 0.75);
+        g.setFont(yazı);
+        g.setPen(notRengi(kutu_, QPalette::Text));
+        const QFontMetrics ölçü(yazı);
+        const int taban = QFontMetrics(kutu_->font()).ascent();
+        const QPoint köken = kutu_->viewport()->mapTo(parentWidget(), QPoint(0, 0)) - pos();
+        const int sağ = width() - kBoşluk;
+        for (QTextBlock b = kutu_->cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
+            const QRect r = kutu_->cursorRect(QTextCursor(b)).translated(köken);
+            if (r.top() >= height()) break;
+            const int n = heceSayısı(b.text());
+            if (n == 0) continue;
+            const QString yazılan = QString::number(n);
+            g.drawText(sağ - ölçü.horizontalAdvance(yazılan), r.top() + taban, yazılan);
+        }
+    }
+
+private:
+    QPlainTextEdit* kutu_;
+};
+
+// Spans the title label; paints its text right-aligned in the part the
+// title leaves free, cut short with "…" when that is too narrow.
+class ÖlçüEtiketi : public QLabel {
+public:
+    ÖlçüEtiketi(QWidget* üst, QLabel* başlık) : QLabel(üst), başlık_(başlık) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);   // the title keeps its clicks and tool tip
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QFont yazı = font();
+        const QFontMetrics bm(başlık_->font());
+        const int sol = başlık_->indent() + bm.horizontalAdvance(başlık_->text()) + 3 * bm.averageCharWidth();
+        const int yer = width() - sol - 4;
+        if (yer <= 0) return;
+        const QString kısa = QFontMetrics(yazı).elidedText(text(), Qt::ElideRight, yer);
+        QPainter g(this);
+        g.setFont(yazı);
+        g.setPen(notRengi(this, QPalette::WindowText));
+        // On the title's baseline.
+        const int taban = (height() - bm.height()) / 2 + bm.ascent();
+        g.drawText(width() - 4 - QFontMetrics(yazı).horizontalAdvance(kısa), taban, kısa);
+    }
+
+private:
+    QLabel* başlık_;
+};
+
+class Süzgeç : public QObject {
+public:
+    Süzgeç(QObject* sahip, std::function<void(QObject*, QEvent::Type)> f) : QObject(sahip), f_(std::move(f)) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        f_(o, e->type());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, QEvent::Type)> f_;
+};
+
+}  // namespace
+
+ÖlçüGörünümü::ÖlçüGörünümü(QPlainTextEdit* kutu, QLabel* başlık) : kutu_(kutu), başlık_(başlık) {
+    QWidget* pencere = kutu->parentWidget();
+    picHece = new HeceKenarı(pencere, kutu);
+    picHece->setObjectName(QStringLiteral("picHece"));
+    picHece->hide();
+    lblÖlçü = new ÖlçüEtiketi(pencere, başlık);
+    lblÖlçü->setObjectName(QStringLiteral("lblÖlçü"));
+    lblÖlçü->hide();
+
+    QObject::connect(kutu, &QPlainTextEdit::textChanged, picHece, [this] { yenile(); });
+    QObject::connect(kutu, &QPlainTextEdit::updateRequest, picHece, [this] { picHece->update(); });
+    auto* süzgeç = new Süzgeç(picHece, [this](QObject* o, QEvent::Type t) {
+        if (!açık_) return;
+        if (o == kutu_ && (t == QEvent::Show || t == QEvent::Hide)) yenile();
+        else if (t == QEvent::Move || t == QEvent::Resize) yerleştir();
+        else if (t == QEvent::FontChange) yenile();
+    });
+    kutu->installEventFilter(süzgeç);
+    if (başlık) başlık->installEventFilter(süzgeç);
+}
+
+void ÖlçüGörünümü::aç(bool açık) {
+    açık_ = açık;
+    yenile();
+}
+
+void ÖlçüGörünümü::yerleştir() {
+    const QRect k = kutu_->geometry();
+    const int içPay = int(kutu_->document()->documentMargin());
+    picHece->setGeometry(k.x() - kKenarGenişliği, k.y(), kKenarGenişliği + içPay, k.height() - kÇubuk);
+    if (başlık_) {
+        lblÖlçü->setGeometry(başlık_->geometry());
+        lblÖlçü->setFont(küçükYazı(başlık_->font(), 0.6));
+        lblÖlçü->setPalette(başlık_->palette());
+    }
+}
+
+void ÖlçüGörünümü::yenile() {
+    const bool göster = açık_ && !kutu_->isHidden() && !(gizliMetin && gizliMetin());
+    const QString yazı =
+        göster ? ölçüVeUyakYazısı(ölçüVeUyak(kutu_->document()->toRawText())) : QString();
+    lblÖlçü->setText(yazı);
+    if (göster) {
+        yerleştir();
+        picHece->raise();
+        lblÖlçü->raise();
+        picHece->update();
+    }
+    picHece->setVisible(göster);
+    lblÖlçü->setVisible(başlık_ && !yazı.isEmpty());
+}
+
+}  // namespace velnora::texttools::ui
