@@ -1,5 +1,7 @@
 #include "texttools/Syllables.h"
 
+#include "texttools/Metre.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -10,10 +12,9 @@ namespace {
 
 enum : uint8_t { Ünsüz = 1, Ünlü = 2 };
 
-// The letter sets, compared by exact character. The circumflexed vowels
-// count as vowels: poems write "hayâl", "kâinat", "Dünyâ".
+// The letter sets, compared by exact character. The vowels are those the
+// metre counts, circumflexed ones included: poems write "hayâl", "Dünyâ".
 constexpr std::u16string_view Ünsüzler = u"rtypğşlkjhgfdszcvbnmçRTYPĞŞLKJHGFDSZCVBNMÇ";
-constexpr std::u16string_view Ünlüler = u"aeıioöuüAEIİOÖUÜâîûÂÎÛ";
 
 // Every member of the sets lies below U+0180.
 constexpr char16_t kTabloBoyu = 0x180;
@@ -21,7 +22,8 @@ constexpr char16_t kTabloBoyu = 0x180;
 constexpr std::array<uint8_t, kTabloBoyu> sınıfTablosu() {
     std::array<uint8_t, kTabloBoyu> t{};
     for (char16_t c : Ünsüzler) t[c] = Ünsüz;
-    for (char16_t c : Ünlüler) t[c] = Ünlü;
+    for (char16_t c = 0; c < kTabloBoyu; ++c)
+        if (ünlüMü(c)) t[c] = Ünlü;
     return t;
 }
 constexpr auto kSınıf = sınıfTablosu();
