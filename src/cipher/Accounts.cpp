@@ -22,6 +22,29 @@ void sodyumHazırla() {
 // User names are compared as Turkish text without regard to letter case.
 bool aynıAd(const QString& a, const QString& b) { return velnora::tr::equalsNoCase(a, b); }
 
+// The user names of the stored accounts. A value of an earlier version (a
+// top-level value without the prefix) is moved under the prefix first, and the
+// move written out; when it cannot be written, the moved account still reads.
+QStringList hesapAdları(st::AyarDeposu& d) {
+    QStringList adlar;
+    bool taşındı = false;
+    for (const QString& değer : d.adlar(st::kÜstAnahtar)) {
+        if (değer.startsWith(kHesapÖneki)) {
+            adlar.append(değer.mid(kHesapÖneki.size()));
+            continue;
+        }
+        const QString yeni = kHesapÖneki + değer;
+        if (!d.var(st::kÜstAnahtar, yeni)) {
+            d.yaz(st::kÜstAnahtar, yeni, d.oku(st::kÜstAnahtar, değer));
+            adlar.append(değer);
+        }
+        d.sil(st::kÜstAnahtar, değer);
+        taşındı = true;
+    }
+    if (taşındı) d.kaydet();
+    return adlar;
+}
+
 bool& ucuz() {
     static bool u = false;
     return u;
@@ -61,12 +84,15 @@ bool ŞifreDoğru(const QString& parola, const QString& özet) {
     return crypto_pwhash_str_verify(ö.constData(), p.constData(), p.size()) == 0;
 }
 
-bool HesapVar() { return !st::AyarDeposu().adlar(st::kÜstAnahtar).isEmpty(); }
+bool HesapVar() {
+    st::AyarDeposu d;
+    return !hesapAdları(d).isEmpty();
+}
 
 QString HesapÖzeti(const QString& ad) {
-    const st::AyarDeposu d;
-    for (const QString& kayıtlı : d.adlar(st::kÜstAnahtar))
-        if (aynıAd(kayıtlı, ad)) return d.oku(st::kÜstAnahtar, kayıtlı);
+    st::AyarDeposu d;
+    for (const QString& kayıtlı : hesapAdları(d))
+        if (aynıAd(kayıtlı, ad)) return d.oku(st::kÜstAnahtar, kHesapÖneki + kayıtlı);
     return {};
 }
 
@@ -80,11 +106,11 @@ bool HesabıKaydet(const QString& ad, const QString& parola) {
     const QString yeniAd = kelimeVeyaVarsayılan(ad);
     st::AyarDeposu d;
     // The new value goes in first: a store that fails half-way keeps an account.
-    const QStringList eskiler = d.adlar(st::kÜstAnahtar);
-    d.yaz(st::kÜstAnahtar, yeniAd, özet);
+    const QStringList eskiler = hesapAdları(d);
+    d.yaz(st::kÜstAnahtar, kHesapÖneki + yeniAd, özet);
     for (const QString& eski : eskiler)
-        if (eski != yeniAd) d.sil(st::kÜstAnahtar, eski);
-    return d.kaydet() && d.oku(st::kÜstAnahtar, yeniAd) == özet;
+        if (eski != yeniAd) d.sil(st::kÜstAnahtar, kHesapÖneki + eski);
+    return d.kaydet() && d.oku(st::kÜstAnahtar, kHesapÖneki + yeniAd) == özet;
 }
 
 }  // namespace velnora::cipher

@@ -1,7 +1,10 @@
 #pragma once
 // The log-in account: one user name and a one-way digest of the password,
-// kept as one value at the top level of the settings store (value name = user
-// name, text = digest). There is one account at a time.
+// kept as one value at the top level of the settings store (value name =
+// kHesapÖneki + user name, text = digest). There is one account at a time.
+// The prefix keeps an account named "Yazı" or "Giriş" apart from the settings
+// group of that name. Earlier versions stored the bare user name; such a value
+// is moved to its prefixed name the first time the account is read.
 //
 // An empty user name or password stands for VarsayılanKelime, so an account
 // stored with both boxes empty opens with both boxes empty.
@@ -11,6 +14,8 @@
 #include <cstddef>
 
 namespace velnora::cipher {
+
+inline const QString kHesapÖneki = QStringLiteral("Hesap:");
 
 // The word that stands for an empty name or password: the setting
 // "VarsayılanKelime" of the group "Giriş", or the built-in word when unset.

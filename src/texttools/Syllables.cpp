@@ -1,5 +1,7 @@
 #include "texttools/Syllables.h"
 
+#include "texttools/Metre.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -8,130 +10,71 @@ namespace velnora::texttools {
 
 namespace {
 
-enum : uint8_t { Ünsüz = 1, Ünlü = 2, Ayraç = 4 };
+enum : uint8_t { Ünsüz = 1, Ünlü = 2 };
 
-// The three fixed sets, compared by exact character. The circumflexed
-// vowels count as vowels: poems write "hayâl", "kâinat", "Dünyâ".
+// The letter sets, compared by exact character. The vowels are those the
+// metre counts, circumflexed ones included: poems write "hayâl", "Dünyâ".
 constexpr std::u16string_view Ünsüzler = u"rtypğşlkjhgfdszcvbnmçRTYPĞŞLKJHGFDSZCVBNMÇ";
-constexpr std::u16string_view Ünlüler = u"aeıioöuüAEIİOÖUÜâîûÂÎÛ";
-constexpr std::u16string_view Ayraçlar = u".:,; '!?\"\r\n";
 
 // Every member of the sets lies below U+0180.
 constexpr char16_t kTabloBoyu = 0x180;
 
 constexpr std::array<uint8_t, kTabloBoyu> sınıfTablosu() {
     std::array<uint8_t, kTabloBoyu> t{};
-    for (char16_t c : Ünsüzler) t[c] |= Ünsüz;
-    for (char16_t c : Ünlüler) t[c] |= Ünlü;
-    for (char16_t c : Ayraçlar) t[c] |= Ayraç;
+    for (char16_t c : Ünsüzler) t[c] = Ünsüz;
+    for (char16_t c = 0; c < kTabloBoyu; ++c)
+        if (ünlüMü(c)) t[c] = Ünlü;
     return t;
 }
 constexpr auto kSınıf = sınıfTablosu();
 
-// One scan result: where the piece was found and how it ends.
-struct Bulgu {
-    qsizetype i = -1;        // position of the successful test; the text's length when none
-    qsizetype n = 0;         // syllable length counted from i (0 for a separator or none)
-    bool ayraç = false;      // the character at i is a separator
-    qsizetype sonÜnlü = -1;  // last vowel the scan passed over before i
-};
+uint8_t sınıf(QChar c) {
+    char16_t u = c.unicode();
+    return u < kTabloBoyu ? kSınıf[u] : 0;
+}
 
-class Heceleyici {
-public:
-    explicit Heceleyici(QStringView s) : s_(s), L_(s.size()) {}
-
-    QString çalıştır() {
-        QString out;
-        out.reserve(L_ + L_ / 2);
-        Bulgu b;
-        qsizetype start = 0;
-        while (start < L_) {
-            // The tests at a position look only at the text from there on,
-            // so a scan that found position i also answers for any later
-            // start up to i; reusing it keeps long runs linear.
-            if (b.i < start) b = tara(start);
-            qsizetype son;
-            bool tire = false;
-            if (b.i >= L_) {
-                son = L_;
-            } else if (b.ayraç) {
-                son = b.i + 1;
-            } else {
-                tire = true;
-                // Characters passed over without a vowel (the "s" of
-                // "strateji", an opening bracket) cannot stand alone: they
-                // open the syllable found after them. A passed vowel is a
-                // syllable of its own ("a-i-le").
-                son = b.sonÜnlü >= start ? start + b.n : b.i + b.n;
-            }
-            out.append(s_.mid(start, son - start));
-            if (tire) out.append(QLatin1Char('-'));
-            start = son;
+// Appends one word (a run of letters) cut into syllables. Every syllable
+// holds one vowel: a cut falls before the consonant that precedes a vowel,
+// or between two vowels that meet. So consonants before the first vowel stay
+// with the first syllable ("stra-te-ji") and those after the last vowel with
+// the last ("prens-ler"); of a cluster between two vowels only the last
+// consonant opens the next syllable ("sport-men").
+void heceleKelime(QStringView kelime, QString& out) {
+    qsizetype parçaBaşı = 0;
+    bool ünlüGeçti = false;
+    for (qsizetype k = 0; k < kelime.size(); ++k) {
+        if (sınıf(kelime[k]) != Ünlü) continue;
+        if (ünlüGeçti) {
+            const qsizetype kesim = sınıf(kelime[k - 1]) == Ünsüz ? k - 1 : k;
+            out.append(kelime.mid(parçaBaşı, kesim - parçaBaşı));
+            out.append(QLatin1Char('-'));
+            parçaBaşı = kesim;
         }
-        return out;
+        ünlüGeçti = true;
     }
-
-private:
-    uint8_t sınıf(qsizetype k) const {
-        // Past the end the text ends a word, as a separator would: neither
-        // vowel nor consonant.
-        if (k >= L_) return 0;
-        char16_t c = s_[k].unicode();
-        return c < kTabloBoyu ? kSınıf[c] : 0;
-    }
-    bool C(qsizetype k) const { return sınıf(k) & Ünsüz; }
-    bool V(qsizetype k) const { return sınıf(k) & Ünlü; }
-
-    // The syllable length that the tests fix at position i, or 0.
-    qsizetype dene(qsizetype i) const {
-        if (C(i) && V(i + 1)) {
-            if (C(i + 2) && V(i + 3)) return 2;
-            if (C(i + 2) && C(i + 3) && V(i + 4)) return 3;
-            if (C(i + 2) && C(i + 3) && C(i + 4)) return 4;
-            if (V(i + 2)) return 2;
-            return 0;
-        }
-        if (C(i) && C(i + 1) && V(i + 2) && C(i + 3)) {
-            if (V(i + 4)) return 3;
-            if (C(i + 4)) return 4;
-            return 0;
-        }
-        if (V(i) && C(i + 1)) {
-            if (C(i + 2) && V(i + 3)) return 2;
-            if (C(i + 2) && C(i + 3)) return 3;
-            if (V(i + 2)) return 1;
-        }
-        return 0;
-    }
-
-    Bulgu tara(qsizetype start) const {
-        Bulgu b;
-        for (qsizetype i = start; i < L_; ++i) {
-            uint8_t k = sınıf(i);
-            if (k & Ayraç) {
-                b.i = i;
-                b.ayraç = true;
-                return b;
-            }
-            if (qsizetype n = dene(i)) {
-                b.i = i;
-                b.n = n;
-                return b;
-            }
-            if (k & Ünlü) b.sonÜnlü = i;
-        }
-        b.i = L_;
-        return b;
-    }
-
-    QStringView s_;
-    qsizetype L_;
-};
+    out.append(kelime.mid(parçaBaşı));
+}
 
 }  // namespace
 
 QString HeceleMetin(QStringView metin) {
-    return Heceleyici(metin).çalıştır();
+    QString out;
+    out.reserve(metin.size() + metin.size() / 2);
+    // Anything outside the letter sets (blanks, punctuation, digits, a
+    // hyphen, brackets, "q", "w", "x") ends a word and passes through.
+    qsizetype i = 0;
+    while (i < metin.size()) {
+        qsizetype j = i;
+        while (j < metin.size() && sınıf(metin[j])) ++j;
+        if (j > i) {
+            heceleKelime(metin.mid(i, j - i), out);
+            i = j;
+        } else {
+            out.append(metin[i]);
+            ++i;
+        }
+    }
+    return out;
 }
 
 }  // namespace velnora::texttools

@@ -7,8 +7,10 @@
 
 namespace velnora::texttools {
 
-// The text with "-" between the syllables of each word. Separators (blank,
-// punctuation, line breaks) pass through, so the lines stay as they were.
+// The text with "-" between the syllables of each word: every syllable holds
+// exactly one vowel. A word is a run of Turkish letters; everything else
+// (blanks, punctuation, line breaks, digits) passes through, so the lines
+// stay as they were.
 QString HeceleMetin(QStringView metin);
 
 }  // namespace velnora::texttools

@@ -71,19 +71,72 @@ private slots:
     void storingReplacesTheAccount() {
         QVERIFY(HesabıKaydet(QStringLiteral("şair"), QStringLiteral("eski")));
         QVERIFY(HesabıKaydet(QStringLiteral("ŞAİR"), QStringLiteral("yeni")));
-        QCOMPARE(hesaplar(), QStringList{QStringLiteral("ŞAİR")});
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("ŞAİR")});
         QVERIFY(!HesapDoğrula(QStringLiteral("şair"), QStringLiteral("eski")));
         QVERIFY(HesapDoğrula(QStringLiteral("şair"), QStringLiteral("yeni")));
 
         QVERIFY(HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("yeni")));
-        QCOMPARE(hesaplar(), QStringList{QStringLiteral("ozan")});
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("ozan")});
         QVERIFY(!HesapDoğrula(QStringLiteral("şair"), QStringLiteral("yeni")));
+    }
+
+    // An account named like a settings group never shares that name: the
+    // group keeps its values while the account is stored and replaced.
+    void accountNamedLikeAGroup_data() {
+        QTest::addColumn<QString>("grup");
+        for (const QString& g : {st::kYazıAnahtarı, st::kŞiirAnahtarı, st::kYazYazAnahtarı, st::kGirişAnahtarı})
+            QTest::newRow(g.toUtf8()) << g;
+    }
+    void accountNamedLikeAGroup() {
+        QFETCH(QString, grup);
+        const QString efekt = QStringLiteral("txtEfekt.Text");
+        QVERIFY(st::AyarYaz(grup, efekt, QStringLiteral("7")));
+        QVERIFY(HesabıKaydet(grup, QStringLiteral("eski")));
+        QVERIFY(!st::AyarDeposu().var(st::kÜstAnahtar, grup));
+        QVERIFY(HesapDoğrula(grup, QStringLiteral("eski")));
+        QVERIFY(HesabıKaydet(QStringLiteral("yeni"), QStringLiteral("söz")));
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("yeni")});
+        QCOMPARE(st::AyarOku(grup, efekt), QStringLiteral("7"));
+        QVERIFY(HesapDoğrula(QStringLiteral("yeni"), QStringLiteral("söz")));
+        QVERIFY(st::AyarSil(grup, efekt));
+    }
+
+    // An account stored by an earlier version (the bare user name at the top
+    // level, here beside the group of the same name) still opens; the first
+    // reading moves it under the prefix, and replacing it keeps the group.
+    void earlierAccountOpensAndIsMoved() {
+        {
+            st::AyarDeposu d;
+            d.yaz(st::kÜstAnahtar, QStringLiteral("Yazı"), ŞifreÖzeti(QStringLiteral("gül")));
+            d.yaz(st::kYazıAnahtarı, QStringLiteral("txtEfekt.Text"), QStringLiteral("7"));
+            QVERIFY(d.kaydet());
+        }
+        QVERIFY(HesapVar());
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("Yazı")});
+        QVERIFY(HesapDoğrula(QStringLiteral("YAZI"), QStringLiteral("gül")));
+        QVERIFY(!HesapDoğrula(QStringLiteral("Yazı"), QStringLiteral("gül!")));
+        QCOMPARE(st::AyarOku(st::kYazıAnahtarı, QStringLiteral("txtEfekt.Text")), QStringLiteral("7"));
+
+        QVERIFY(HesabıKaydet(QStringLiteral("yeni"), QStringLiteral("söz")));
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("yeni")});
+        QVERIFY(!HesapDoğrula(QStringLiteral("Yazı"), QStringLiteral("gül")));
+        QCOMPARE(st::AyarOku(st::kYazıAnahtarı, QStringLiteral("txtEfekt.Text")), QStringLiteral("7"));
+        QVERIFY(st::AyarSil(st::kYazıAnahtarı, QStringLiteral("txtEfekt.Text")));
+    }
+
+    // A password change that finds an earlier account replaces it in one go.
+    void earlierAccountReplacedDirectly() {
+        QVERIFY(st::AyarYaz(st::kÜstAnahtar, QStringLiteral("şair"), ŞifreÖzeti(QStringLiteral("gül"))));
+        QVERIFY(HesabıKaydet(QStringLiteral("şair"), QStringLiteral("söz")));
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("şair")});
+        QVERIFY(HesapDoğrula(QStringLiteral("şair"), QStringLiteral("söz")));
+        QVERIFY(!HesapDoğrula(QStringLiteral("şair"), QStringLiteral("gül")));
     }
 
     void defaultWordIsASetting() {
         QCOMPARE(VarsayılanKelime(), QStringLiteral("Velnora"));
         QVERIFY(HesabıKaydet(QString(), QString()));
-        QCOMPARE(hesaplar(), QStringList{QStringLiteral("Velnora")});
+        QCOMPARE(hesaplar(), QStringList{kHesapÖneki + QStringLiteral("Velnora")});
         QVERIFY(st::AyarYaz(st::kGirişAnahtarı, QStringLiteral("VarsayılanKelime"), QStringLiteral("Lale")));
         QCOMPARE(kelimeVeyaVarsayılan(QString()), QStringLiteral("Lale"));
         QVERIFY(!HesapDoğrula(QString(), QString()));

@@ -42,9 +42,21 @@ private Q_SLOTS:
         // Leading consonants open the first syllable, anywhere in the text.
         row("strateji", "stra-te-ji");
         row("bir strateji", "bir stra-te-ji");
-        // Circumflexed vowels are vowels.
+        // One vowel a syllable: clusters at a word's edges stay whole, of a
+        // cluster between two vowels only the last consonant moves on.
+        row("Prens", "Prens");
+        row("Frenk", "Frenk");
+        row("prensler", "prens-ler");
+        row("sportmen", "sport-men");
+        row("ait", "a-it");
+        row("tren program", "tren prog-ram");
+        row("elektrik kontrol transfer", "e-lekt-rik kont-rol trans-fer");
+        row("PRENSLER İSTANBUL", "PRENS-LER İS-TAN-BUL");
+        row("saati Saat", "sa-a-ti Sa-at");
+        // Circumflexed vowels are vowels, in either case.
         row("Hayâlimden", "Ha-yâ-lim-den");
         row("kâinat Dünyâ", "kâ-i-nat Dün-yâ");
+        row("ÂLEM îman ÛLÛ", "Â-LEM î-man Û-LÛ");
         // Line breaks and punctuation pass through; lines stay lines.
         row("Gel gör beni\r\naşk neyledi\r\n", "Gel gör be-ni\r\naşk ney-le-di\r\n");
         row("yol\nyolcu\n\nsevda", "yol\nyol-cu\n\nsev-da");
@@ -53,6 +65,10 @@ private Q_SLOTS:
         row("(kalem) “kalem”", "(ka-lem) “ka-lem”");
         // Only hyphens are added: a hyphen of the text itself stays.
         row("kal-", "kal-");
+        row("ka-lem", "ka-lem");
+        // Any other character ends a word, like a separator.
+        row("Ankara’da 1923’te", "An-ka-ra’da 1923’te");
+        row("kalem2kalem\tkalem", "ka-lem2ka-lem\tka-lem");
     }
     void syllabify() {
         QFETCH(QString, in);
