@@ -1,0 +1,40 @@
+#!/bin/sh
+# Whole-process timings at scale: import of a generated library, then the
+# contains-search on Şiir1 side by side with SQLite's own LIKE scan of the
+# same rows. CPU time (user+sys) and peak resident memory from getrusage
+# (GNU time); instruction counts from callgrind with COUNT=1 (slow).
+#
+#   bench/scale.sh VELNORA_CLI [POEMS] [WORDS] [WORKDIR]
+#
+# POEMS defaults to 100000, WORDS to "gül keşmekeş"; WORKDIR (default a new
+# folder under /tmp) keeps the library between runs.
+set -eu
+CLI=$1
+POEMS=${2:-100000}
+WORDS=${3:-"gül keşmekeş"}
+WORK=${4:-$(mktemp -d /tmp/velnora-scale.XXXXXX)}
+TIME="/usr/bin/time -f %U+%S_s_cpu_%e_s_wall_%M_KB"
+
+measure() {   # label, command...
+    label=$1; shift
+    printf '%-34s ' "$label"
+    $TIME "$@" 2>&1 >/dev/null | tail -1 | tr '_' ' '
+    if [ "${COUNT:-0}" = 1 ]; then
+        printf '%-34s ' ""
+        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 >/dev/null | sed -n 's/.*Collected : \([0-9]*\).*/\1 instructions/p'
+    fi
+}
+
+DB="$WORK/Veri/ŞiirŞiir.mdb"
+if [ ! -f "$DB" ]; then
+    "$CLI" generate --poems "$POEMS" > "$WORK/library.csv"
+    measure "import $POEMS" "$CLI" --home "$WORK" import "$WORK/library.csv"
+    rm -f "$WORK/library.csv"
+fi
+measure "stats (read-only open)" "$CLI" --home "$WORK" stats
+for w in $WORDS; do
+    measure "velnora search Şiir1 ⊃ $w" "$CLI" --home "$WORK" search --column Şiir1 --text "$w"
+    measure "sqlite3 LIKE '%$w%' scan" sqlite3 "$DB" \
+        "SELECT DISTINCT ŞairinAdı FROM tblŞiir WHERE Şiir1 LIKE '%$w%' ORDER BY 1"
+done
+echo "library: $WORK"
