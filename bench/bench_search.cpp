@@ -4,7 +4,6 @@
 #include "library/Generator.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
-#include "search/TrigramFilter.h"
 #include "shell/DataPaths.h"
 
 #include <QTemporaryDir>
@@ -42,8 +41,7 @@ void şairleriAra(benchmark::State& state, const QString& sütun, const QString&
     for (auto _ : state) {
         const search::Condition k =
             search::SeçiliAramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler, grup);
-        const search::TrigramSüzgeci ön = search::trigramSüzgeci({k});
-        const QStringList liste = library::listelenecekŞairler(vt, {false, k.sql(), k.params(), ön.sorgu, ön.kesin});
+        const QStringList liste = library::listelenecekŞairler(vt, {false, k.sql(), k.params()});
         şairler = liste.size();
         benchmark::DoNotOptimize(liste);
     }
@@ -53,8 +51,7 @@ void şairleriAra(benchmark::State& state, const QString& sütun, const QString&
 void şiirleriAra(benchmark::State& state, const QString& sütun, const QString& metin) {
     auto& vt = kütüphane();
     const search::Condition k = search::AramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler);
-    const search::TrigramSüzgeci ön = search::trigramSüzgeci({k});
-    const library::ListeSüzgeci süzgeç{false, k.sql(), k.params(), ön.sorgu, ön.kesin};
+    const library::ListeSüzgeci süzgeç{false, k.sql(), k.params()};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
     qsizetype i = 0;
     for (auto _ : state) {

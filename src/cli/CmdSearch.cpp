@@ -6,7 +6,6 @@
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
-#include "search/TrigramFilter.h"
 #include "shell/DataPaths.h"
 
 #include <QJsonArray>
@@ -58,16 +57,13 @@ int ara(cli::Context& ctx) {
     // Hepsi: a poem matches when any column does.
     QStringList sqller, metinler;
     QVariantList değerler;
-    QList<Condition> koşullar;
     for (const QString& s : hepsi ? aramaSütunları() : QStringList{sütun}) {
         const Condition k = SeçiliAramaKoşulu(s, metin, seçenekler, grup);
         sqller << k.sql();
         metinler << k.text();
         değerler += k.params();
-        koşullar << k;
     }
-    const TrigramSüzgeci ön = trigramSüzgeci(koşullar);
-    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler, ön.sorgu, ön.kesin};
+    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
 
     QJsonArray jŞairler;

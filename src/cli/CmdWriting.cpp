@@ -136,7 +136,7 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
     library::ListeSüzgeci seçim;
     if (sütunVar) {
         const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
-        seçim = {false, koşul.sql(), koşul.params(), {}, false};
+        seçim = {false, koşul.sql(), koşul.params()};
     }
     const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
     if (!s.başarılı) {

@@ -320,9 +320,7 @@ bool Database::open(const QString& path, bool salt_okunur) {
 }
 
 bool Database::sağlamMı(const QString& tablo, const QStringList& sütunlar) {
-    // The table and its indexes; derived tables (a search index, rebuilt
-    // when found out of step) would double the reading.
-    Query q = query(QStringLiteral("SELECT * FROM pragma_quick_check(?)"), {tablo});
+    Query q = query(QStringLiteral("PRAGMA quick_check"));
     if (!q.next()) {
         if (sorun_ == Sorun::Yok || sorun_ == Sorun::Diğer) sorun_ = Sorun::Bozuk;
         return false;

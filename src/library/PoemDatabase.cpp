@@ -1,7 +1,5 @@
 #include "library/PoemDatabase.h"
 
-#include "library/PoemSearchIndex.h"
-
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
 
@@ -142,7 +140,6 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
             // should that fail, the file is as it was and still reads here.
             db::özelSıralamayıKaldır(db_, shell::yollar().yedek);
             db_.exec(kŞairDizini);  // files made elsewhere lack it; read-only ones keep working without
-            aramaDiziniHazırla(db_);  // likewise: searches scan the table while it is missing
             sonuç = oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
         }
         break;

@@ -1,7 +1,6 @@
 #include "library/PoemLists.h"
 
 #include "cipher/TextCipher.h"
-#include "library/PoemSearchIndex.h"
 
 namespace velnora::library {
 
@@ -9,22 +8,10 @@ QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süz
     if (süzgeç.hepsi) return vt.şairler();
     // A search condition reads every row anyway: a plain scan beats walking
     // the poet index with one table look-up per row (6x on 100,000 poems).
-    // The search index, when there is one, narrows the rows first; both
-    // visit rows by ascending number, so DISTINCT keeps the same spellings.
-    QString koşul = QLatin1Char('(') + süzgeç.koşul + QLatin1Char(')');
-    QVariantList değerler = süzgeç.değerler;
-    if (!süzgeç.önSüzgeç.isEmpty() && aramaDiziniGeçerli(vt.db(), false)) {
-        const QString satırlar =
-            QStringLiteral("ŞiirSayıNo IN (SELECT rowid FROM %1 WHERE %1 MATCH ?)").arg(QString::fromUtf8(kAramaDizini));
-        koşul = süzgeç.önSüzgeçKesin ? satırlar : satırlar + QStringLiteral(" AND ") + koşul;
-        if (süzgeç.önSüzgeçKesin) değerler.clear();
-        değerler.prepend(süzgeç.önSüzgeç);
-    }
-    const QString sql = QStringLiteral("SELECT DISTINCT ŞairinAdı COLLATE TRNOCASE FROM tblŞiir NOT INDEXED WHERE %1 "
-                                       "ORDER BY ŞairinAdı COLLATE TRNOCASE")
-                            .arg(koşul);
+    const QString sql =
+        QStringLiteral("SELECT DISTINCT ŞairinAdı COLLATE TRNOCASE FROM tblŞiir NOT INDEXED WHERE (%1) ORDER BY ŞairinAdı COLLATE TRNOCASE").arg(süzgeç.koşul);
     QStringList şairler;
-    db::Query q = vt.db().query(sql, değerler);
+    db::Query q = vt.db().query(sql, süzgeç.değerler);
     while (q.next()) şairler << q.text(0);
     return şairler;
 }

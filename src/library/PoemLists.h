@@ -23,8 +23,6 @@ struct ListeSüzgeci {
     bool hepsi = true;       // no search active: every poem
     QString koşul;           // parameterised condition after WHERE (used when !hepsi)
     QVariantList değerler;   // its bound values
-    QString önSüzgeç;        // FTS5 query over the search index finding every row the condition can match; empty: none
-    bool önSüzgeçKesin = false;   // it finds exactly those rows: the condition need not be tested again
 };
 
 // One row of the poems list.

@@ -114,7 +114,7 @@ private Q_SLOTS:
         QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
         const auto koşul = search::AramaKoşulu(QStringLiteral("ŞairinAdı"), QStringLiteral("zek"),
                                                search::kVarsayılanSeçenekler);
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params(), {}, false});
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
         QCOMPARE(s.dizeSayısı, 1);
         QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("son şiirin dizesi")});
     }
@@ -123,7 +123,7 @@ private Q_SLOTS:
         // A group search without a searchable character has no condition.
         const auto koşul = search::GrupAramaKoşulu(QStringLiteral("Şiir1"), QStringLiteral("+ -"),
                                                    search::kVarsayılanSeçenekler);
-        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params(), {}, false});
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
         QVERIFY(s.başarılı);
         QCOMPARE(s.dizeSayısı, 0);
         QVERIFY(QFile::exists(shell::yazVeriTabanıYolu()));

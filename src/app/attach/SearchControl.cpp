@@ -5,7 +5,6 @@
 #include "library/ui/ListPanel.h"
 #include "search/ColumnValues.h"
 #include "search/ConditionBuilder.h"
-#include "search/TrigramFilter.h"
 #include "search/ui/SearchPanel.h"
 #include "widgets/Button.h"
 #include "widgets/MessageBox.h"
@@ -60,8 +59,7 @@ AramaDenetimi::AramaDenetimi(frmŞiir& w)
 library::ListeSüzgeci AramaDenetimi::süzgeç() const {
     if (menü.hepsiİşaretli()) return {};
     const Condition k = koşul();
-    const TrigramSüzgeci ön = trigramSüzgeci({k});
-    return {false, k.sql(), k.params(), ön.sorgu, ön.kesin};
+    return {false, k.sql(), k.params()};
 }
 
 Condition AramaDenetimi::koşul() const {
