@@ -12,6 +12,7 @@
 #include "shell/Document.h"
 #include "shell/FileTypes.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ProgramState.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -60,7 +61,7 @@ void belgeyiAç(const QString& yol) {
 // A document from a second start: opened here, and the window the user works
 // in (the main window, or the log-in gate before it) brought to the front.
 void gelenBelge(const QString& yol) {
-    if (!shell::komutSatırıBelgesi({yol})) return;
+    if (widgets::durum().kapanıyor || !shell::komutSatırıBelgesi({yol})) return;
     belgeyiAç(yol);
     QWidget* ön = frmŞiir::örnek();
     if (!ön->isVisible() && frmKŞifre::yüklendi() && frmKŞifre::örnek()->isVisible()) ön = frmKŞifre::örnek();
