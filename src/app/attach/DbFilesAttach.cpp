@@ -7,6 +7,7 @@
 #include "library/ui/ListPanel.h"
 #include "library/ui/PoemView.h"
 #include "widgets/Button.h"
+#include "widgets/MainWindowBackground.h"
 #include "writing/VerseDatabase.h"
 
 #include <QAction>
@@ -95,16 +96,19 @@ void veriTabanıDosyalarınıBağla(frmŞiir& ana) {
     };
     o.özellikleriGöster = [&ana](const QString& yol) { DosyaÖzellikleri(&ana, yol); };
     o.yer = frmŞiir::yanPanelYeri();
-    const QPalette p = l.ListView2->palette();
-    o.yazıRengi = p.color(QPalette::Text);
-    o.zeminRengi = p.color(QPalette::Base);
-    o.yazıTipi = l.ListView2->font();
-    o.yazıTipiVar = true;
-
     auto* panel = new dbfiles::ui::DosyaPaneli(&ana, std::move(o));
     ana.yanPanelEkle(panel);
     ana.sürüklemeyeEkle(panel);
-    QObject::connect(m.prPencereYedek, &QAction::triggered, panel, [panel] { panel->DosyaPaneliniAç(); });
+    QObject::connect(m.prPencereYedek, &QAction::triggered, panel, [panel, &g, &l] {
+        // The poem box's paper and ink as they are now (the appearance
+        // window may have changed them); it lets the picture through, the
+        // lists need a solid paper.
+        const QPalette p = g.txtŞiirRTF2->palette();
+        const QColor zemin = p.color(QPalette::Base).alpha() == 255 ? p.color(QPalette::Base) : widgets::varsayılanFonRengi();
+        const QFont yazıTipi = l.ListView2->font();
+        if (!panel->DosyaPaneliAçık()) panel->görünümüUygula(p.color(QPalette::Text), zemin, &yazıTipi);
+        panel->DosyaPaneliniAç();
+    });
 }
 
 }  // namespace velnora::app::attach

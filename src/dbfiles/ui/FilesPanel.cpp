@@ -28,6 +28,16 @@ namespace velnora::dbfiles::ui {
 
 namespace {
 
+// The name options' captions are long for the panel: a smaller type rather
+// than a cut caption.
+void sığdır(QCheckBox* k) {
+    QFont f = k->font();
+    while (k->sizeHint().width() > k->width() && f.pointSizeF() > 6) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        k->setFont(f);
+    }
+}
+
 using velnora::ui::Answer;
 using velnora::ui::Buttons;
 
@@ -167,6 +177,7 @@ bool DosyaPaneli::DosyaPaneliniAç() {
     if (o_.bağlantılarıKapat) o_.bağlantılarıKapat();
     show();
     raise();
+    for (QCheckBox* k : {ChkYeniisim1, ChkYeniisim2}) sığdır(k);
     iz4_->place(kListe4);
     iz5_->place(kListe5);
     widgets::DüğmeleriKur(this, widgets::AnaDüğmeleri());
