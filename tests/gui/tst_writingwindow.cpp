@@ -5,6 +5,7 @@
 #include "common/TestHome.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/WindowSettings.h"
+#include "texttools/Metre.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/Effects.h"
@@ -78,7 +79,8 @@ private slots:
         QVERIFY(writing::YazVeriTabanıOluştur() && writing::YazVeriTabanıAç());
         writing::DizeEkleyici e(writing::yazBağlantısı());
         for (const char* s : {"gül açar bahar gelir", "dalda bülbül öter", "yollar uzar gider", "gönlüm sana yanar",
-                              "ırmaklar akar durmadan", "sevda bir yaradır", "gece ay ışığında", "kuşlar uçar yuvadan"})
+                              "ırmaklar akar durmadan", "sevda bir yaradır", "gece ay ışığında", "kuşlar uçar yuvadan",
+                              "uzun ince bir yoldayım", "gidiyorum gündüz gece", "bilmiyorum ne haldeyim"})
             e.ekle(QString::fromUtf8(s));
         QVERIFY(e.bitir());
         writing::YazVeriTabanıKapat();
@@ -112,6 +114,8 @@ private slots:
         QTest::newRow("option 3") << "ChkYAZLAra(3)" << "İçinde" << "";
         QTest::newRow("option 6") << "ChkYAZLAra(6)" << "Son Satıra Aktar" << "";
         QTest::newRow("count button") << "cmbDügmeBölüm(3)" << "" << "En Fazla 40 Şiir Yazılabilir";
+        QTest::newRow("syllables 1") << "txtHece(0)" << "0" << "1. kıtanın satırlarındaki hece sayısı (0: serbest)";
+        QTest::newRow("syllables 3") << "txtHece(2)" << "0" << "3. kıtanın satırlarındaki hece sayısı (0: serbest)";
         QTest::newRow("title") << "lblŞaAdı" << "Velnora ve Şair  " << "";
     }
     void designValuesAndToolTips() {
@@ -139,6 +143,8 @@ private slots:
         QTest::newRow("2000 in the limit") << "txt_Yaz_1" << "2000" << "1500";
         QTest::newRow("05 in the limit") << "txt_Yaz_1" << "05" << "0";
         QTest::newRow("12 in the limit") << "txt_Yaz_1" << "12" << "12";
+        QTest::newRow("45 syllables") << "txtHece(1)" << "45" << "30";
+        QTest::newRow("letter dropped in syllables") << "txtHece(0)" << "8x" << "8";
     }
     void countBoxesClamp() {
         QFETCH(QString, ad);
@@ -232,6 +238,25 @@ private slots:
         QCOMPARE(liste->topLevelItem(2)->text(0), QStringLiteral("2"));
     }
 
+    // Three of the eleven verse lines have 8 syllables: every composed line is one of them.
+    void syllableBoxesKeepTheLines() {
+        auto* metin = denetim<QPlainTextEdit>("txtŞiirRTF2");
+        metin->clear();
+        for (int k = 0; k < 3; ++k) {
+            yaz(QStringLiteral("cmbBölüm(%1)").arg(k), QStringLiteral("3"));
+            yaz(QStringLiteral("txtHece(%1)").arg(k), QStringLiteral("8"));
+        }
+        QCOMPARE(w->değerler().hece, (std::array<int, 3>{8, 8, 8}));
+        QTest::keyClick(kutu("txtHarfAra1"), Qt::Key_F2);
+        int dizeler = 0;
+        for (QTextBlock b = metin->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text().isEmpty()) continue;
+            QCOMPARE(texttools::heceSayısı(b.text()), 8);
+            ++dizeler;
+        }
+        QCOMPARE(dizeler, 9);
+    }
+
     void rowMovesIntoTheTextWithoutTheClipboard() {
         QApplication::clipboard()->setText(QStringLiteral("pano"));
         auto* metin = denetim<QPlainTextEdit>("txtŞiirRTF2");
@@ -266,6 +291,7 @@ private slots:
         denetim<QPlainTextEdit>("txtŞiirRTF2")->setPlainText(QStringLiteral("şiirim\nikinci"));
         yaz("cmbBölüm(0)", QStringLiteral("6"));
         yaz("txtBSatır2(1)", QStringLiteral("gül"));
+        yaz("txtHece(1)", QStringLiteral("11"));
         tıkla("ChkYAZAra(5)");
         tıkla("ChkYAZAra(6)");
         tıkla("lblSonUyak(1)");
@@ -282,6 +308,7 @@ private slots:
         QCOMPARE(denetim<QPlainTextEdit>("txtŞiirRTF2")->toPlainText(), QStringLiteral("şiirim\nikinci"));
         QCOMPARE(kutu("cmbBölüm(0)")->text(), QStringLiteral("6"));
         QCOMPARE(kutu("txtBSatır2(1)")->text(), QStringLiteral("gül"));
+        QCOMPARE(kutu("txtHece(1)")->text(), QStringLiteral("11"));
         QCOMPARE(etiket("lblUyak(2)")->text(), QStringLiteral("1"));
         QVERIFY(denetim<QCheckBox>("ChkYAZAra(5)")->isChecked());
         QVERIFY(!denetim<QCheckBox>("ChkYAZAra(3)")->isChecked());
