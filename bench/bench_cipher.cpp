@@ -46,7 +46,7 @@ void kütüphane(library::ŞiirVeriTabanı& vt) {
 QTemporaryDir& klasör() {
     static QTemporaryDir k;
     static const bool hazır = [] {
-        shell::setDataFolder(k.path());
+        shell::anaKlasörüBelirle(k.path());
         return shell::VeriKlasörleriniHazırla();
     }();
     Q_UNUSED(hazır);

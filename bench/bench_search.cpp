@@ -20,7 +20,7 @@ constexpr int kŞairler = 5000;
 library::ŞiirVeriTabanı& kütüphane() {
     static QTemporaryDir klasör;
     static library::ŞiirVeriTabanı vt{[] {
-        shell::setDataFolder(klasör.path());
+        shell::anaKlasörüBelirle(klasör.path());
         shell::VeriKlasörleriniHazırla();
         return shell::şiirVeriTabanıYolu();
     }()};

@@ -45,7 +45,7 @@ QTemporaryDir& klasör() {
 }
 
 void veriKlasörü(const QString& ad) {
-    shell::setDataFolder(klasör().filePath(ad));
+    shell::anaKlasörüBelirle(klasör().filePath(ad));
     shell::VeriKlasörleriniHazırla();
 }
 

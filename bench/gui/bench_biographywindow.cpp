@@ -52,7 +52,7 @@ QImage portre(int i) {
 void tabloHazırla() {
     static QTemporaryDir klasör;
     static const bool hazır = [] {
-        shell::setDataFolder(klasör.path());
+        shell::anaKlasörüBelirle(klasör.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
         shell::VeriKlasörleriniHazırla();
         biography::ŞairVeriTabanı vt;

@@ -41,7 +41,7 @@ void kütüphaneHazırla() {
     static bool hazır = false;
     if (hazır) return;
     hazır = true;
-    shell::setDataFolder(klasör.path());
+    shell::anaKlasörüBelirle(klasör.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
     shell::VeriKlasörleriniHazırla();
     library::ŞiirVeriTabanı vt;

@@ -39,7 +39,7 @@ double tepeBellekMB() {
 void tabloHazırla() {
     static QTemporaryDir klasör;
     static const bool hazır = [] {
-        shell::setDataFolder(klasör.path());
+        shell::anaKlasörüBelirle(klasör.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
         shell::VeriKlasörleriniHazırla();
         if (!writing::YazVeriTabanıOluştur() || !writing::YazVeriTabanıAç()) return false;

@@ -17,7 +17,7 @@ std::unique_ptr<QLockFile>& kilit() {
 }  // namespace
 
 bool TekKopyaKilidiAl() {
-    const QString klasör = velnora::shell::dataFolder();
+    const QString klasör = velnora::shell::anaKlasör();
     const QString yol = QDir(klasör).filePath(QStringLiteral("velnora.lock"));
     if (kilit() && kilit()->fileName() == yol && kilit()->isLocked()) return true;
     QDir().mkpath(klasör);

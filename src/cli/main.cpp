@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     QString home;
     if (!velnora::cli::takeOption(args, QStringLiteral("--home"), home))
-        home = velnora::shell::dataFolder();
-    velnora::shell::setDataFolder(home);   // every command's Veri/ paths follow --home
+        home = velnora::shell::anaKlasör();
+    velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
 
     auto& commands = velnora::cli::registry();
     std::sort(commands.begin(), commands.end(),

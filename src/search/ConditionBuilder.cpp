@@ -8,32 +8,32 @@ namespace {
 
 const QString kYazDize = QStringLiteral("YazDize");
 const QString kŞairAd = QStringLiteral("ŞairAd");
-constexpr QChar kBlank = QLatin1Char(' ');
-constexpr QChar kQuote = QLatin1Char('"');
+constexpr QChar kBoşluk = QLatin1Char(' ');
+constexpr QChar kTırnak = QLatin1Char('"');
 
 enum class Konum { Tam, İçinde, Sola, Sağa };
 
 // Blanks only (not tabs or line breaks), as the search box's text is trimmed.
-QString blankTrimmed(const QString& s) {
+QString boşluklarıKırp(const QString& s) {
     qsizetype a = 0, b = s.size();
-    while (a < b && s[a] == kBlank) ++a;
-    while (b > a && s[b - 1] == kBlank) --b;
+    while (a < b && s[a] == kBoşluk) ++a;
+    while (b > a && s[b - 1] == kBoşluk) --b;
     return s.mid(a, b - a);
 }
 
 // Every run of blanks becomes one blank.
-QString foldBlanks(const QString& s) {
-    QString out;
-    out.reserve(s.size());
+QString boşluklarıTekle(const QString& s) {
+    QString sonuç;
+    sonuç.reserve(s.size());
     for (QChar c : s)
-        if (c != kBlank || out.isEmpty() || out.back() != kBlank) out += c;
-    return out;
+        if (c != kBoşluk || sonuç.isEmpty() || sonuç.back() != kBoşluk) sonuç += c;
+    return sonuç;
 }
 
-// The first match position that is on, tested from `from` (2 or 3) to 5.
+// The first match position that is on, tested from `başlangıç` (2 or 3) to 5.
 // Exactly one is on in practice; with none, "contains" is the default.
-Konum konum(const AramaSeçenekleri& s, int from) {
-    for (int i = from; i <= SağaYanaşık; ++i) {
+Konum konum(const AramaSeçenekleri& s, int başlangıç) {
+    for (int i = başlangıç; i <= SağaYanaşık; ++i) {
         if (!s[size_t(i)]) continue;
         switch (i) {
         case TamEşleşme: return Konum::Tam;
@@ -45,60 +45,60 @@ Konum konum(const AramaSeçenekleri& s, int from) {
     return Konum::İçinde;
 }
 
-QString pattern(Konum k, const QString& t) {
-    const QString any = QStringLiteral("%");
+QString desen(Konum k, const QString& t) {
+    const QString her = QStringLiteral("%");
     switch (k) {
     case Konum::Tam: return t;
-    case Konum::İçinde: return any + t + any;
-    case Konum::Sola: return t + any;
-    case Konum::Sağa: return any + t;
+    case Konum::İçinde: return her + t + her;
+    case Konum::Sola: return t + her;
+    case Konum::Sağa: return her + t;
     }
     return t;
 }
 
 // The normal and verse-line builders: one algorithm, two spellings.
-Condition normalKoşul(const QString& sütun, Condition::Style style, const QString& metin,
+Condition normalKoşul(const QString& sütun, Condition::Style biçim, const QString& metin,
                       const AramaSeçenekleri& s) {
-    const QString text = foldBlanks(blankTrimmed(metin));
-    if (text.isEmpty()) return Condition(sütun, {}, style);
-    const QStringList words = s[KelimeGrubu] ? QStringList{text} : text.split(kBlank);
+    const QString temiz = boşluklarıTekle(boşluklarıKırp(metin));
+    if (temiz.isEmpty()) return Condition(sütun, {}, biçim);
+    const QStringList kelimeler = s[KelimeGrubu] ? QStringList{temiz} : temiz.split(kBoşluk);
     const Konum k = konum(s, TamEşleşme);
-    QList<Term> terms{Term{Joiner::None, Test::Like, pattern(k, words.first())}};
+    QList<Term> terimler{Term{Joiner::None, Test::Like, desen(k, kelimeler.first())}};
     // With an exact match only the first term counts.
     if (k != Konum::Tam) {
         const Joiner j = s[Hepsi] ? Joiner::And : Joiner::Or;
-        for (qsizetype i = 1; i < words.size(); ++i) terms.append(Term{j, Test::Like, pattern(k, words[i])});
+        for (qsizetype i = 1; i < kelimeler.size(); ++i) terimler.append(Term{j, Test::Like, desen(k, kelimeler[i])});
     }
-    return Condition(sütun, terms, style);
+    return Condition(sütun, terimler, biçim);
 }
 
 // A group text must hold a letter or digit of the Turkish alphabet, or '*'.
-bool searchable(const QString& text) {
-    static const QString kSearchable = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ1234567890*");
-    const QString up = tr::upper(text);
-    for (QChar c : up)
-        if (kSearchable.contains(c)) return true;
+bool aranabilir(const QString& metin) {
+    static const QString kAranabilir = QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPQRSŞTUÜVWXYZ1234567890*");
+    const QString büyük = tr::upper(metin);
+    for (QChar c : büyük)
+        if (kAranabilir.contains(c)) return true;
     return false;
 }
 
 // The index of the blank (or end) that ends a run of characters glued to a
 // closing quote: such a word is dropped, and reading goes on after it.
-qsizetype afterGlued(const QString& s, qsizetype from) {
-    while (from < s.size() && s[from] != kBlank) ++from;
-    return from;
+qsizetype yapışığınSonu(const QString& s, qsizetype başlangıç) {
+    while (başlangıç < s.size() && s[başlangıç] != kBoşluk) ++başlangıç;
+    return başlangıç;
 }
 
 }  // namespace
 
 const QStringList& aramaSütunları() {
-    static const QStringList columns{
+    static const QStringList sütunlar{
         QStringLiteral("ŞairinAdı"),      QStringLiteral("ŞiirinAdı"),      QStringLiteral("Şiir1"),
         QStringLiteral("ŞiirKitap"),      QStringLiteral("ŞiirinKonusu"),   QStringLiteral("ŞiirTür"),
         QStringLiteral("ŞiirTarih"),      QStringLiteral("ŞiirinÇevireni"), QStringLiteral("ŞiirGrup"),
         QStringLiteral("ŞiirPuan"),       QStringLiteral("ŞiirOkunma"),     QStringLiteral("ŞiirOkunmaTarih"),
         QStringLiteral("ŞiirKayıtTarih"), QStringLiteral("Şiir2"),          QStringLiteral("Şiir3"),
     };
-    return columns;
+    return sütunlar;
 }
 
 bool aramaSütunuMu(const QString& sütun) { return aramaSütunları().contains(sütun); }
@@ -118,49 +118,49 @@ Condition YazDizeKoşulu2(const QString& metin) {
 }
 
 Condition İsimKoşulu(const QString& metin) {
-    const QString name = foldBlanks(blankTrimmed(metin));
-    if (name.isEmpty()) return Condition(kŞairAd, {}, Condition::Style::Spaced);
-    return Condition(kŞairAd, {Term{Joiner::None, Test::Equal, name}}, Condition::Style::Spaced);
+    const QString ad = boşluklarıTekle(boşluklarıKırp(metin));
+    if (ad.isEmpty()) return Condition(kŞairAd, {}, Condition::Style::Spaced);
+    return Condition(kŞairAd, {Term{Joiner::None, Test::Equal, ad}}, Condition::Style::Spaced);
 }
 
 Condition GrupAramaKoşulu(const QString& sütun, const QString& metin, const AramaSeçenekleri& seçenekler) {
     if (!aramaSütunuMu(sütun)) return {};
-    const QString trimmed = blankTrimmed(metin);
-    if (!searchable(trimmed)) return {};
+    const QString kırpık = boşluklarıKırp(metin);
+    if (!aranabilir(kırpık)) return {};
     const Konum k = konum(seçenekler, İçinde);
-    const QString s = kBlank + trimmed + kBlank;
+    const QString s = kBoşluk + kırpık + kBoşluk;
 
-    QList<Term> terms;
-    auto add = [&](QChar prefix, const QString& t) {
-        Term term{Joiner::Or, Test::Like, pattern(k, t)};
-        if (prefix == QLatin1Char('+')) term.joiner = Joiner::And;
-        if (prefix == QLatin1Char('-')) term = Term{Joiner::And, Test::NotLike, term.pattern};
-        if (terms.isEmpty()) term.joiner = Joiner::None;
-        terms.append(term);
+    QList<Term> terimler;
+    auto ekle = [&](QChar önEk, const QString& t) {
+        Term terim{Joiner::Or, Test::Like, desen(k, t)};
+        if (önEk == QLatin1Char('+')) terim.joiner = Joiner::And;
+        if (önEk == QLatin1Char('-')) terim = Term{Joiner::And, Test::NotLike, terim.pattern};
+        if (terimler.isEmpty()) terim.joiner = Joiner::None;
+        terimler.append(terim);
     };
     // i is the blank before the next token; the token begins at i + 1.
     qsizetype i = 0;
     while (i + 1 < s.size()) {
         const QChar c1 = s[i + 1];
         const QChar c2 = i + 2 < s.size() ? s[i + 2] : QChar();
-        if (c1 == kBlank) {
+        if (c1 == kBoşluk) {
             ++i;   // a second blank between terms: nothing to read, not even a quote after it
-        } else if (c1 == kQuote || c2 == kQuote) {
-            const qsizetype open = c1 == kQuote ? i + 1 : i + 2;
-            const qsizetype close = s.indexOf(kQuote, open + 1);
-            if (close < 0) return {};   // an open quote: no condition at all
-            add(c1, blankTrimmed(s.mid(open + 1, close - open - 1)));
-            i = afterGlued(s, close + 1);
+        } else if (c1 == kTırnak || c2 == kTırnak) {
+            const qsizetype açılış = c1 == kTırnak ? i + 1 : i + 2;
+            const qsizetype kapanış = s.indexOf(kTırnak, açılış + 1);
+            if (kapanış < 0) return {};   // an open quote: no condition at all
+            ekle(c1, boşluklarıKırp(s.mid(açılış + 1, kapanış - açılış - 1)));
+            i = yapışığınSonu(s, kapanış + 1);
         } else {
-            qsizetype end = s.indexOf(kBlank, i + 1);
-            if (end < 0) end = s.size();
-            const QString token = s.mid(i + 1, end - i - 1);
-            const bool prefixed = c1 == QLatin1Char('+') || c1 == QLatin1Char('-');
-            add(prefixed ? c1 : QChar(), prefixed ? token.mid(1) : token);
-            i = end;
+            qsizetype son = s.indexOf(kBoşluk, i + 1);
+            if (son < 0) son = s.size();
+            const QString parça = s.mid(i + 1, son - i - 1);
+            const bool önEkli = c1 == QLatin1Char('+') || c1 == QLatin1Char('-');
+            ekle(önEkli ? c1 : QChar(), önEkli ? parça.mid(1) : parça);
+            i = son;
         }
     }
-    return Condition(sütun, terms);
+    return Condition(sütun, terimler);
 }
 
 Condition SeçiliAramaKoşulu(const QString& sütun, const QString& metin, const AramaSeçenekleri& seçenekler,
@@ -169,9 +169,9 @@ Condition SeçiliAramaKoşulu(const QString& sütun, const QString& metin, const
 }
 
 int ListedeBulSatırı(const QStringList& satırlar, QStringView metin) {
-    const QString wanted = tr::fold(metin);
+    const QString aranan = tr::fold(metin);
     for (qsizetype i = 0; i < satırlar.size(); ++i)
-        if (tr::fold(satırlar[i]).startsWith(wanted)) return int(i);
+        if (tr::fold(satırlar[i]).startsWith(aranan)) return int(i);
     return -1;
 }
 

@@ -9,43 +9,43 @@
 namespace velnora::shell {
 
 namespace {
-QString& overrideFolder() {
+QString& belirlenenKlasör() {
     static QString f;
     return f;
 }
 
-QString cleaned(QString p) {
+QString temizYol(QString p) {
     p = QDir::cleanPath(p);
     while (p.size() > 1 && p.endsWith(QLatin1Char('/'))) p.chop(1);
     return p;
 }
 }  // namespace
 
-void setDataFolder(const QString& folder) { overrideFolder() = folder.isEmpty() ? QString() : cleaned(folder); }
+void anaKlasörüBelirle(const QString& klasör) { belirlenenKlasör() = klasör.isEmpty() ? QString() : temizYol(klasör); }
 
-QString dataFolder() {
-    if (!overrideFolder().isEmpty()) return overrideFolder();
-    QString env = qEnvironmentVariable("VELNORA_HOME");
-    if (!env.isEmpty()) return cleaned(env);
+QString anaKlasör() {
+    if (!belirlenenKlasör().isEmpty()) return belirlenenKlasör();
+    QString ortam = qEnvironmentVariable("VELNORA_HOME");
+    if (!ortam.isEmpty()) return temizYol(ortam);
     if (QCoreApplication::instance()) {
-        QString prog = QCoreApplication::applicationDirPath();
-        QFileInfo fi(prog);
+        QString program = QCoreApplication::applicationDirPath();
+        QFileInfo bilgi(program);
         // A program installed system-wide is not writable: use the user's folder.
-        if (fi.isDir() && fi.isWritable() && !prog.startsWith(QLatin1String("/usr"))) return cleaned(prog);
+        if (bilgi.isDir() && bilgi.isWritable() && !program.startsWith(QLatin1String("/usr"))) return temizYol(program);
     }
-    QString xdg = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return cleaned(xdg + QStringLiteral("/Velnora"));
+    QString kullanıcıVerisi = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return temizYol(kullanıcıVerisi + QStringLiteral("/Velnora"));
 }
 
 VeriYolları yollar() {
-    const QString p = dataFolder();
-    const QString base = p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
-    return {base, base + QStringLiteral("Veri/"), base + QStringLiteral("Veri/Şair_Resim/"),
-            base + QStringLiteral("Veri/Yedek/"), base + QStringLiteral("Veri/Fon/")};
+    const QString p = anaKlasör();
+    const QString kök = p.endsWith(QLatin1Char('/')) ? p : p + QLatin1Char('/');
+    return {kök, kök + QStringLiteral("Veri/"), kök + QStringLiteral("Veri/Şair_Resim/"),
+            kök + QStringLiteral("Veri/Yedek/"), kök + QStringLiteral("Veri/Fon/")};
 }
 
 bool özelKlasörHazırla(const QString& klasör) {
-    const QString yol = cleaned(klasör);
+    const QString yol = temizYol(klasör);
     if (QFileInfo(yol).isDir()) return true;
     if (!QDir().mkpath(QFileInfo(yol).absolutePath()) || !QDir().mkdir(yol)) return QFileInfo(yol).isDir();
     return QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

@@ -7,9 +7,9 @@
 
 namespace velnora::shell {
 
-QString dataFolder();                 // P, without a trailing '/'
+QString anaKlasör();   // P, without a trailing '/'
 // Overrides the data folder for this process (tests, velnora-cli --home).
-void setDataFolder(const QString& folder);
+void anaKlasörüBelirle(const QString& klasör);
 
 struct VeriYolları {
     QString program;     // P + "/"

@@ -53,7 +53,7 @@ class TestCliCipher : public QObject {
 
 private Q_SLOTS:
     void init() {
-        shell::setDataFolder(home.path());
+        shell::anaKlasörüBelirle(home.path());
         QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively();
         QVERIFY(shell::VeriKlasörleriniHazırla());
         library::ŞiirVeriTabanı vt;

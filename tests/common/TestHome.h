@@ -15,7 +15,7 @@ class TestHome {
 public:
     TestHome() {
         qputenv("VELNORA_HOME", dir_.path().toUtf8());
-        velnora::shell::setDataFolder(dir_.path());
+        velnora::shell::anaKlasörüBelirle(dir_.path());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("ayarlar")));
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.filePath(QStringLiteral("ayarlar")));
         qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());

@@ -84,7 +84,7 @@ private slots:
     // account, the log-in window takes it, the main window opens.
     void firstStartToMainWindow() {
         QVERIFY(frmKŞifre::başlat());
-        QVERIFY(QFileInfo::exists(shell::dataFolder() + QStringLiteral("/velnora.lock")));
+        QVERIFY(QFileInfo::exists(shell::anaKlasör() + QStringLiteral("/velnora.lock")));
         QVERIFY(görünür(u"frmDŞifre"));
         QVERIFY(!görünür(u"frmKŞifre"));
         frmDŞifre* d = frmDŞifre::örnek();
@@ -180,8 +180,8 @@ private slots:
     }
 
     void secondCopyEndsSilently() {
-        QDir().mkpath(shell::dataFolder());
-        QLockFile başka(shell::dataFolder() + QStringLiteral("/velnora.lock"));
+        QDir().mkpath(shell::anaKlasör());
+        QLockFile başka(shell::anaKlasör() + QStringLiteral("/velnora.lock"));
         QVERIFY(başka.tryLock(0));
         QVERIFY(!frmKŞifre::başlat());
         QVERIFY(durum().kapanıyor);

@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(int, umaskDeğeri);
         const mode_t önce = ::umask(mode_t(umaskDeğeri));
         const QString p = home.filePath(QStringLiteral("p%1").arg(umaskDeğeri));
-        shell::setDataFolder(p);
+        shell::anaKlasörüBelirle(p);
         QVERIFY(shell::VeriKlasörleriniHazırla());
         const shell::VeriYolları y = shell::yollar();
         for (const QString& k : {y.program, y.veri, y.şairResim, y.yedek, y.fon}) QCOMPARE(kip(k), 0700);
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(p + QStringLiteral("/Veri")));
         QVERIFY(QFile::setPermissions(p + QStringLiteral("/Veri"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                                        QFile::ReadGroup | QFile::ExeGroup));
-        shell::setDataFolder(p);
+        shell::anaKlasörüBelirle(p);
         QVERIFY(shell::VeriKlasörleriniHazırla());
         QCOMPARE(kip(p + QStringLiteral("/Veri")), 0750);
         QCOMPARE(kip(shell::yollar().yedek), 0700);
