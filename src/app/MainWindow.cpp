@@ -14,6 +14,7 @@
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 #include "widgets/WindowHelpers.h"
 
@@ -198,6 +199,13 @@ void frmŞiir::ŞiirVeriTabanıAç() {
         if (kancalar.aramaMenüsünüİşaretle) kancalar.aramaMenüsünüİşaretle();
         listeler_->ŞairleriListele();
     }
+    // A library that cannot be read is said to be so, and nothing that
+    // writes to it (adding, editing, the list commands) is offered.
+    const bool okunamıyor = vt_.okunamıyor();
+    for (QAction* a : {menüler_->prŞiirEkle, menüler_->prŞiirDüzenle}) a->setEnabled(!okunamıyor);
+    for (QAction* a : listeMenüleri_->prSilD2)
+        if (a && !a->isSeparator()) a->setEnabled(!okunamıyor);
+    if (okunamıyor) velnora::ui::hata(this, vt_.okunamıyorMesajı());
     görünüm_->txtŞiirRTF2->setFocus();
 }
 
@@ -264,6 +272,7 @@ void frmŞiir::öndeTut(bool açık) {
 void frmŞiir::çıkışYap() {
     // The pad is kept at every log-out too: a crash after it loses nothing.
     if (kancalar.yazmaPediniKaydet) kancalar.yazmaPediniKaydet();
+    for (const auto& kanca : kancalar.çıkışta) kanca();
     widgets::PencereEfektiOynat(this, 0);
     görünümüKapat();
     hide();
@@ -274,7 +283,12 @@ void frmŞiir::çıkışYap() {
 void frmŞiir::geçişPenceresiniAç(const QString& hedef) {
     const bool yaz = hedef == QLatin1String("frmYaz");
     frmAç::Adımlar adımlar{yaz ? pencereler.yazPenceresiniHazırla : pencereler.hayPenceresiniHazırla,
-                           yaz ? pencereler.yazPenceresiniGöster : pencereler.hayPenceresiniGöster};
+                           yaz ? pencereler.yazPenceresiniGöster : pencereler.hayPenceresiniGöster,
+                           [this] {
+                               widgets::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
+                               show();
+                               activateWindow();
+                           }};
     if (!adımlar.hazırla && !adımlar.göster) return;   // that window does not exist yet
     widgets::durum().AktifPencereAdı = hedef;
     widgets::PencereEfektiOynat(this, 0);
@@ -348,8 +362,10 @@ bool frmŞiir::eventFilter(QObject* o, QEvent* e) {
 }
 
 void frmŞiir::closeEvent(QCloseEvent* e) {
-    Form_Unload();
+    // Closed by the window system (Alt+F4): the program ends as through
+    // "Çıkış" of the log-in window; a hidden main window would keep the lock.
     e->accept();
+    app::ProgramıKapat();
 }
 
 void frmŞiir::paintEvent(QPaintEvent*) {

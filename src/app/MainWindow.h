@@ -73,6 +73,9 @@ public:
         // After the user logs out ("Kapat" / Esc): the log-in window shows
         // itself again. Set by the log-in gate when it opens this window.
         std::function<void()> çıkışYapıldı;
+        // At log-out, before the window hides: features close what would
+        // otherwise stay on screen.
+        std::vector<std::function<void()>> çıkışta;
         // After keep-open adding, "Kapat" switches the search to the exact
         // poet-name search on the last saved poet (set by the search).
         std::function<void(const QString& şair)> şairAdıAramasınaGeç;

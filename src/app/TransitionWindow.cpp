@@ -1,5 +1,6 @@
 #include "app/TransitionWindow.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
@@ -80,7 +81,9 @@ void frmAç::yükleniyor(QTimer* zamanlayıcı) {
     // One tick only. The loading may let events run (and Timer1 tick): it
     // counts as finished only once it has returned.
     zamanlayıcı->stop();
+    yükleniyor_ = true;
     if (adımlar_.hazırla) adımlar_.hazırla();
+    yükleniyor_ = false;
     yüklendi_ = true;
 }
 
@@ -90,9 +93,27 @@ void frmAç::Timer1_Timer() {
     const bool dolu = genişlikTwips_ >= pic1->width() * kTwipsPiksel;
     if (!dolu || !yüklendi_) return;
     Timer1->stop();
+    teslimEdildi_ = true;
     if (adımlar_.göster) adımlar_.göster();
     hide();
     close();
+}
+
+void frmAç::closeEvent(QCloseEvent* e) {
+    if (teslimEdildi_) {
+        e->accept();
+        return;
+    }
+    // Closed by the window system. While the loading runs it cannot be
+    // stopped halfway: the window stays and hands over when it is done.
+    if (yükleniyor_) {
+        e->ignore();
+        return;
+    }
+    for (QTimer* t : {Timer1, TimerYaz, TimerHay}) t->stop();
+    teslimEdildi_ = true;
+    e->accept();
+    if (adımlar_.vazgeç) adımlar_.vazgeç();
 }
 
 void frmAç::paintEvent(QPaintEvent*) {

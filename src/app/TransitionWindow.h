@@ -18,6 +18,9 @@ public:
     struct Adımlar {
         std::function<void()> hazırla;   // the loading (TimerYaz / TimerHay)
         std::function<void()> göster;    // colour, settings, captions, effect, show
+        // Closed by the window system before the hand-over: back to the
+        // window that opened this one.
+        std::function<void()> vazgeç;
     };
 
     // hedef is AktifPencereAdı: "frmYaz" or "frmHay".
@@ -34,6 +37,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void yükleniyor(QTimer* zamanlayıcı);
@@ -43,6 +47,8 @@ private:
     Adımlar adımlar_;
     int genişlikTwips_;
     bool yüklendi_ = false;
+    bool yükleniyor_ = false;
+    bool teslimEdildi_ = false;
 };
 
 }  // namespace velnora::app

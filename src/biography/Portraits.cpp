@@ -44,7 +44,7 @@ QImage portreOku(const QString& ad, const QString& klasör) {
 bool portreYaz(const QString& ad, const QImage& resim, const QString& klasör) {
     const QString yol = portreYolu(ad, klasör);
     if (yol.isEmpty() || resim.isNull()) return false;
-    QDir().mkpath(QFileInfo(yol).absolutePath());
+    shell::özelKlasörHazırla(QFileInfo(yol).absolutePath());
     QSaveFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly)) return false;
     QImageWriter yazıcı(&dosya, "jpeg");
@@ -53,7 +53,7 @@ bool portreYaz(const QString& ad, const QImage& resim, const QString& klasör) {
         dosya.cancelWriting();
         return false;
     }
-    return dosya.commit();
+    return dosya.commit() && shell::özelDosya(yol);
 }
 
 bool portreSil(const QString& ad, const QString& klasör) {

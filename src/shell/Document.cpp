@@ -1,4 +1,5 @@
 #include "shell/Document.h"
+#include "shell/DataPaths.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -143,7 +144,7 @@ bool belgeYaz(const QString& yol, const Belge& belge) {
     QSaveFile f(yol);
     if (!f.open(QIODevice::WriteOnly)) return false;
     const QByteArray veri = belgeMetni(belge);
-    return f.write(veri) == veri.size() && f.commit();
+    return f.write(veri) == veri.size() && f.commit() && özelDosya(yol);
 }
 
 std::optional<QString> komutSatırıBelgesi(const QStringList& argümanlar) {

@@ -270,7 +270,8 @@ void ListTrack::placeForRow(int index) {
     const int rows = list ? list->topLevelItemCount() : 0;
     if (rows == 0) return;
     const int trackH = track_->height(), thumbH = thumb_->height(), top = track_->y();
-    const double offset = trackH * double(index) / rows;
+    // The rule counts rows from 1: the last row sits at the bottom edge.
+    const double offset = index < 0 ? 0 : trackH * double(index + 1) / rows;
     if (offset <= 0) {
         thumb_->move(thumb_->x(), top - thumbH / 2);
         holder()->setValue(1);

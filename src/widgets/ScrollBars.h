@@ -101,7 +101,8 @@ public:
               const QString& holderName, std::vector<QTreeWidget*> lists);
 
     void place(const QRect& list);
-    // Puts the thumb where row `index` (0-based) of the list lies on the track.
+    // Puts the thumb where row `index` (0-based; -1 for none: the top) of the
+    // list lies on the track.
     void placeForRow(int index);
 
     PressArea* track() const { return track_; }

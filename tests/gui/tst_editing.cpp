@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 
 using velnora::app::frmŞiir;
@@ -509,6 +510,23 @@ private slots:
         menü->actions().constLast()->trigger();
         QVERIFY(pencere->yanlışKelimeler().isEmpty());
         pencere->close();
+    }
+
+    // Logging out (Esc) closes the spell-check window: the poem does not
+    // stay on screen for whoever comes next.
+    void spellCheckWindowClosesAtLogOut() {
+        if (!library::YazımDenetçisi::sözlükVar()) QSKIP("the Turkish dictionary is not installed");
+        şairSeç(QStringLiteral("Ahmet Arif"));
+        tetikle(QStringLiteral("lv1Word2"));
+        QPointer<QWidget> pencere;
+        for (QWidget* p : QApplication::topLevelWidgets())
+            if (p->objectName() == QStringLiteral("frmYazımDenetimi") && p->isVisible()) pencere = p;
+        QVERIFY(pencere);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(pencere.isNull() || !pencere->isVisible());
+        w->show();   // logged in again, for the tests that follow
+        QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
     void spellCheckItemNeedsTheDictionary() {

@@ -6,6 +6,7 @@
 #include "app/TransitionWindow.h"
 #include "common/GuiTest.h"
 #include "library/PoemDatabase.h"
+#include "library/ui/ListMenus.h"
 #include "library/ui/WindowState.h"
 #include "widgets/Button.h"
 #include "widgets/Effects.h"
@@ -90,6 +91,38 @@ private slots:
         QCOMPARE(liste("ListView1")->topLevelItemCount(), 0);
         QCOMPARE(metin("lblŞaAdı"), QString());
         QVERIFY(w_->vt().ŞiirVTAçık());
+    }
+
+    // A library file that cannot be read is said to be so, kept as it is,
+    // and nothing that would write to it is offered.
+    void unreadableLibraryIsSaidAndKept() {
+        frmŞiir::kaldır();
+        shell::VeriKlasörleriniHazırla();
+        const QByteArray çöp(4096, 'x');
+        {
+            QFile f(shell::şiirVeriTabanıYolu());
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(çöp), çöp.size());
+        }
+        aç();
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
+        QCOMPARE(gui.kutular[0].text, w_->vt().okunamıyorMesajı());
+        QVERIFY(gui.kutular[0].text.contains(QStringLiteral("okunamıyor")));
+        for (const char* ad : {"prŞiirEkle", "prŞiirDüzenle"}) QVERIFY2(!öğe(ad)->isEnabled(), ad);
+        for (QAction* a : w_->listeMenüleri().prSilD2) QVERIFY(!a || a->isSeparator() || !a->isEnabled());
+        QTest::keyClick(w_, Qt::Key_F5);
+        QVERIFY(!w_->durum().EklemePaneliAçık);
+        QVERIFY(denetim("resKaydet")->isHidden());
+        QCOMPARE(gui.kutular.size(), 1);
+        w_->listeMenüleri().prSilD2[1]->trigger();   // "delete every poem": not offered
+        QCOMPARE(gui.kutular.size(), 1);
+        frmŞiir::kaldır();
+        QFile f(shell::şiirVeriTabanıYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), çöp);
+        f.close();
+        QFile::remove(shell::şiirVeriTabanıYolu());
     }
 
     void poetsOnceEachPoemsOnlyInTheirExactForm() {

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -136,6 +137,32 @@ private slots:
         ara();
         QCOMPARE(sütun("ListView2"), QStringList({"Cahit Sıtkı", "Ziya Paşa"}));
         QVERIFY(panel()->isHidden());
+    }
+
+    // Picking values with the keys does what a click does: the search text
+    // follows, and the list's thumb moves to the row's place (rows counted
+    // from 1: the last row puts it on the track's bottom edge). The track's
+    // position holder is the window's scrolLV2.
+    void keyboardPicksValuesAndMovesTheThumb() {
+        kutu("chkAraVeri", 0)->setChecked(true);
+        öğe("prAraKonu")->trigger();
+        QTreeWidget* l = liste("ListView3");
+        QCOMPARE(l->topLevelItemCount(), 3);
+        satıraTıkla("ListView3", 0);
+        QCOMPARE(satır("txt_Ara")->text(), QStringLiteral("Aşk "));
+        QWidget* iz = denetim(QStringLiteral("resGizleA3"));
+        QWidget* başparmak = denetim(QStringLiteral("resLVA3kay"));
+        QCOMPARE(başparmak->y(), iz->y() + qRound(iz->height() / 3.0) - başparmak->height() / 2);
+        QTest::keyClick(l, Qt::Key_Down);
+        QCOMPARE(satır("txt_Ara")->text(), QStringLiteral("Doğa "));
+        QTest::keyClick(l, Qt::Key_End);
+        QCOMPARE(satır("txt_Ara")->text(), QStringLiteral("Şehir "));
+        QCOMPARE(başparmak->y(), iz->y() + iz->height() - başparmak->height() / 2);
+
+        QTest::mousePress(iz, Qt::LeftButton, {}, QPoint(8, 5));
+        QTest::mouseRelease(iz, Qt::LeftButton, {}, QPoint(8, 5));
+        QVERIFY(!w_->findChild<QScrollBar*>(QStringLiteral("scrolLV3")));
+        QCOMPARE(denetim<QScrollBar>(QStringLiteral("scrolLV2"))->maximum(), 3);
     }
 
     void valueListPerColumn() {

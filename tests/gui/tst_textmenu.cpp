@@ -226,6 +226,48 @@ private slots:
         QCOMPARE(şiir()->toPlainText(), QStringLiteral("Anlamak istemem.\nkalem kalem"));
     }
 
+    // A view is shown, never stored: stepping to the next poem in the editing
+    // panel loads it as stored, and saving writes it back unchanged.
+    void editingLoadsAndSavesTheStoredText_data() {
+        QTest::addColumn<int>("görünüm");
+        QTest::newRow("Büyük Harf") << mnu::BüyükHarf;
+        QTest::newRow("Hecele") << mnu::Hecele;
+    }
+    void editingLoadsAndSavesTheStoredText() {
+        QFETCH(int, görünüm);
+        frmŞiir::kaldır();
+        QFile::remove(shell::şiirVeriTabanıYolu());
+        shell::VeriKlasörleriniHazırla();
+        qint64 ikinci = 0;
+        {
+            library::ŞiirVeriTabanı vt;
+            QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+            int sıra = 0;
+            for (const char* metin : {"ilk dize", "ikinci dize"}) {
+                library::Şiir ş;
+                ş.ŞairinAdı = QStringLiteral("A");
+                ş.ŞiirinAdı = QStringLiteral("Şiir %1").arg(++sıra);
+                ş.Şiir1 = QString::fromUtf8(metin);
+                ikinci = vt.ekle(ş);
+                QVERIFY(ikinci > 0);
+            }
+        }
+        yeniden();
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ilk dize"));
+        tıkla(görünüm);
+        QVERIFY(şiir()->toPlainText() != QStringLiteral("ilk dize"));
+        QTest::keyClick(w_, Qt::Key_F4);
+        QVERIFY(w_->durum().DüzenlemePaneliAçık);
+        test::GuiTest::tıkla(w_, "düzileri(1)");
+        QCOMPARE(şiir()->toPlainText(), QStringLiteral("ikinci dize"));
+        test::GuiTest::tıkla(w_, "lblKaydet2");
+        QVERIFY(!w_->durum().DüzenlemePaneliAçık);
+        library::ŞiirVeriTabanı vt;
+        QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        QCOMPARE(vt.şiirYükle(ikinci).value_or(library::Şiir{}).Şiir1, QStringLiteral("ikinci dize"));
+        QVERIFY(gui.kutular.isEmpty());
+    }
+
     void countsPanel() {
         aç({QStringLiteral("\n3 kedi\nöç Ankara’da\n   \n\n\ndağlar\n"), QStringLiteral("\n\n")});
         auto* picSonuc = denetim("picSonuc");

@@ -210,6 +210,30 @@ private slots:
         QVERIFY(!w.label()->isVisible());
     }
 
+    // The thumb for a selected row: offset = track height × row / rows, the
+    // row counted from 1, so the first row lies one step down and the last on
+    // the bottom edge; no row puts it on the top edge.
+    void listTrackThumbForASelectedRow_data() {
+        QTest::addColumn<int>("row");   // 0-based, -1 none
+        QTest::addColumn<int>("centre");   // thumb centre below the track top
+        QTest::newRow("none") << -1 << 0;
+        QTest::newRow("first of four") << 0 << 38;   // 150 / 4 = 37.5
+        QTest::newRow("second of four") << 1 << 75;
+        QTest::newRow("last of four") << 3 << 150;
+    }
+    void listTrackThumbForASelectedRow() {
+        QFETCH(int, row);
+        QFETCH(int, centre);
+        Window w;
+        QTreeWidget* l = list(&w, {20, 20, 226, 150}, 4);
+        auto* track = new ListTrack(&w, QStringLiteral("resGizle1"), QStringLiteral("resLVkay"),
+                                    QStringLiteral("scrolLV2"), {l});
+        track->place(l->geometry());
+        w.showNow();
+        track->placeForRow(row);
+        QCOMPARE(track->thumb()->y(), 20 + centre - 8);
+    }
+
     void listTrackOnAnEmptyOrHiddenListDoesNothing() {
         Window w;
         QTreeWidget* empty = list(&w, {20, 20, 226, 150}, 0);

@@ -114,6 +114,9 @@ DüzenlemeParçaları düzenlemeyiBağla(frmŞiir& w) {
 
     // The lists written during the run are not left behind.
     w.kancalar.kapanırken.push_back([] { şiirlerDosyasınıBoşalt(); });
+    // The spell-check window shows the poem: it goes when the user does.
+    w.kancalar.çıkışta.push_back([] { YazımDenetimiPenceresi::kapat(); });
+    w.kancalar.kapanırken.push_back([] { YazımDenetimiPenceresi::kapat(); });
 
     ŞiirListeleri& l = w.listeler();
     l.şairSeçildi = [önceki = l.şairSeçildi, ad](const QString& şair) {

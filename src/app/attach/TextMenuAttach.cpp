@@ -35,7 +35,16 @@ TextMenu& metinMenüsünüBağla(frmŞiir& w, std::function<bool()> yavaşYapım
     });
     TextMenu& m = tutucu->menü;
     w.küçükPanelEkle(m.sayım.picSonuc);
-    g.görünümleriUygula = [&m] { m.görünümleriUygula(); };
+    g.görünümleriUygula = [&m, &w] {
+        // An open edit panel holds the stored text, which its save writes
+        // back: case and syllable views would be stored with it. Counts only.
+        const library::ui::AnaPencereDurumu& d = w.durum();
+        if (d.DüzenlemePaneliAçık || d.EklemePaneliAçık) {
+            if (m.işaretli(texttools::ui::mnu::Sayım)) m.KelimeSatırBölümSayısı2();
+            return;
+        }
+        m.görünümleriUygula();
+    };
     g.metinMenüsü = [&m](QPlainTextEdit* kutu, QPoint yer) { m.aç(kutu, yer); };
     g.yazmaPediDeğişti = [&m](bool açık) { m.yazmaPediDeğişti(açık); };
     return m;

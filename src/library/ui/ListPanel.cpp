@@ -39,9 +39,11 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        const SayaçDenetimi* d = bul(o);
+        // qobject_cast: events still arrive while a label is being destroyed,
+        // when it is no longer a QLabel.
+        auto* etiket = qobject_cast<QLabel*>(o);
+        const SayaçDenetimi* d = etiket ? bul(o) : nullptr;
         if (!d) return false;
-        auto* etiket = static_cast<QLabel*>(o);
         switch (e->type()) {
         case QEvent::MouseButtonPress:
             if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) l_.mnuSayısal->TriggerButton();

@@ -34,8 +34,19 @@ private:
 
 bool YazımDenetimiPenceresi::kullanılabilir() { return YazımDenetçisi::sözlükVar(); }
 
-YazımDenetimiPenceresi* YazımDenetimiPenceresi::aç(const QString& metin) {
+namespace {
+QPointer<YazımDenetimiPenceresi>& açıkPencere() {
     static QPointer<YazımDenetimiPenceresi> pencere;
+    return pencere;
+}
+}  // namespace
+
+void YazımDenetimiPenceresi::kapat() {
+    if (QPointer<YazımDenetimiPenceresi>& pencere = açıkPencere()) pencere->close();
+}
+
+YazımDenetimiPenceresi* YazımDenetimiPenceresi::aç(const QString& metin) {
+    QPointer<YazımDenetimiPenceresi>& pencere = açıkPencere();
     YazımDenetçisi* denetçi = YazımDenetçisi::paylaşılan();
     if (!denetçi) return nullptr;
     if (!pencere) pencere = new YazımDenetimiPenceresi(*denetçi);

@@ -24,6 +24,8 @@ public:
     // dictionary is missing).
     static YazımDenetimiPenceresi* aç(const QString& belge);
     static bool kullanılabilir();   // the dictionary is there
+    // Closes the window if it is open (log-out: the poem must not stay shown).
+    static void kapat();
 
     QPlainTextEdit* belge() const { return belge_; }
     // The misspelt words in document order.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -66,6 +67,23 @@ void kutuSatırı(QWidget* üst, const char* ad, int i, int y, std::array<QCheck
     etiketler[size_t(i)] = e;
 }
 
+// The value list: a selection made with the keys picks values as a click
+// does. (Not currentItemChanged: the focus alone sets a current row, and
+// that must not replace what was typed.)
+class DeğerListesi : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+    std::function<void()> tuşlaSeçildi;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        const QTreeWidgetItem* önceki = currentItem();
+        const QList<QTreeWidgetItem*> seçili = selectedItems();
+        QTreeWidget::keyPressEvent(e);
+        if (tuşlaSeçildi && currentItem() && (currentItem() != önceki || selectedItems() != seçili)) tuşlaSeçildi();
+    }
+};
+
 }  // namespace
 
 AramaPaneli::AramaPaneli(QWidget* pencere) : QWidget(pencere) {
@@ -95,7 +113,7 @@ void AramaPaneli::kur() {
     ChkAraSeçilimi->setGeometry(kSeçilimiYeri);
     ChkAraSeçilimi->setAlignment(Qt::AlignCenter);
 
-    ListView3 = new QTreeWidget(this);
+    ListView3 = new DeğerListesi(this);
     ListView3->setObjectName(QStringLiteral("ListView3"));
     ListView3->setGeometry(kListeYeri);
     ListView3->setColumnCount(2);
@@ -112,12 +130,14 @@ void AramaPaneli::kur() {
     ListView3->viewport()->setMouseTracking(true);
     ListView3->viewport()->installEventFilter(this);
     iz = new widgets::ListTrack(this, QStringLiteral("resGizleA3"), QStringLiteral("resLVA3kay"),
-                                QStringLiteral("scrolLV3"), {ListView3});
+                                QStringLiteral("scrolLV2"), {ListView3});
     iz->place(kListeYeri);
-    connect(ListView3, &QTreeWidget::itemClicked, this, [this] {
+    auto seçildi = [this] {
         metniDeğerlerdenYaz();
         iz->placeForRow(ListView3->indexOfTopLevelItem(ListView3->currentItem()));
-    });
+    };
+    connect(ListView3, &QTreeWidget::itemClicked, this, seçildi);
+    static_cast<DeğerListesi*>(ListView3)->tuşlaSeçildi = seçildi;
     connect(ListView3, &QTreeWidget::itemDoubleClicked, this, [this] {
         if (araBasıldı) araBasıldı();
     });

@@ -42,7 +42,7 @@ public:
     std::array<widgets::TıklananEtiket*, 2> chkAraLVeri{};
     QLabel* ChkAraSeçilimi;
     QTreeWidget* ListView3;
-    widgets::ListTrack* iz;   // resGizleA3 / resLVA3kay
+    widgets::ListTrack* iz;   // resGizleA3 / resLVA3kay / scrolLV2
     std::array<widgets::clsButton*, 2> lbl_Ara{};
 
     std::function<void()> araBasıldı;     // "Ara", and a double click on a value

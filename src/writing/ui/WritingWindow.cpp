@@ -355,7 +355,7 @@ void frmYaz::listeyiDoldur() {
     ListView6->addTopLevelItems(satırlar);
     ListView6->setUpdatesEnabled(true);
     ipucuSatırı_ = nullptr;
-    resGizleY3->placeForRow(0);
+    resGizleY3->placeForRow(-1);
 }
 
 void frmYaz::ŞiirOluştur() {
@@ -451,20 +451,33 @@ void frmYaz::seçenekleriGöster(const YazDeğerleri& d) {
 }
 
 void frmYaz::kapat() {
-    if (kapandı_) return;
+    if (kapandı_ || kapatılıyor_) return;
+    kapatılıyor_ = true;
+    kapatmaAdımları(true);
+    close();
+}
+
+void frmYaz::kapatmaAdımları(bool efektle) {
     YazVeriTabanıKapat();
     dizin_.temizle();
-    setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    show();
-    widgets::PencereEfektiOynat(this, 0);
+    if (efektle) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        show();
+        widgets::PencereEfektiOynat(this, 0);
+    }
     if (ev.anaPencere) widgets::PencereEfektiOynat(ev.anaPencere, 1);
     widgets::durum().AktifPencereAdı = QStringLiteral("frmŞiir");
     if (ev.kapandığında) ev.kapandığında();
-    close();
 }
 
 void frmYaz::closeEvent(QCloseEvent* e) {
     if (!kapandı_) {
+        // Closed by the window system: the same way back as "Kapat" (the
+        // window, already closing, plays no effect of its own).
+        if (!kapatılıyor_) {
+            kapatılıyor_ = true;
+            kapatmaAdımları(false);
+        }
         kapandı_ = true;
         if (!YazMetniniYaz(shell::şiirYazDosyasıYolu(), txtŞiirRTF2->toPlainText()))
             velnora::ui::hata(this, QStringLiteral("Yazılan şiirler ŞiirYaz.txt dosyasına kaydedilemedi."));

@@ -127,6 +127,8 @@ protected:
 
 private:
     void denetimleriKur();
+    // "Kapat" up to the unload: the closing effect and the main window's turn.
+    void kapatmaAdımları(bool efektle);
     void olaylarıBağla();
     void bölümDeğişti(int i);
     void heceDeğişti(int i);
@@ -146,6 +148,7 @@ private:
     int hedefKutu_ = 0;          // the count box the "^" menu writes into
     bool seçenekKuruluyor_ = false;
     bool kapandı_ = false;
+    bool kapatılıyor_ = false;   // the "Kapat" steps have run (or are running)
     QTreeWidgetItem* ipucuSatırı_ = nullptr;
 };
 
