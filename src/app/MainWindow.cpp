@@ -163,6 +163,7 @@ void frmŞiir::Form_Load() {
 
     settings::AnaAyarlarıOku();
     renkleriUygula();
+    if (kancalar.görünümüUygula) kancalar.görünümüUygula();
     listeler_->yerleştir();
     shell::VeriKlasörleriniHazırla();
     Ölçüler();
