@@ -164,6 +164,7 @@ void frmŞiir::Form_Load() {
 
     settings::AnaAyarlarıOku();
     renkleriUygula();
+    if (kancalar.görünümüUygula) kancalar.görünümüUygula();
     listeler_->yerleştir();
     shell::VeriKlasörleriniHazırla();
     Ölçüler();

@@ -69,6 +69,7 @@ public:
         std::function<void()> bütünŞiirleriGöster;     // F8 ("Bütün Şiirleri Göster")
         std::function<void()> ölçüler;                 // extra layout on Ölçüler
         std::function<void(QColor)> renkAlındı;        // mouse up on the background while frmAL is open
+        std::function<void()> görünümüUygula;          // load: the stored background picture and colours
         std::vector<std::function<void()>> kapanırken; // unload, before the settings are saved
         // After the user logs out ("Kapat" / Esc): the log-in window shows
         // itself again. Set by the log-in gate when it opens this window.

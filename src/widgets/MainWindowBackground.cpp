@@ -84,6 +84,25 @@ QImage resMaskResmi() {
     return resim;
 }
 
+QImage fonaBoya(const QImage& resim, QColor fon) {
+    if (!resim.rect().contains(kFonRengiNoktası)) return resim;
+    const QColor kendi = resim.pixelColor(kFonRengiNoktası);
+    if (kendi.rgb() == fon.rgb()) return resim;
+    auto oran = [](int hedef, int kaynak) { return double(hedef) / std::max(kaynak, 1); };
+    const double r = oran(fon.red(), kendi.red()), g = oran(fon.green(), kendi.green()),
+                 b = oran(fon.blue(), kendi.blue());
+    QImage out = resim.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        auto* satır = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x) {
+            const QRgb p = satır[x];
+            auto k = [](double v) { return std::clamp(int(std::lround(v)), 0, 255); };
+            satır[x] = qRgb(k(qRed(p) * r), k(qGreen(p) * g), k(qBlue(p) * b));
+        }
+    }
+    return out;
+}
+
 QColor varsayılanFonRengi() { return resMaskResmi().pixelColor(kFonRengiNoktası); }
 QColor varsayılanYazıRengi() { return resMaskResmi().pixelColor(kYazıRengiNoktası); }
 

@@ -18,4 +18,10 @@ inline constexpr QPoint kYazıRengiNoktası{4, 574};
 QColor varsayılanFonRengi();    // resMask pixel (12, 574)
 QColor varsayılanYazıRengi();   // resMask pixel (4, 574)
 
+// A background picture in a chosen background colour: every pixel scaled per
+// channel so that the picture's own background (its pixel (12, 574)) becomes
+// `fon`; the grain and the rules keep their light and dark. A picture too
+// small to hold that pixel is given back as it is.
+QImage fonaBoya(const QImage& resim, QColor fon);
+
 }  // namespace velnora::widgets

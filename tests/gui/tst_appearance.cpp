@@ -1,0 +1,247 @@
+// The appearance window frmAL on the real main window, offscreen.
+
+#include "common/GuiTest.h"
+#include "settings/SettingsStore.h"
+#include "settings/ui/WindowSettings.h"
+#include "widgets/ClickLabel.h"
+#include "shell/DataPaths.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace velnora;
+using namespace velnora::test;
+
+namespace {
+
+const QColor kKoyuKırmızı(192, 0, 0);
+
+// A background picture whose colour key gives `fon` and `yazı`.
+void resimYaz(const QString& yol, QColor fon, QColor yazı) {
+    QDir().mkpath(QFileInfo(yol).path());
+    QImage r(800, 600, QImage::Format_RGB32);
+    r.fill(fon);
+    QPainter g(&r);
+    g.fillRect(0, 572, 8, 28, yazı);
+    g.end();
+    QVERIFY(r.save(yol, "JPG", 100));
+}
+
+bool yakın(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) < 8 && std::abs(a.green() - b.green()) < 8 && std::abs(a.blue() - b.blue()) < 8;
+}
+
+}  // namespace
+
+class TestAppearance : public QObject {
+    Q_OBJECT
+    GuiTest gui;
+
+    QString fon() const { return shell::yollar().fon; }
+
+    frmAL* aç() {
+        frmŞiir* ana = gui.anaPencere();
+        QAction* görünüm = gui.bul<QAction>(ana, "prGörünüm");
+        görünüm->trigger();
+        frmAL* al = frmAL::örnek();
+        if (!widgets::durum().GörünümAçık || !al->isVisible()) qFatal("the appearance window did not open");
+        return al;
+    }
+
+private slots:
+    void init() {
+        QDir(fon()).removeRecursively();
+        resimYaz(fon() + "a.jpg", QColor(240, 235, 220), QColor(40, 30, 20));
+        resimYaz(fon() + "b.jpg", QColor(30, 34, 48), QColor(230, 225, 200));
+        resimYaz(fon() + "alt/c.jpg", QColor(220, 230, 240), QColor(20, 20, 60));
+        resimYaz(fon() + "alt/derin/d.jpg", QColor(200, 220, 200), QColor(10, 40, 10));
+        QFile(fon() + "notlar.txt").open(QIODevice::WriteOnly);
+    }
+    void cleanup() { gui.kaldır(); }
+
+    void listsEveryPictureBelowAndSelectsTheCurrent() {
+        gui.anaPencere();
+        frmAL::örnek()->frmFon->setText(fon() + "alt/c.jpg");
+        frmAL* al = aç();
+        auto* liste = gui.bul<QTreeWidget>(al, "frmFonListView");
+        QCOMPARE(gui.sütun(liste, 1), (QStringList{"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
+        QCOMPARE(liste->topLevelItem(3)->text(0), fon() + "alt/derin/d.jpg");
+        QCOMPARE(gui.bul<QLabel>(al, "frmFonSayı")->text(), QStringLiteral("4"));
+        QVERIFY(liste->currentItem());
+        QCOMPARE(liste->currentItem()->text(1), QStringLiteral("c.jpg"));
+        // F7 again closes it.
+        gui.bul<QAction>(gui.anaPencere(), "prGörünüm")->trigger();
+        QVERIFY(!al->isVisible());
+        QVERIFY(!widgets::durum().GörünümAçık);
+    }
+
+    void pickedTextColourReachesTheMainWindowButNotOwnLabels() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        gui.tıkla(gui.bul<QCheckBox>(al, "Chk2"));
+        QVERIFY(al->Chk2->isChecked());
+        QVERIFY(!al->Chk1->isChecked());   // exclusive
+        // A pick on the palette, then one on the main window's background.
+        auto* renkler = gui.bul<QLabel>(al, "Renkler");
+        const QPoint nokta(40, 90);
+        const QColor beklenen = renkler->pixmap().toImage().pixelColor(nokta);
+        QTest::mouseClick(renkler, Qt::LeftButton, {}, nokta);
+        for (const char* ad : {"txtŞiirRTF2", "lblŞaAdı", "lblŞiAdı", "TKayıt1", "ListView2", "ListView1"}) {
+            const QWidget* w = gui.bul(ana, ad);
+            QCOMPARE(w->palette().color(w->foregroundRole()), beklenen);
+        }
+        for (const char* ad : {"lblYazılar(0)", "lblYazılar(16)", "frmFonAra", "lblRenkKapat", "frmFonSayı"}) {
+            const QWidget* w = gui.bul(al, ad);
+            QCOMPARE(w->palette().color(QPalette::WindowText), kKoyuKırmızı);
+        }
+        QCOMPARE(al->txtSüre->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFB));
+        QTest::mouseClick(ana, Qt::LeftButton, {}, QPoint(400, 560));
+        const QColor zemin = ana->resMask->pixmap().toImage().pixelColor(400, 560);
+        QCOMPARE(ana->findChild<QWidget*>("txtŞiirRTF2")->palette().color(QPalette::Text), zemin);
+    }
+
+    void backgroundColourTintsThePicture() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        al->RengiUygula(QColor(200, 40, 40));
+        QCOMPARE(ana->resMask->pixmap().toImage().pixelColor(12, 574), QColor(200, 40, 40));
+        QCOMPARE(ana->findChild<QPlainTextEdit*>("txtŞiirRTF2")->palette().color(QPalette::Base), QColor(200, 40, 40));
+        QCOMPARE(al->palette().color(QPalette::Window), QColor(200, 40, 40));
+    }
+
+    void doubleClickAppliesAndDeleteMovesToTheNext() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        auto* liste = gui.bul<QTreeWidget>(al, "frmFonListView");
+        gui.satıraTıkla(liste, 1);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(1)).center());
+        QCOMPARE(al->frmFon->text(), fon() + "b.jpg");
+        QVERIFY(yakın(ana->resMask->pixmap().toImage().pixelColor(100, 100), QColor(30, 34, 48)));
+        QVERIFY(yakın(ana->findChild<QWidget*>("lblŞaAdı")->palette().color(QPalette::WindowText), QColor(230, 225, 200)));
+
+        gui.yanıtlar << ui::Answer::No;
+        gui.bul<QAction>(al, "mnuResimSil")->trigger();
+        QCOMPARE(gui.kutular.last().title, QStringLiteral("Dosya Sil"));
+        QCOMPARE(gui.kutular.last().text, "Devam ederseniz bu dosya silinecek! " + fon() + "b.jpg?");
+        QVERIFY(QFile::exists(fon() + "b.jpg"));
+        QVERIFY(al->isVisible());
+
+        gui.yanıtlar << ui::Answer::Yes;
+        gui.bul<QAction>(al, "mnuResimSil")->trigger();
+        QVERIFY(!QFile::exists(fon() + "b.jpg"));
+        QCOMPARE(gui.sütun(liste, 1), (QStringList{"a.jpg", "c.jpg", "d.jpg"}));
+        QCOMPARE(al->frmFon->text(), fon() + "alt/c.jpg");
+        QCOMPARE(liste->currentItem()->text(1), QStringLiteral("c.jpg"));
+        QVERIFY(yakın(ana->resMask->pixmap().toImage().pixelColor(100, 100), QColor(220, 230, 240)));
+        QVERIFY(al->isVisible());
+    }
+
+    void deletingWithoutSelectionWarns() {
+        frmAL* al = aç();
+        al->frmFonListView->setCurrentItem(nullptr);
+        al->FonResminiSil();
+        QCOMPARE(gui.kutular.last().title, QStringLiteral("Uyarı"));
+        QCOMPARE(gui.kutular.last().text, QStringLiteral("Silmek için bir dosya seçmelisiniz."));
+        QCOMPARE(al->frmFonListView->topLevelItemCount(), 4);
+    }
+
+    void effectBoxesTakeDigitsAndEmptyBecomeDefaultsAtClosing() {
+        frmAL* al = aç();
+        al->txtSüre->clear();
+        gui.yaz(al->txtSüre, "a1b");
+        QCOMPARE(al->txtSüre->text(), QStringLiteral("1"));
+        al->txtSüre->clear();
+        al->txtBasamak->clear();
+        gui.tıkla(al, "lblRenkKapat");
+        QCOMPARE(al->txtSüre->text(), QStringLiteral("8"));
+        QCOMPARE(al->txtBasamak->text(), QStringLiteral("20"));
+        QVERIFY(!al->isVisible());
+        QVERIFY(!widgets::durum().GörünümAçık);
+    }
+
+    void effectMenuSetsNumberAndName() {
+        frmAL* al = aç();
+        QCOMPARE(al->mnuEfekt1->actions().size(), 14);
+        gui.bul<QAction>(al, "mnuEfekt2(5)")->trigger();
+        QCOMPARE(al->txtEfekt->text(), QStringLiteral("5"));
+        QCOMPARE(widgets::durum().EfektNo, 5);
+        QCOMPARE(al->lblYazılar[16]->text(), al->mnuEfekt2[5]->text());
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QList<int>>("hedefler");
+        QTest::addColumn<bool>("iptal");
+        QTest::newRow("all six") << QList<int>{0, 1, 2, 3, 4, 5} << false;
+        QTest::newRow("poem box and poets") << QList<int>{0, 4} << false;
+        QTest::newRow("cancelled") << QList<int>{0, 1, 2, 3, 4, 5} << true;
+    }
+    void fonts() {
+        QFETCH(QList<int>, hedefler);
+        QFETCH(bool, iptal);
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        const char* adlar[6] = {"txtŞiirRTF2", "lblŞaAdı", "lblŞiAdı", "TKayıt1", "ListView2", "ListView1"};
+        QList<QFont> önce;
+        for (const char* ad : adlar) önce << gui.bul(ana, ad)->font();
+        for (int i : hedefler) al->ChkYTB[i]->setChecked(true);
+        QFont seçilen(QStringLiteral("DejaVu Sans Mono"), 13);
+        seçilen.setItalic(true);
+        al->yazıTipiSeç = [&](const QFont&, QWidget*) { return iptal ? std::nullopt : std::optional<QFont>(seçilen); };
+        gui.tıkla(al, "Chk4");
+        const bool hepsi = hedefler.size() == 6;
+        for (int i = 0; i < 6; ++i) {
+            const QFont f = gui.bul(ana, adlar[i])->font();
+            if (iptal || !hedefler.contains(i)) {
+                QCOMPARE(f, önce[i]);
+                continue;
+            }
+            QCOMPARE(f.family(), seçilen.family());
+            QCOMPARE(f.pointSizeF(), hepsi && (i == 1 || i == 2) ? 15.0 : 13.0);
+        }
+        if (!iptal)
+            QCOMPARE(settings::AyarOku(settings::kYazıAnahtarı, "ListView2.Font.Size"), QStringLiteral("13"));
+    }
+
+    void savedSurvivesARestartAndPreviousGoesBack() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        auto* liste = al->frmFonListView;
+        gui.satıraTıkla(liste, 1);
+        QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, liste->visualItemRect(liste->topLevelItem(1)).center());
+        gui.tıkla(al, "Chk2");
+        al->RengiUygula(QColor(250, 200, 10));
+        gui.bul<QAction>(al, "mnuEfekt2(7)")->trigger();
+        al->Chk6->setChecked(false);
+        gui.tıkla(al, "lblGörünümüKaydet");
+        QVERIFY(!al->isVisible());
+        Q_UNUSED(ana);
+
+        gui.kaldır();
+        settings::EfektAyarınıDenetle();
+        frmŞiir* yeni = gui.anaPencere();
+        QCOMPARE(widgets::durum().EfektNo, 7);
+        QCOMPARE(frmAL::örnek()->frmFon->text(), fon() + "b.jpg");
+        QVERIFY(!frmAL::örnek()->Chk6->isChecked());
+        QCOMPARE(yeni->findChild<QWidget*>("lblŞaAdı")->palette().color(QPalette::WindowText), QColor(250, 200, 10));
+        QVERIFY(yakın(yeni->resMask->pixmap().toImage().pixelColor(100, 100), QColor(30, 34, 48)));
+
+        // Changes not saved, then "Önceki".
+        al = aç();
+        al->RengiUygula(QColor(0, 128, 0));
+        const QString kayıtlıSüre = settings::AyarOku(settings::kYazıAnahtarı, "txtSüre.Text");
+        al->txtSüre->setText(kayıtlıSüre == "3" ? QStringLiteral("4") : QStringLiteral("3"));
+        gui.tıkla(al, "lblÖncekigörünüm");
+        QCOMPARE(yeni->findChild<QWidget*>("lblŞaAdı")->palette().color(QPalette::WindowText), QColor(250, 200, 10));
+        QCOMPARE(al->txtSüre->text(), kayıtlıSüre);
+        QCOMPARE(al->lblYazılar[0]->palette().color(QPalette::WindowText), kKoyuKırmızı);
+    }
+};
+
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
