@@ -18,8 +18,8 @@ constexpr int kBeklemeMs = 2000;
 }  // namespace
 
 QString belgeSoketiAdı() {
-    const QByteArray klasör = QDir(velnora::shell::dataFolder()).canonicalPath().toUtf8();
-    const QByteArray anahtar = klasör.isEmpty() ? QDir::cleanPath(velnora::shell::dataFolder()).toUtf8() : klasör;
+    const QByteArray klasör = QDir(velnora::shell::anaKlasör()).canonicalPath().toUtf8();
+    const QByteArray anahtar = klasör.isEmpty() ? QDir::cleanPath(velnora::shell::anaKlasör()).toUtf8() : klasör;
     return QStringLiteral("velnora-") +
            QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
 }

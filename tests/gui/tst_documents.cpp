@@ -200,7 +200,7 @@ private slots:
         test::TestHome başkaEv;
         QVERIFY(app::belgeSoketiAdı() != ad);
         QVERIFY(!app::belgeyiÇalışanKopyayaVer(yol));
-        shell::setDataFolder(gui.home.path());
+        shell::anaKlasörüBelirle(gui.home.path());
     }
 
     // "Belge Olarak Kaydet" writes the shown poem; opening that document in

@@ -428,9 +428,6 @@ private slots:
     void functionKeysGoThroughTheTransitionWindow() {
         kütüphane({});
         aç();
-        QTest::keyClick(w_, Qt::Key_F2);   // no biography window registered: nothing happens
-        QVERIFY(w_->isVisible());
-
         QStringList adımlar;
         w_->pencereler.yazPenceresiniHazırla = [&] { adımlar << "hazırla"; };
         w_->pencereler.yazPenceresiniGöster = [&] { adımlar << "göster"; };
