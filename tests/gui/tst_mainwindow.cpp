@@ -395,6 +395,8 @@ private slots:
     void functionKeysGoThroughTheTransitionWindow() {
         kütüphane({});
         aç();
+        w_->pencereler.hayPenceresiniHazırla = {};
+        w_->pencereler.hayPenceresiniGöster = {};
         QTest::keyClick(w_, Qt::Key_F2);   // no biography window registered: nothing happens
         QVERIFY(w_->isVisible());
 
