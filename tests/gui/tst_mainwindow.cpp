@@ -428,6 +428,11 @@ private slots:
     void functionKeysGoThroughTheTransitionWindow() {
         kütüphane({});
         aç();
+        w_->pencereler.hayPenceresiniHazırla = {};
+        w_->pencereler.hayPenceresiniGöster = {};
+        QTest::keyClick(w_, Qt::Key_F2);   // no biography window registered: nothing happens
+        QVERIFY(w_->isVisible());
+
         QStringList adımlar;
         w_->pencereler.yazPenceresiniHazırla = [&] { adımlar << "hazırla"; };
         w_->pencereler.yazPenceresiniGöster = [&] { adımlar << "göster"; };
