@@ -1,5 +1,5 @@
 #pragma once
-// The spell-check window ("Word Kelime ..."): the poem as one document
+// The spell-check window ("Yazım Denetimi ..."): the poem as one document
 // (title, two line breaks, text, a line break, three tabs, poet) in an
 // editable box, every word the Turkish dictionary does not know underlined.
 // The right button on such a word offers the dictionary's suggestions, which
