@@ -3,10 +3,10 @@
 # offscreen, on a generated library in a temporary home.
 #   scripts/screenshots.sh [build-folder]    (default: build)
 set -eu
-kök=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$kök/build"}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-"$root/build"}
 cmake --build "$build" --target tst_screenshots >/dev/null
-mkdir -p "$kök/docs/img"
-VELNORA_SCREENSHOTS="$kök/docs/img" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+mkdir -p "$root/docs/img"
+VELNORA_SCREENSHOTS="$root/docs/img" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
     "$build/tst_screenshots" -silent
-ls "$kök"/docs/img/*.png
+ls "$root"/docs/img/*.png
