@@ -279,7 +279,7 @@ private Q_SLOTS:
         QCOMPARE(gösterilen.size(), 1);
         QCOMPARE(gösterilen[0].title, QStringLiteral("Uyarı!"));
         QCOMPARE(gösterilen[0].buttons, ui::Buttons::YesNo);
-        QCOMPARE(gösterilen[0].text, QString(20, QLatin1Char(' ')) + QStringLiteral("  ALİ   veli \nadlı şairin hayatı ile ilgili bilgi alğılandı. \nÖnceki bilgilerin üzerine kaydetmek ister misiniz?"));
+        QCOMPARE(gösterilen[0].text, QString(20, QLatin1Char(' ')) + QStringLiteral("  ALİ   veli \nadlı şairin hayatı ile ilgili bilgi algılandı. \nÖnceki bilgilerin üzerine kaydetmek ister misiniz?"));
         QCOMPARE(satırSayısı(), 2);
         QCOMPARE(oku(aliVelioğlu)->ŞairYaşam, QStringLiteral("başka"));
         if (cevap == ui::Answer::No) {

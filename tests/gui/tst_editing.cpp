@@ -504,7 +504,7 @@ private slots:
         QVERIFY(pencere->belge()->toPlainText().contains(QStringLiteral("\nkitaplar arasında")));
         QVERIFY(!pencere->kelimeMenüsü(yer));
 
-        // "Yoksay" accepts the poet's name from then on.
+        // "Yok Say" accepts the poet's name from then on.
         menü.reset(pencere->kelimeMenüsü(int(pencere->belge()->toPlainText().lastIndexOf(QStringLiteral("Ahmet")))));
         QVERIFY(menü);
         menü->actions().constLast()->trigger();

@@ -72,7 +72,7 @@ private slots:
         öğe(8);
         QCOMPARE(kutular.size(), 2);
         QCOMPARE(kutular[0].title, QStringLiteral("Uyarı"));
-        QCOMPARE(kutular[0].text, QStringLiteral("Kısa bir süre bekliyeceksiniz!.."));
+        QCOMPARE(kutular[0].text, QStringLiteral("Kısa bir süre bekleyeceksiniz!.."));
         QCOMPARE(kutular[1].title, QStringLiteral("Açıklama"));
         QCOMPARE(kutular[1].text, QStringLiteral("Şiir Yazma Veritabanına # 3 # Dize Eklendi."));
         QCOMPARE(dizeler().size(), 3);
@@ -84,7 +84,7 @@ private slots:
         öğe(9);
         QCOMPARE(kutular.size(), 1);
         QCOMPARE(kutular[0].title, QStringLiteral("Velnora \\ YazYaz Veritabanı"));
-        QCOMPARE(kutular[0].text, QStringLiteral("Yeni Veritabanı Oluşturmak İstermisiniz?"));
+        QCOMPARE(kutular[0].text, QStringLiteral("Yeni Veritabanı Oluşturmak İster misiniz?"));
         QCOMPARE(kutular[0].buttons, ui::Buttons::YesNoCancel);
         const QStringList birKez = dizeler();
         QCOMPARE(birKez.size(), 3);

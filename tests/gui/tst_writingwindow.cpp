@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("search words") << "txt_Yaz_2" << "" << "Bu Kelime Aranacak";
         QTest::newRow("limit") << "txt_Yaz_1" << "" << "Aranacak Kelime Sınırlanacak";
         QTest::newRow("mode 1") << "lblYaz1" << "-" << "- Kutulara Yazılan Kelimeleri Dize Oluşturmak İçin Arama";
+        QTest::newRow("words 1.1") << "txtBSatır1(0)" << "" << "1. kıtanın 1. satırının içermesi gereken kelimeler (| ile ayrılır)";
+        QTest::newRow("words 3.5") << "txtBSatır3(4)" << "" << "3. kıtanın 5. satırının içermesi gereken kelimeler (| ile ayrılır)";
         QTest::newRow("rhyme ref") << "lbl2Uyak(3)" << "0" << "Önceki Dizelerden Biriyle Uyak Oluştur.";
         QTest::newRow("option 0") << "ChkYAZLAra(0)" << "Kelimeleri Ara" << "";
         QTest::newRow("option 3") << "ChkYAZLAra(3)" << "İçinde" << "";

@@ -128,7 +128,7 @@ void YazmaBağlantısı::YazVeriTabanıHızlıOluştur() {
     auto& l = ana.listeler();
     if (l.ListView2->topLevelItemCount() == 0 || l.ListView1->topLevelItemCount() == 0) return;
     ana.hide();
-    velnora::ui::mesaj(nullptr, QStringLiteral("Uyarı"), QStringLiteral("Kısa bir süre bekliyeceksiniz!.."));
+    velnora::ui::mesaj(nullptr, QStringLiteral("Uyarı"), QStringLiteral("Kısa bir süre bekleyeceksiniz!.."));
     YapımSonucu s;
     {
         İlerlemePenceresi çubuk;
@@ -152,7 +152,7 @@ void YazmaBağlantısı::ŞiirleriYavaşYaz() {
     if (l.ListView2->seç(0)) l.ListView2_2Click();
     const velnora::ui::Answer cevap =
         velnora::ui::mesaj(&ana, QStringLiteral("Velnora \\ YazYaz Veritabanı"),
-                           QStringLiteral("Yeni Veritabanı Oluşturmak İstermisiniz?"), velnora::ui::Buttons::YesNoCancel,
+                           QStringLiteral("Yeni Veritabanı Oluşturmak İster misiniz?"), velnora::ui::Buttons::YesNoCancel,
                            velnora::ui::Icon::Question);
     if (cevap == velnora::ui::Answer::Cancel) {
         l.ListePaneliniGöster();

@@ -414,7 +414,7 @@ void frmHay::kaydet() {
     std::optional<qint64> kaydedilen;
     if (const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd)) {
         const QString soru = kYirmiBoşluk + b.ŞairAd + QLatin1Char('\n') +
-                             QStringLiteral("adlı şairin hayatı ile ilgili bilgi alğılandı. ") + QLatin1Char('\n') +
+                             QStringLiteral("adlı şairin hayatı ile ilgili bilgi algılandı. ") + QLatin1Char('\n') +
                              QStringLiteral("Önceki bilgilerin üzerine kaydetmek ister misiniz?");
         if (velnora::ui::mesaj(this, QStringLiteral("Uyarı!"), soru, velnora::ui::Buttons::YesNo) !=
             velnora::ui::Answer::Yes)

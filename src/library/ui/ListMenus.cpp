@@ -46,7 +46,7 @@ ListeMenüleri::ListeMenüleri(QWidget* pencere, ŞiirListeleri& listeler, Şiir
     lv1Menu->addMenu(lv1Puan0);
     lv1Menu->addMenu(görünüm.lv1A0);
     lv1Menu->addSeparator();
-    lv1Word2 = yeniÖğe(lv1Menu, QStringLiteral("lv1Word2"), QStringLiteral("Word Kelime ..."));
+    lv1Word2 = yeniÖğe(lv1Menu, QStringLiteral("lv1Word2"), QStringLiteral("Yazım Denetimi ..."));
     lv1Düzenle = yeniÖğe(lv1Menu, QStringLiteral("lv1Düzenle"), QStringLiteral("Düzenle"));
     lv1Belge = yeniÖğe(lv1Menu, QStringLiteral("lv1Belge"), QStringLiteral("Belge Olarak Kaydet"));
     lv1Sifrele = yeniÖğe(lv1Menu, QStringLiteral("lv1Sifrele"), QStringLiteral("Şifrele"));

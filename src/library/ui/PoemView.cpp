@@ -51,9 +51,9 @@ struct AçıklamaSatırı {
 const AçıklamaSatırı kAçıklama[11] = {
     {"Şairin İsmi : ", &Şiir::ŞairinAdı},
     {"Şiirin İsmi : ", &Şiir::ŞiirinAdı},
-    {"Şiirin Yeraldığı Grup : ", &Şiir::ŞiirGrup},
+    {"Şiirin Yer Aldığı Grup : ", &Şiir::ŞiirGrup},
     {"Şiirin Çevireni : ", &Şiir::ŞiirinÇevireni},
-    {"Şiirin Yeraldığı Kitap : ", &Şiir::ŞiirKitap},
+    {"Şiirin Yer Aldığı Kitap : ", &Şiir::ŞiirKitap},
     {"Şiirin Konusu : ", &Şiir::ŞiirinKonusu},
     {"Şiirin Türü : ", &Şiir::ŞiirTür},
     {"Şiire Verilen Puan : ", &Şiir::ŞiirPuan},

@@ -110,7 +110,7 @@ QMenu* YazımDenetimiPenceresi::kelimeMenüsü(int konum) {
         QObject::connect(m->addAction(ö), &QAction::triggered, this, [c, ö]() mutable { c.insertText(ö); });
     if (öneriler.isEmpty()) m->addAction(QStringLiteral("(Öneri yok)"))->setEnabled(false);
     m->addSeparator();
-    QObject::connect(m->addAction(QStringLiteral("Yoksay")), &QAction::triggered, this, [this, kelime] {
+    QObject::connect(m->addAction(QStringLiteral("Yok Say")), &QAction::triggered, this, [this, kelime] {
         denetçi_.yoksay(kelime);
         yenile();
     });

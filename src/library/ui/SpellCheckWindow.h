@@ -1,9 +1,9 @@
 #pragma once
-// The spell-check window ("Word Kelime ..."): the poem as one document
+// The spell-check window ("Yazım Denetimi ..."): the poem as one document
 // (title, two line breaks, text, a line break, three tabs, poet) in an
 // editable box, every word the Turkish dictionary does not know underlined.
 // The right button on such a word offers the dictionary's suggestions, which
-// replace it, and "Yoksay", which accepts the word for the rest of the run.
+// replace it, and "Yok Say", which accepts the word for the rest of the run.
 
 #include <QWidget>
 
@@ -31,7 +31,7 @@ public:
     // The misspelt words in document order.
     QStringList yanlışKelimeler() const;
     // The pop-up menu for the word at a text position: suggestions, then
-    // "Yoksay"; nullptr when the word there is not misspelt. The caller owns it.
+    // "Yok Say"; nullptr when the word there is not misspelt. The caller owns it.
     QMenu* kelimeMenüsü(int konum);
 
 protected:

@@ -24,7 +24,7 @@ constexpr Giriş kGirişler[AramaMenüsü::SütunSayısı] = {
     {"prAraYazılmaTarihi", "Şiirin Yazılma Tarihine Göre Ara", "ŞiirTarih", DeğerListesi::Değerler},
     {"prAraÇeviren", "Şiiri Çevirenine Göre Ara", "ŞiirinÇevireni", DeğerListesi::Değerler},
     {"prAraGrup", "Şiirin Grup İsmine Göre Ara", "ŞiirGrup", DeğerListesi::Değerler},
-    {"prAraPuan", "Şiire Veilen Puana Göre Ara", "ŞiirPuan", DeğerListesi::Değerler},
+    {"prAraPuan", "Şiire Verilen Puana Göre Ara", "ŞiirPuan", DeğerListesi::Değerler},
     {"prAraOkunma", "Şiirin Okunma Sayısına Göre Ara", "ŞiirOkunma", DeğerListesi::Değerler},
     {"prAraOkunmaTarihi", "Şiirin Okunma Tarihine Göre Ara", "ŞiirOkunmaTarih", DeğerListesi::Değerler},
     {"prAraKayıtTarihi", "Şiirin Kayıt Tarihine Göre Ara", "ŞiirKayıtTarih", DeğerListesi::Değerler},

@@ -122,7 +122,8 @@ void frmYaz::denetimleriKur() {
         for (int j = 0; j < 5; ++j) {
             txtBSatır[size_t(k)][size_t(j)] =
                 kutu(ad(QStringLiteral("txtBSatır%1").arg(k + 1).toUtf8().constData(), j),
-                     yer(kelimeSütunu[k], 480 + 360 * j, 46, 20));
+                     yer(kelimeSütunu[k], 480 + 360 * j, 46, 20),
+                     QStringLiteral("%1. kıtanın %2. satırının içermesi gereken kelimeler (| ile ayrılır)").arg(k + 1).arg(j + 1));
             if (j > 0)
                 lblUyak[size_t(k)][size_t(j - 1)] = etiket(ad(uyakAdları[k], j - 1), QStringLiteral("0"),
                                                            yer(etiketSütunu[k], 480 + 360 * j, 14, 20), kUyakİpucu);
