@@ -25,6 +25,8 @@ const QSet<QString> kKabul = {
     QStringLiteral("dd"), QStringLiteral("MM"), QStringLiteral("yyyy"),         // date and time formats
     QStringLiteral("HH"), QStringLiteral("mm"),
     QStringLiteral("True"),                               // a stored setting value, never shown
+    QStringLiteral("Italic"),                             // a stored font setting's key, never shown
+    QStringLiteral("Web"),                                // the appearance window's link caption, as given
     QStringLiteral("Esc"), QStringLiteral("No"),          // key name; "numara" abbreviated ("Satır No")
     QStringLiteral("li"), QStringLiteral("lı"),           // suffixes shown as examples of the group syntax
     // Words of the language the dictionary lacks: veritabanı is the common
@@ -35,9 +37,6 @@ const QSet<QString> kKabul = {
     QStringLiteral("veritabanına"), QStringLiteral("Veritabanındaki"), QStringLiteral("veritabanındaki"),
     QStringLiteral("Modunu"), QStringLiteral("Öznitelikler"), QStringLiteral("Eşleşmesin"),
     QStringLiteral("Rasgele"),
-    // "Efek Seç" of the appearance window becomes "Efekt Seç" with that
-    // window's rewrite; drop this entry then.
-    QStringLiteral("Efek"),
 };
 
 bool kullanıcıMetniMi(const QString& s) {

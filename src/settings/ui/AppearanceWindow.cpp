@@ -163,9 +163,9 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
         e->setMaxLength(2);
         e->setValidator(rakamlar);
     }
-    Chk5 = seçim(QStringLiteral("Chk5"), QStringLiteral("Efek Seç"), {12, 256, 100, 18});
+    Chk5 = seçim(QStringLiteral("Chk5"), QStringLiteral("Efekt Seç"), {12, 256, 100, 18});
     Chk5->setToolTip(QStringLiteral("Formlara Efekt Uygula"));
-    Chk6 = seçim(QStringLiteral("Chk6"), QStringLiteral("Efek Seç"), {118, 256, 100, 18});
+    Chk6 = seçim(QStringLiteral("Chk6"), QStringLiteral("Efekt Seç"), {118, 256, 100, 18});
     Chk6->setToolTip(QStringLiteral("Şiir Pencerelerine Efekt Uygula"));
     Chk5->setChecked(true);
     Chk6->setChecked(true);
