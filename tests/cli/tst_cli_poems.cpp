@@ -9,25 +9,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/CliRun.h"
+
 // velnora-cli import, stats and generate, run as a user would.
 class TestCliPoems : public QObject {
     Q_OBJECT
 
     QTemporaryDir home;
 
-    struct Çıktı {
-        int kod;
-        QString out;
-        QString err;
-    };
-
-    Çıktı run(QStringList args) {
-        QProcess p;
-        p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home.path()} + args);
-        if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
+    using Çıktı = velnora::test::CliÇıktı;
+    Çıktı run(const QStringList& args) { return velnora::test::cliÇalıştır(home.path(), args); }
 
     QString dosya(const QString& ad, const QByteArray& içerik) {
         const QString yol = home.filePath(ad);
