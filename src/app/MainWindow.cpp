@@ -250,7 +250,6 @@ void frmŞiir::Ölçüler() {
     listeler_->iz->place(listeler_->ListView2->geometry());
     görünüm_->rolS->place(şiir);
     görünüm_->ytyRTF2->place(şiir);
-    if (kancalar.ölçüler) kancalar.ölçüler();
     ÖlçüŞiirAdı();
 }
 

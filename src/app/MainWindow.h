@@ -67,7 +67,6 @@ public:
         std::function<void()> yazmaPediniKaydet;       // unload and log-out: the pad enciphered into Veri/Şiir.txt
         std::function<void()> aramaMenüsünüİşaretle;   // after the database opened, before the poets fill
         std::function<void()> bütünŞiirleriGöster;     // F8 ("Bütün Şiirleri Göster")
-        std::function<void()> ölçüler;                 // extra layout on Ölçüler
         std::function<void(QColor)> renkAlındı;        // mouse up on the background while frmAL is open
         std::function<void()> görünümüUygula;          // load: the stored background picture and colours
         std::vector<std::function<void()>> kapanırken; // unload, before the settings are saved
