@@ -97,6 +97,18 @@ class TestVerseIndexFile : public QObject {
 
     test::TestHome home;
 
+    // The index file no longer fits: the start reads the table, serves its
+    // lines as they are now and leaves a file that fits them.
+    void dosyaReddedilipYenilenir() {
+        DizeDizini d, tablodan;
+        QVERIFY(!d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
+        QVERIFY(dizeleriHazırla(yazBağlantısı(), d));
+        QVERIFY(tablodan.hazırla(yazBağlantısı()));
+        QCOMPARE(satırlar(d), satırlar(tablodan));
+        QVERIFY(d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
+        QCOMPARE(satırlar(d), satırlar(tablodan));
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         tabloyuDoldur();
@@ -160,8 +172,7 @@ private Q_SLOTS:
         QCOMPARE(özet.result().toHex(), önceki);
     }
 
-    // Whatever changed the table, the next start reads it again, serves its
-    // lines as they are now and leaves a file that fits them.
+    // Whatever changed the table, by whichever program, the next start reads it again.
     void changedTableIsReadAgain_data() {
         QTest::addColumn<QString>("sql");
         QTest::newRow("insert") << QStringLiteral("INSERT INTO tblYaz (YazDize) VALUES ('yepyeni bir dize')");
@@ -178,13 +189,7 @@ private Q_SLOTS:
     void changedTableIsReadAgain() {
         QFETCH(QString, sql);
         başkaProgramla(sql);
-        DizeDizini d, tablodan;
-        QVERIFY(!d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
-        QVERIFY(dizeleriHazırla(yazBağlantısı(), d));
-        QVERIFY(tablodan.hazırla(yazBağlantısı()));
-        QCOMPARE(satırlar(d), satırlar(tablodan));
-        QVERIFY(d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
-        QCOMPARE(satırlar(d), satırlar(tablodan));
+        dosyaReddedilipYenilenir();
     }
 
     // A damaged index file is never trusted: it is rebuilt.
@@ -206,12 +211,7 @@ private Q_SLOTS:
             QVERIFY(f.seek(f.size()));
             f.write(çöp);
         }
-        DizeDizini d, tablodan;
-        QVERIFY(!d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
-        QVERIFY(dizeleriHazırla(yazBağlantısı(), d));
-        QVERIFY(tablodan.hazırla(yazBağlantısı()));
-        QCOMPARE(satırlar(d), satırlar(tablodan));
-        QVERIFY(d.yükle(yazDizinYolu(), yazDamgası(yazBağlantısı())));
+        dosyaReddedilipYenilenir();
     }
 };
 
