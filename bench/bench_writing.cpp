@@ -1,7 +1,9 @@
 // The writing assistant on generated data:
 //  - the fast verse build from a generated 100,000-poem library;
-//  - on a verse table of 1,000,000 lines: preparing the engine (what the
-//    writing window does when it opens), one poem of three 4-line stanzas
+//  - on a verse table of 1,400,000 lines (what 100,000 poems give): preparing
+//    the engine from its index file (what the writing window and velnora-cli
+//    do when the verse build left one) and from the table alone (when the
+//    file must be rebuilt, without writing it), one poem of three 4-line stanzas
 //    with words and rhyme references, the same poem with every stanza kept
 //    to the commonest syllable count, the largest composition the window
 //    allows, and a search listing of a common word with all its rows.
@@ -13,6 +15,7 @@
 #include "writing/Composer.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +34,7 @@ using namespace velnora::writing;
 
 constexpr int kŞiirler = 100000;
 constexpr int kŞairler = 5000;
-constexpr int kDizeler = 1000000;
+constexpr int kDizeler = 1400000;
 
 double tepeBellekMB() {
     rusage r{};
@@ -64,7 +67,7 @@ library::ŞiirVeriTabanı& kütüphane() {
     return vt;
 }
 
-// A verse table of a million generated lines, once, left open.
+// A verse table of generated lines with its index file, once, left open.
 bool milyonDizelikTablo() {
     static const bool hazır = [] {
         veriKlasörü(QStringLiteral("milyon"));
@@ -77,7 +80,8 @@ bool milyonDizelikTablo() {
                 if (dizeAlınır(t) && ekleyici.eklenen() < kDizeler) ekleyici.ekle(t);
             }
         }
-        return ekleyici.bitir();
+        DizeDizini dizin;
+        return ekleyici.bitir() && dizeleriHazırla(yazBağlantısı(), dizin);   // as the verse build leaves it
     }();
     return hazır;
 }
@@ -85,7 +89,7 @@ bool milyonDizelikTablo() {
 // The engine prepared on that table, once.
 DizeDizini& milyonDize() {
     static DizeDizini dizin;
-    static const bool hazır = milyonDizelikTablo() && dizin.hazırla(yazBağlantısı());
+    static const bool hazır = milyonDizelikTablo() && dizeleriHazırla(yazBağlantısı(), dizin);
     (void)hazır;
     return dizin;
 }
@@ -103,6 +107,16 @@ void BM_HızlıOluşturma(benchmark::State& state) {
     state.counters["peakMB"] = tepeBellekMB();
 }
 BENCHMARK(BM_HızlıOluşturma)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_MotorHazırlamaDosyadan(benchmark::State& state) {
+    if (!milyonDizelikTablo()) state.SkipWithError("table not built");
+    DizeDizini dizin;
+    for (auto _ : state)
+        if (!dizeleriHazırla(yazBağlantısı(), dizin)) state.SkipWithError("index not ready");
+    state.counters["distinct"] = double(dizin.dizeSayısı());
+    state.counters["peakMB"] = tepeBellekMB();
+}
+BENCHMARK(BM_MotorHazırlamaDosyadan)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_MotorHazırlama(benchmark::State& state) {
     if (!milyonDizelikTablo()) state.SkipWithError("table not built");

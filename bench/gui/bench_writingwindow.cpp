@@ -1,6 +1,7 @@
-// The writing window on a verse table of 1,000,000 generated lines, as the
-// user meets it: opening (the window prepared and the engine reading the
-// lines), "Yaz" for one poem of three 4-line stanzas with words and rhymes,
+// The writing window on a verse table of 1,400,000 generated lines, as the
+// user meets it: opening (the window prepared and the engine mapping the
+// index file the verse build left; again with the file missing, so that the
+// lines are read and indexed anew), "Yaz" for one poem of three 4-line stanzas with words and rhymes,
 // and "Ara" listing every line of a common word into ListView6.
 // peakMB is the process's peak resident memory.
 
@@ -10,9 +11,11 @@
 #include "widgets/Effects.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 #include "writing/ui/WritingWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -27,7 +30,7 @@ namespace {
 using namespace velnora;
 using writing::ui::frmYaz;
 
-constexpr int kDizeler = 1000000;
+constexpr int kDizeler = 1400000;
 
 double tepeBellekMB() {
     rusage r{};
@@ -48,7 +51,8 @@ void tabloHazırla() {
         while (ekleyici.eklenen() < kDizeler)
             for (const QString& s : writing::kutuSatırları(üretici.sonraki().Şiir1))
                 if (writing::dizeAlınır(s.trimmed()) && ekleyici.eklenen() < kDizeler) ekleyici.ekle(s.trimmed());
-        const bool tamam = ekleyici.bitir();
+        writing::DizeDizini dizin;   // the index file, as the verse build leaves it
+        const bool tamam = ekleyici.bitir() && writing::dizeleriHazırla(writing::yazBağlantısı(), dizin);
         writing::YazVeriTabanıKapat();
         return tamam;
     }();
@@ -66,9 +70,15 @@ frmYaz* açıkPencere() {
     return w;
 }
 
-void BM_YazPenceresiniAçma(benchmark::State& state) {
+// Opening the window; dizinsiz: with the index file removed first.
+void pencereAçmaÖlç(benchmark::State& state, bool dizinsiz) {
     tabloHazırla();
     for (auto _ : state) {
+        if (dizinsiz) {
+            state.PauseTiming();
+            QFile::remove(writing::yazDizinYolu());
+            state.ResumeTiming();
+        }
         frmYaz w;
         w.YazPenceresiniHazırla();
         if (!w.dizeleriHazırla()) state.SkipWithError("verse lines not read");
@@ -76,7 +86,12 @@ void BM_YazPenceresiniAçma(benchmark::State& state) {
     }
     state.counters["peakMB"] = tepeBellekMB();
 }
+
+void BM_YazPenceresiniAçma(benchmark::State& state) { pencereAçmaÖlç(state, false); }
 BENCHMARK(BM_YazPenceresiniAçma)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+void BM_YazPenceresiniAçmaDizinsiz(benchmark::State& state) { pencereAçmaÖlç(state, true); }
+BENCHMARK(BM_YazPenceresiniAçmaDizinsiz)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 void BM_YazDüğmesi(benchmark::State& state) {
     tabloHazırla();

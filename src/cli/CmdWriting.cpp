@@ -11,6 +11,7 @@
 #include "writing/Composer.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -81,11 +82,11 @@ bool ikiliSeçenekler(QStringList& args, const QString& bayrak, std::vector<std:
 }
 
 bool yazVeriTabanınıHazırla(cli::Context& ctx, DizeDizini& dizin) {
-    if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç()) {
+    if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç(nullptr, false)) {
         ctx.err << "Dize veritabanı yok: " << shell::yazVeriTabanıYolu() << " (önce: velnora-cli build-verses)\n";
         return false;
     }
-    const bool tamam = dizin.hazırla(yazBağlantısı());
+    const bool tamam = dizeleriHazırla(yazBağlantısı(), dizin);
     YazVeriTabanıKapat();
     if (!tamam) ctx.err << "Dize veritabanı okunamadı: " << shell::yazVeriTabanıYolu() << '\n';
     return tamam;

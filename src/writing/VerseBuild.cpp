@@ -5,6 +5,7 @@
 #include "library/PoemLists.h"
 #include "shell/DataPaths.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -32,11 +33,17 @@ QString dizelerYazılamadı(const db::Database& db) {
            (neden.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + neden + QLatin1Char('.'));
 }
 
-// The rows of the verse file now in place.
+// The rows of the verse file now in place; its index file is written at
+// once, so that the engine's next start finds it ready.
 YapımSonucu bitmişYapım(const İlerleme& ilerleme) {
     YapımSonucu sonuç;
-    if (YazVeriTabanıAç()) sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
-    else sonuç.dizeSayısı = -1;
+    if (YazVeriTabanıAç()) {
+        sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
+        DizeDizini dizin;
+        dizeleriHazırla(yazBağlantısı(), dizin);
+    } else {
+        sonuç.dizeSayısı = -1;
+    }
     sonuç.başarılı = sonuç.dizeSayısı >= 0;
     if (!sonuç.başarılı) sonuç.hata = QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı.");
     YazVeriTabanıKapat();

@@ -25,11 +25,11 @@ bool YazVeriTabanıOluştur(QString* hata) {
     return db::Database::createFile(yol, QString::fromUtf8(kYazTablosuDdl), hata);
 }
 
-bool YazVeriTabanıAç(QString* hata) {
+bool YazVeriTabanıAç(QString* hata, bool sağlamlık) {
     const QString yol = shell::yazVeriTabanıYolu();
     if (!QFile::exists(yol) && !YazVeriTabanıOluştur(hata)) return false;
     db::Database& db = yazBağlantısı();
-    if (!db.open(yol) || !db.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")})) {
+    if (!db.open(yol) || (sağlamlık && !db.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")}))) {
         if (hata) *hata = db::sorunMetni(db.sorun());
         db.close();
         return false;

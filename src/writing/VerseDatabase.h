@@ -31,7 +31,9 @@ db::Database& yazBağlantısı();
 // Closes the program's connection first when it is open on that file.
 bool YazVeriTabanıOluştur(QString* hata = nullptr);
 // Opens the program's connection, creating the file when it is missing.
-bool YazVeriTabanıAç(QString* hata = nullptr);
+// Without sağlamlık the whole-file check is left out: the engine's start
+// leaves it to the verse index, which checks the file whenever it reads it.
+bool YazVeriTabanıAç(QString* hata = nullptr, bool sağlamlık = true);
 // Closes the program's connection (nothing happens when it is closed).
 void YazVeriTabanıKapat();
 

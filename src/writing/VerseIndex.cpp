@@ -1,13 +1,17 @@
 #include "writing/VerseIndex.h"
 
 #include "db/Database.h"
+#include "shell/DataPaths.h"
 #include "texttools/Metre.h"
 #include "texttools/TurkishText.h"
+
+#include <QSaveFile>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace velnora::writing {
 
@@ -76,26 +80,56 @@ std::vector<int32_t> kalıbıAyır(const QString& kalıp) {
     return öğeler;
 }
 
+// Text of line i in (metin, başlangıç); empty when the offsets are not sound.
+std::string_view satırMetni(std::string_view metin, std::span<const uint32_t> başlangıç, size_t i) {
+    const uint32_t baş = başlangıç[i], son = başlangıç[i + 1];
+    return baş <= son && son <= metin.size() ? metin.substr(baş, son - baş) : std::string_view();
+}
+
 }  // namespace
 
 DizeDizini::DizeDizini() { temizle(); }
 DizeDizini::~DizeDizini() = default;
 
 void DizeDizini::temizle() {
-    metin_.clear();
-    metin_.shrink_to_fit();
-    başlangıç_.assign(1, 0);
-    yuva_.assign(1024, {});
+    metinYapım_.clear();
+    metinYapım_.shrink_to_fit();
+    başlangıçYapım_.assign(1, 0);
+    başlangıçYapım_.shrink_to_fit();
+    heceYapım_.clear();
+    heceYapım_.shrink_to_fit();
+    yuvaYapım_.assign(1024, {});
+    yuvaYapım_.shrink_to_fit();
+    ofsetYapım_.clear();
+    ofsetYapım_.shrink_to_fit();
+    postingsYapım_.reset();
+    postingSayısı_ = 0;
+    harfYapım_.clear();
+    harfYapım_.shrink_to_fit();
     semboller_.clear();
     sembolBaşı_.assign(1, 0);
     alfabe_.clear();
     hızlıAlfabe_.fill(0);
     K_ = 1;
-    ofset_.clear();
-    postings_.reset();
     önbellek_.clear();
-    heceler_.clear();
     heceKümeleri_.clear();
+    dosya_.reset();
+    görünümleriKur();
+}
+
+void DizeDizini::görünümleriKur() {
+    metin_ = metinYapım_;
+    başlangıç_ = başlangıçYapım_;
+    heceler_ = heceYapım_;
+    yuva_ = yuvaYapım_;
+    ofset_ = ofsetYapım_;
+    postings_ = {postingsYapım_.get(), postingSayısı_};
+    harfler_ = harfYapım_;
+}
+
+void DizeDizini::alfabeEkle(char32_t c, uint8_t numara) {
+    alfabe_.insert(c, numara);
+    if (c < kHızlıSınır) hızlıAlfabe_[c] = numara;
 }
 
 QString DizeDizini::dize(int kimlik) const {
@@ -105,8 +139,7 @@ QString DizeDizini::dize(int kimlik) const {
 
 std::string_view DizeDizini::dizeUtf8(int kimlik) const {
     if (kimlik < 0 || kimlik >= dizeSayısı()) return {};
-    return std::string_view(metin_).substr(başlangıç_[size_t(kimlik)],
-                                           başlangıç_[size_t(kimlik) + 1] - başlangıç_[size_t(kimlik)]);
+    return satırMetni(metin_, başlangıç_, size_t(kimlik));
 }
 
 bool DizeDizini::hazırla(db::Database& db) {
@@ -136,14 +169,14 @@ bool DizeDizini::hazırla(db::Database& db) {
 
 void DizeDizini::yerAyır(size_t satırlar) {
     constexpr size_t kOrtalamaBayt = 40;
-    başlangıç_.reserve(satırlar + 1);
-    metin_.reserve(satırlar * kOrtalamaBayt);
+    başlangıçYapım_.reserve(satırlar + 1);
+    metinYapım_.reserve(satırlar * kOrtalamaBayt);
     semboller_.reserve(satırlar * kOrtalamaBayt);
     sembolBaşı_.reserve(satırlar + 1);
-    heceler_.reserve(satırlar);
+    heceYapım_.reserve(satırlar);
     size_t yuva = 1024;
     while (yuva < satırlar * 2 + 2) yuva *= 2;
-    yuva_.assign(yuva, {});
+    yuvaYapım_.assign(yuva, {});
 }
 
 void DizeDizini::hazırla(const std::vector<QString>& satırlar) {
@@ -156,30 +189,33 @@ void DizeDizini::hazırla(const std::vector<QString>& satırlar) {
     dizinKur();
 }
 
-std::pair<size_t, int> DizeDizini::yuvaBul(std::string_view katlanmış, uint32_t özet) const {
-    const size_t maske = yuva_.size() - 1;
+std::pair<size_t, int> DizeDizini::yuvaBul(std::span<const Yuva> yuva, std::string_view metin,
+                                           std::span<const uint32_t> başlangıç, std::string_view katlanmış,
+                                           uint32_t özet) {
+    const size_t maske = yuva.size() - 1;
     std::string geçici;
     size_t i = özet & maske;
-    for (; yuva_[i].kimlik; i = (i + 1) & maske) {
-        if (yuva_[i].özet != özet) continue;
-        const std::string_view s = dizeUtf8(int(yuva_[i].kimlik - 1));
+    for (size_t adım = 0; yuva[i].kimlik && adım < yuva.size(); i = (i + 1) & maske, ++adım) {
+        const size_t kimlik = yuva[i].kimlik - 1;
+        if (yuva[i].özet != özet || kimlik + 1 >= başlangıç.size()) continue;
+        const std::string_view s = satırMetni(metin, başlangıç, kimlik);
         katla(s.data(), int(s.size()), geçici);
-        if (geçici == katlanmış) return {i, int(yuva_[i].kimlik - 1)};
+        if (geçici == katlanmış) return {i, int(kimlik)};
     }
     return {i, -1};
 }
 
 void DizeDizini::satırEkle(const char* p, int n) {
-    const int kimlik = dizeSayısı();
-    if (size_t(kimlik + 1) * 2 > yuva_.size()) {
-        std::vector<Yuva> eski(std::move(yuva_));
-        yuva_.assign(eski.size() * 2, {});
-        const size_t maske = yuva_.size() - 1;
+    const int kimlik = int(başlangıçYapım_.size()) - 1;
+    if (size_t(kimlik + 1) * 2 > yuvaYapım_.size()) {
+        std::vector<Yuva> eski(std::move(yuvaYapım_));
+        yuvaYapım_.assign(eski.size() * 2, {});
+        const size_t maske = yuvaYapım_.size() - 1;
         for (const Yuva& y : eski) {
             if (!y.kimlik) continue;
             size_t i = y.özet & maske;
-            while (yuva_[i].kimlik) i = (i + 1) & maske;
-            yuva_[i] = y;
+            while (yuvaYapım_[i].kimlik) i = (i + 1) & maske;
+            yuvaYapım_[i] = y;
         }
     }
     // One pass over the line: its folded text (for DISTINCT) and its letters'
@@ -200,8 +236,7 @@ void DizeDizini::satırEkle(const char* p, int n) {
         if (!numara) {
             numara = K_ < kOrtak ? uint8_t(K_++) : kOrtak;
             if (numara == kOrtak) K_ = kAlfabeSınırı;
-            alfabe_.insert(c, numara);
-            if (c < kHızlıSınır) hızlıAlfabe_[c] = numara;
+            alfabeEkle(c, numara);
         }
         semboller_.push_back(numara);
     }
@@ -209,15 +244,15 @@ void DizeDizini::satırEkle(const char* p, int n) {
     semboller_.push_back(0);
 
     const uint32_t özet = özet32(katlanmış_);
-    const auto [yuva, önceki] = yuvaBul(katlanmış_, özet);
+    const auto [yuva, önceki] = yuvaBul(yuvaYapım_, metinYapım_, başlangıçYapım_, katlanmış_, özet);
     if (önceki >= 0) {   // DISTINCT keeps the first spelling
         semboller_.resize(sembolBaşı);
         return;
     }
-    yuva_[yuva] = {uint32_t(kimlik + 1), özet};
-    metin_.append(p, size_t(n));
-    başlangıç_.push_back(uint32_t(metin_.size()));
-    heceler_.push_back(uint8_t(std::min(hece, kEnÇokHece)));
+    yuvaYapım_[yuva] = {uint32_t(kimlik + 1), özet};
+    metinYapım_.append(p, size_t(n));
+    başlangıçYapım_.push_back(uint32_t(metinYapım_.size()));
+    heceYapım_.push_back(uint8_t(std::min(hece, kEnÇokHece)));
     sembolBaşı_.push_back(uint32_t(semboller_.size()));
 }
 
@@ -228,9 +263,9 @@ void DizeDizini::satırEkle(const char* p, int n) {
 void DizeDizini::dizinKur() {
     if (K_ < 2) K_ = 2;
     const size_t anahtarlar = size_t(K_) * K_ * K_;
-    ofset_.assign(anahtarlar + 1, 0);
+    ofsetYapım_.assign(anahtarlar + 1, 0);
     std::vector<uint32_t> son(anahtarlar, UINT32_MAX);
-    const int n = dizeSayısı();
+    const int n = int(başlangıçYapım_.size()) - 1;
     auto herTrigram = [&](auto f) {
         const uint32_t K2 = K_ * K_;
         for (int i = 0; i < n; ++i) {
@@ -245,16 +280,26 @@ void DizeDizini::dizinKur() {
             }
         }
     };
-    herTrigram([&](uint32_t a, uint32_t) { ++ofset_[a + 1]; });
-    for (size_t a = 0; a < anahtarlar; ++a) ofset_[a + 1] += ofset_[a];
-    postings_ = std::make_unique_for_overwrite<uint32_t[]>(ofset_[anahtarlar]);
-    std::vector<uint32_t> yer(ofset_.begin(), ofset_.end() - 1);
+    herTrigram([&](uint32_t a, uint32_t) { ++ofsetYapım_[a + 1]; });
+    for (size_t a = 0; a < anahtarlar; ++a) ofsetYapım_[a + 1] += ofsetYapım_[a];
+    postingSayısı_ = ofsetYapım_[anahtarlar];
+    postingsYapım_ = std::make_unique_for_overwrite<uint32_t[]>(postingSayısı_);
+    std::vector<uint32_t> yer(ofsetYapım_.begin(), ofsetYapım_.end() - 1);
     std::fill(son.begin(), son.end(), UINT32_MAX);
-    herTrigram([&](uint32_t a, uint32_t i) { postings_[yer[a]++] = i; });
+    herTrigram([&](uint32_t a, uint32_t i) { postingsYapım_[yer[a]++] = i; });
+    // A single letter is the commonest search (the letter search of the
+    // stanzas without words); its lines as one bit set spare reading every
+    // trigram that starts with it.
+    const size_t sözcükler = DizeKümesi::sözcükSayısı(n);
+    harfYapım_.assign(size_t(K_) * sözcükler, 0);
+    for (int i = 0; i < n; ++i)
+        for (uint32_t j = sembolBaşı_[size_t(i)]; j < sembolBaşı_[size_t(i) + 1]; ++j)
+            harfYapım_[semboller_[j] * sözcükler + size_t(i) / 64] |= uint64_t(1) << (i % 64);
     semboller_.clear();
     semboller_.shrink_to_fit();
     sembolBaşı_.assign(1, 0);
     sembolBaşı_.shrink_to_fit();
+    görünümleriKur();
 }
 
 DizeSonucu DizeDizini::ara(const search::Condition& koşul, int hece) {
@@ -326,7 +371,7 @@ std::shared_ptr<DizeKümesi> DizeDizini::eşitleri(const QString& metin) {
     const QByteArray u = metin.toUtf8();
     std::string katlanmış;
     katla(u.constData(), int(u.size()), katlanmış);
-    const int kimlik = yuvaBul(katlanmış, özet32(katlanmış)).second;
+    const int kimlik = yuvaBul(yuva_, metin_, başlangıç_, katlanmış, özet32(katlanmış)).second;
     if (kimlik >= 0) küme->ekle(kimlik);
     return küme;
 }
@@ -372,6 +417,7 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
 
     const db::LikePattern eşleştirici(kalıp);
     auto denetle = [&](int kimlik) {
+        if (kimlik >= n) return;   // only a damaged file has such ids
         const std::string_view s = dizeUtf8(kimlik);
         if (eşleştirici.matchesUtf8(s.data(), int(s.size()))) küme->ekle(kimlik);
     };
@@ -386,8 +432,14 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
 
     // One run of at most three numbers and nothing else: its key range is the answer.
     if (diziler.size() == 1 && !birHarfVar && !ortakVar && diziler[0].size() <= 3) {
+        if (diziler[0].size() == 1) {
+            const size_t sözcükler = DizeKümesi::sözcükSayısı(n);
+            küme->birleşim(harfler_.subspan(diziler[0][0] * sözcükler, sözcükler));
+            return küme;
+        }
         const auto [baş, son] = aralık(diziler[0]);
-        for (uint32_t p = baş; p < son; ++p) küme->ekle(int(postings_[p]));
+        for (uint32_t p = baş; p < son; ++p)
+            if (postings_[p] < uint32_t(n)) küme->ekle(int(postings_[p]));
         return küme;
     }
 
@@ -408,7 +460,7 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
     if (!listeler.empty()) {
         std::sort(listeler.begin(), listeler.end(),
                   [](const auto& x, const auto& y) { return x.second - x.first < y.second - y.first; });
-        const uint32_t* P = postings_.get();
+        const uint32_t* P = postings_.data();
         std::vector<uint32_t> aday(P + listeler[0].first, P + listeler[0].second);
         std::vector<uint32_t> ara;
         for (size_t j = 1; j < listeler.size() && j < 4 && aday.size() > 64; ++j) {
@@ -420,12 +472,160 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
         for (uint32_t id : aday) denetle(int(id));
     } else if (enKısaBlok.second != UINT32_MAX && enKısaBlok.second - enKısaBlok.first < uint32_t(n)) {
         DizeKümesi aday(n);
-        for (uint32_t p = enKısaBlok.first; p < enKısaBlok.second; ++p) aday.ekle(int(postings_[p]));
+        for (uint32_t p = enKısaBlok.first; p < enKısaBlok.second; ++p)
+            if (postings_[p] < uint32_t(n)) aday.ekle(int(postings_[p]));
         aday.herBiri(denetle);
     } else {
         for (int i = 0; i < n; ++i) denetle(i);
     }
     return küme;
+}
+
+// The index file: a header, then the stamp, the alphabet and the arrays,
+// each at a multiple of 8 bytes, in the machine's own byte order (the file
+// is a cache on this machine, rebuilt whenever it does not fit).
+namespace {
+
+constexpr char kSihir[8] = {'V', 'L', 'N', 'D', 'Z', 'N', '\0', '\1'};
+constexpr uint32_t kBiçim = 1;
+
+struct DosyaBaşlığı {
+    char sihir[8];
+    uint32_t biçim;
+    uint32_t K;
+    uint64_t damgaBoyu, alfabeSayısı, satırlar, metinBoyu, yuvaSayısı, ofsetSayısı, postingSayısı;
+};
+
+struct AlfabeGirdisi {
+    uint32_t harf, numara;
+};
+
+constexpr uint64_t hizala(uint64_t n) { return (n + 7) & ~uint64_t(7); }
+
+// Where each part of a file with this header starts, and the file's size.
+struct Yerleşim {
+    uint64_t damga, alfabe, başlangıç, ofset, postings, yuva, harfler, harfSayısı, heceler, metin, boyut;
+    explicit Yerleşim(const DosyaBaşlığı& b, uint64_t yuvaBoyu) {
+        damga = hizala(sizeof(DosyaBaşlığı));
+        alfabe = hizala(damga + b.damgaBoyu);
+        başlangıç = hizala(alfabe + b.alfabeSayısı * sizeof(AlfabeGirdisi));
+        ofset = hizala(başlangıç + (b.satırlar + 1) * 4);
+        postings = hizala(ofset + b.ofsetSayısı * 4);
+        yuva = hizala(postings + b.postingSayısı * 4);
+        harfler = hizala(yuva + b.yuvaSayısı * yuvaBoyu);
+        harfSayısı = uint64_t(b.K) * DizeKümesi::sözcükSayısı(int(b.satırlar));
+        heceler = harfler + harfSayısı * 8;
+        metin = hizala(heceler + b.satırlar);
+        boyut = metin + b.metinBoyu;
+    }
+};
+
+// A header read from the first bytes of a file; false when it is not one.
+bool başlığıOku(const uchar* p, qint64 boyut, DosyaBaşlığı& b) {
+    if (boyut < qint64(sizeof(DosyaBaşlığı))) return false;
+    std::memcpy(&b, p, sizeof b);
+    constexpr uint64_t kSınır = uint64_t(1) << 40;   // no field of a real file comes near
+    return std::memcmp(b.sihir, kSihir, sizeof kSihir) == 0 && b.biçim == kBiçim && b.K >= 2 &&
+           b.K <= kAlfabeSınırı && b.ofsetSayısı == uint64_t(b.K) * b.K * b.K + 1 && b.damgaBoyu < kSınır &&
+           b.alfabeSayısı < kSınır && b.satırlar < UINT32_MAX && b.metinBoyu < UINT32_MAX &&
+           b.yuvaSayısı < kSınır && b.postingSayısı < UINT32_MAX;
+}
+
+}  // namespace
+
+bool DizeDizini::kaydet(const QString& yol, const QByteArray& damga) const {
+    DosyaBaşlığı b{};
+    std::memcpy(b.sihir, kSihir, sizeof kSihir);
+    b.biçim = kBiçim;
+    b.K = K_;
+    b.damgaBoyu = uint64_t(damga.size());
+    b.alfabeSayısı = uint64_t(alfabe_.size());
+    b.satırlar = uint64_t(dizeSayısı());
+    b.metinBoyu = metin_.size();
+    b.yuvaSayısı = yuva_.size();
+    b.ofsetSayısı = ofset_.size();
+    b.postingSayısı = postings_.size();
+    const Yerleşim y(b, sizeof(Yuva));
+    std::vector<AlfabeGirdisi> alfabe;
+    for (auto it = alfabe_.cbegin(); it != alfabe_.cend(); ++it) alfabe.push_back({uint32_t(it.key()), it.value()});
+
+    QSaveFile dosya(yol);
+    if (!dosya.open(QIODevice::WriteOnly)) return false;
+    bool tamam = true;
+    auto yaz = [&](uint64_t yer, const void* veri, uint64_t boyut) {
+        static const char sıfırlar[8] = {};
+        if (tamam && uint64_t(dosya.pos()) < yer) tamam = dosya.write(sıfırlar, qint64(yer - uint64_t(dosya.pos()))) >= 0;
+        if (tamam && boyut) tamam = dosya.write(static_cast<const char*>(veri), qint64(boyut)) == qint64(boyut);
+    };
+    yaz(0, &b, sizeof b);
+    yaz(y.damga, damga.constData(), b.damgaBoyu);
+    yaz(y.alfabe, alfabe.data(), alfabe.size() * sizeof(AlfabeGirdisi));
+    yaz(y.başlangıç, başlangıç_.data(), başlangıç_.size_bytes());
+    yaz(y.ofset, ofset_.data(), ofset_.size_bytes());
+    yaz(y.postings, postings_.data(), postings_.size_bytes());
+    yaz(y.yuva, yuva_.data(), yuva_.size_bytes());
+    yaz(y.harfler, harfler_.data(), harfler_.size_bytes());
+    yaz(y.heceler, heceler_.data(), heceler_.size_bytes());
+    yaz(y.metin, metin_.data(), metin_.size());
+    if (!tamam) {
+        dosya.cancelWriting();
+        return false;
+    }
+    if (!dosya.commit()) return false;
+    shell::özelDosya(yol);
+    return true;
+}
+
+QByteArray DizeDizini::damgası(const QString& yol) {
+    QFile dosya(yol);
+    if (!dosya.open(QIODevice::ReadOnly)) return {};
+    const QByteArray baş = dosya.read(sizeof(DosyaBaşlığı));
+    DosyaBaşlığı b{};
+    if (!başlığıOku(reinterpret_cast<const uchar*>(baş.constData()), baş.size(), b)) return {};
+    if (!dosya.seek(qint64(Yerleşim(b, sizeof(Yuva)).damga))) return {};
+    const QByteArray damga = dosya.read(qint64(b.damgaBoyu));
+    return damga.size() == qint64(b.damgaBoyu) ? damga : QByteArray();
+}
+
+bool DizeDizini::yükle(const QString& yol, const QByteArray& damga) {
+    temizle();
+    auto dosya = std::make_unique<QFile>(yol);
+    if (!dosya->open(QIODevice::ReadOnly)) return false;
+    const qint64 boyut = dosya->size();
+    const uchar* p = boyut > 0 ? dosya->map(0, boyut) : nullptr;
+    DosyaBaşlığı b{};
+    if (!p || !başlığıOku(p, boyut, b)) return false;
+    const Yerleşim y(b, sizeof(Yuva));
+    if (y.boyut != uint64_t(boyut) || b.damgaBoyu != uint64_t(damga.size()) ||
+        std::memcmp(p + y.damga, damga.constData(), size_t(damga.size())) != 0)
+        return false;
+    // What every lookup relies on: the line offsets end at the text's end,
+    // the trigram ranges climb to the postings' end, the hash table is a
+    // power of two.
+    const auto* başlangıç = reinterpret_cast<const uint32_t*>(p + y.başlangıç);
+    const auto* ofset = reinterpret_cast<const uint32_t*>(p + y.ofset);
+    if (başlangıç[0] != 0 || başlangıç[b.satırlar] != b.metinBoyu || ofset[0] != 0 ||
+        ofset[b.ofsetSayısı - 1] != b.postingSayısı || !std::is_sorted(ofset, ofset + b.ofsetSayısı) ||
+        b.yuvaSayısı < 2 || (b.yuvaSayısı & (b.yuvaSayısı - 1)))
+        return false;
+    const auto* alfabe = reinterpret_cast<const AlfabeGirdisi*>(p + y.alfabe);
+    for (uint64_t i = 0; i < b.alfabeSayısı; ++i) {
+        if (alfabe[i].numara == 0 || alfabe[i].numara >= b.K) {
+            temizle();
+            return false;
+        }
+        alfabeEkle(char32_t(alfabe[i].harf), uint8_t(alfabe[i].numara));
+    }
+    K_ = b.K;
+    metin_ = std::string_view(reinterpret_cast<const char*>(p + y.metin), b.metinBoyu);
+    başlangıç_ = {başlangıç, b.satırlar + 1};
+    heceler_ = {p + y.heceler, b.satırlar};
+    yuva_ = {reinterpret_cast<const Yuva*>(p + y.yuva), b.yuvaSayısı};
+    ofset_ = {ofset, b.ofsetSayısı};
+    postings_ = {reinterpret_cast<const uint32_t*>(p + y.postings), b.postingSayısı};
+    harfler_ = {reinterpret_cast<const uint64_t*>(p + y.harfler), y.harfSayısı};
+    dosya_ = std::move(dosya);
+    return true;
 }
 
 }  // namespace velnora::writing

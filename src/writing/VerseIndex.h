@@ -14,16 +14,24 @@
 // Each line's syllable count is taken when the index is built, so a search
 // kept to a count (a stanza of the writing window) costs one set
 // intersection.
+//
+// Built, the index is a handful of flat arrays; kaydet() writes them to a
+// file and yükle() maps such a file back into memory, where the queries read
+// them in place: only the pages a query touches are ever read. Whether a file
+// still belongs to the table is the caller's business (VerseIndexFile.h); the
+// file carries the caller's stamp for that.
 
 #include "search/Condition.h"
 #include "writing/VerseSet.h"
 
+#include <QFile>
 #include <QHash>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,6 +74,15 @@ public:
     void hazırla(const std::vector<QString>& satırlar);
     void temizle();
 
+    // Writes the index with the stamp to the file (through a temporary file
+    // renamed over it, so a reader never sees half of it).
+    bool kaydet(const QString& yol, const QByteArray& damga) const;
+    // Maps an index file written by kaydet(); false (and the index empty)
+    // when it is not one or its stamp is not damga.
+    bool yükle(const QString& yol, const QByteArray& damga);
+    // The stamp of an index file; empty when it is not one.
+    static QByteArray damgası(const QString& yol);
+
     int dizeSayısı() const { return int(başlangıç_.size()) - 1; }
     QString dize(int kimlik) const;
     std::string_view dizeUtf8(int kimlik) const;
@@ -80,6 +97,12 @@ public:
     void önbelleğiBoşalt() { önbellek_.clear(); }
 
 private:
+    struct Yuva {
+        uint32_t kimlik;   // line id + 1; 0: free
+        uint32_t özet;     // hash of the folded text
+    };
+    void görünümleriKur();
+    void alfabeEkle(char32_t c, uint8_t numara);
     void yerAyır(size_t satırlar);
     void satırEkle(const char* p, int n);
     void dizinKur();
@@ -88,27 +111,38 @@ private:
     const DizeKümesi& heceKümesi(int hece);
     std::shared_ptr<DizeKümesi> benzerleri(const QString& kalıp);
     std::shared_ptr<DizeKümesi> eşitleri(const QString& metin);
-    // The slot of a folded text in the table of distinct lines: the line
-    // there (-1 when the slot is free, i.e. the text is new).
-    std::pair<size_t, int> yuvaBul(std::string_view katlanmış, uint32_t özet) const;
+    // The slot of a folded text in a table of distinct lines: the line there
+    // (-1 when the slot is free, i.e. the text is new).
+    static std::pair<size_t, int> yuvaBul(std::span<const Yuva> yuva, std::string_view metin,
+                                          std::span<const uint32_t> başlangıç, std::string_view katlanmış,
+                                          uint32_t özet);
 
-    std::string metin_;                   // every distinct line, UTF-8, one after another
-    std::vector<uint32_t> başlangıç_;     // line i is metin_[başlangıç_[i], başlangıç_[i + 1])
-    std::string katlanmış_;               // scratch: the folded form of a line
-    struct Yuva {
-        uint32_t kimlik;   // line id + 1; 0: free
-        uint32_t özet;     // hash of the folded text
-    };
-    std::vector<Yuva> yuva_;              // open-addressing table of the distinct lines by folded text
-    std::vector<uint8_t> semboller_;      // folded letters as alphabet numbers (while building)
-    std::vector<uint32_t> sembolBaşı_;
+    // What the queries read: the built arrays below, or a mapped file.
+    std::string_view metin_;              // every distinct line, UTF-8, one after another
+    std::span<const uint32_t> başlangıç_; // line i is metin_[başlangıç_[i], başlangıç_[i + 1])
+    std::span<const uint8_t> heceler_;    // syllables of each line
+    std::span<const Yuva> yuva_;          // open-addressing table of the distinct lines by folded text
+    std::span<const uint32_t> ofset_;     // trigram key → range of postings_
+    std::span<const uint32_t> postings_;  // line ids, ascending per trigram
+    std::span<const uint64_t> harfler_;   // per alphabet number, the bit set of the lines holding it
     std::array<uint8_t, 0x250> hızlıAlfabe_{};   // alfabe_ for the Latin letters, without hashing
     QHash<char32_t, uint8_t> alfabe_;     // folded letter → 1…255 (255: every rarer letter)
     uint32_t K_ = 1;                      // alphabet size including the line boundary 0
-    std::vector<uint32_t> ofset_;         // trigram key → range of postings_
-    std::unique_ptr<uint32_t[]> postings_;   // line ids, ascending per trigram (left uninitialised: filled at once)
+
+    // The arrays while building (and after, unless a file is mapped).
+    std::string metinYapım_;
+    std::vector<uint32_t> başlangıçYapım_;
+    std::vector<uint8_t> heceYapım_;
+    std::vector<Yuva> yuvaYapım_;
+    std::vector<uint32_t> ofsetYapım_;
+    std::unique_ptr<uint32_t[]> postingsYapım_;   // left uninitialised: filled at once
+    size_t postingSayısı_ = 0;
+    std::vector<uint64_t> harfYapım_;
+    std::string katlanmış_;               // scratch: the folded form of a line
+    std::vector<uint8_t> semboller_;      // folded letters as alphabet numbers (while building)
+    std::vector<uint32_t> sembolBaşı_;
+    std::unique_ptr<QFile> dosya_;        // the mapped index file
     QHash<QString, std::shared_ptr<const DizeKümesi>> önbellek_;
-    std::vector<uint8_t> heceler_;        // syllables of each line
     std::vector<std::unique_ptr<DizeKümesi>> heceKümeleri_;   // the lines of each count, made on first use
 };
 

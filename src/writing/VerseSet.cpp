@@ -8,8 +8,10 @@ void DizeKümesi::kesişim(const DizeKümesi& o) {
     for (size_t i = 0; i < sözcükler_.size(); ++i) sözcükler_[i] &= o.sözcükler_[i];
 }
 
-void DizeKümesi::birleşim(const DizeKümesi& o) {
-    for (size_t i = 0; i < sözcükler_.size(); ++i) sözcükler_[i] |= o.sözcükler_[i];
+void DizeKümesi::birleşim(const DizeKümesi& o) { birleşim(o.sözcükler_); }
+
+void DizeKümesi::birleşim(std::span<const uint64_t> sözcükler) {
+    for (size_t i = 0; i < sözcükler_.size() && i < sözcükler.size(); ++i) sözcükler_[i] |= sözcükler[i];
 }
 
 void DizeKümesi::tümleyen() {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velnora::writing {
@@ -12,7 +13,7 @@ namespace velnora::writing {
 class DizeKümesi {
 public:
     DizeKümesi() = default;
-    explicit DizeKümesi(int boyut) : boyut_(boyut), sözcükler_(size_t(boyut + 63) / 64, 0) {}
+    explicit DizeKümesi(int boyut) : boyut_(boyut), sözcükler_(sözcükSayısı(boyut), 0) {}
 
     int boyut() const { return boyut_; }
     void ekle(int kimlik) { sözcükler_[size_t(kimlik) >> 6] |= uint64_t(1) << (kimlik & 63); }
@@ -20,6 +21,10 @@ public:
 
     void kesişim(const DizeKümesi& o);   // this ∩ o
     void birleşim(const DizeKümesi& o);  // this ∪ o
+    // this ∪ the set whose bit words these are (as many as this set has).
+    void birleşim(std::span<const uint64_t> sözcükler);
+    // Bit words for a set of boyut ids.
+    static size_t sözcükSayısı(int boyut) { return size_t(boyut + 63) / 64; }
     void tümleyen();                     // every id not in this
 
     // Counts the members and builds the rank directory; call once the set is final.

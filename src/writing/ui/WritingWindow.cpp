@@ -10,6 +10,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 #include "writing/WritingText.h"
 
 #include <QCheckBox>
@@ -305,8 +306,8 @@ void frmYaz::YazPenceresiniHazırla() {
 }
 
 bool frmYaz::dizeleriHazırla() {
-    const bool açık = YazVeriTabanıAç();
-    const bool okundu = açık && dizin_.hazırla(yazBağlantısı());
+    const bool açık = YazVeriTabanıAç(nullptr, false);
+    const bool okundu = açık && writing::dizeleriHazırla(yazBağlantısı(), dizin_);
     if (!okundu) dizin_.temizle();
     return okundu;
 }
