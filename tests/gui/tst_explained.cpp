@@ -8,12 +8,10 @@
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QTextEdit>
 
 using namespace velnora;
@@ -83,7 +81,8 @@ QStringList sessizler(const QWidget* kök, int& bakılan) {
         ++bakılan;
         if (kSüs.contains(w->objectName()) || anlatılan.contains(w)) continue;
         if (sözVar(w->toolTip()) || sözVar(yazısı(w))) continue;
-        out << (w->objectName().isEmpty() ? QStringLiteral("<%1 in %2>").arg(QLatin1String(w->metaObject()->className()), w->parentWidget()->objectName())
+        out << (w->objectName().isEmpty() ? QStringLiteral("<%1 in %2>").arg(QLatin1String(w->metaObject()->className()),
+                                                                             w->parentWidget()->objectName())
                                           : w->objectName());
     }
     out.sort();
