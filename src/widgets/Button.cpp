@@ -146,6 +146,7 @@ void clsButton::InitButton(const QString& caption, const DüğmeBiçimi& style) 
 
 void clsButton::InitButton(const QString& caption, bool rounded, float level, int edge, int radius,
                            bool clear) {
+    caption_ = caption;
     const int wl = width() - 1, hl = height() - 1;
     if (wl < 0 || hl < 0) return;
     if (rounded) setMask(roundedRegion(wl, hl, radius + edge));

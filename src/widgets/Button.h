@@ -49,6 +49,8 @@ public:
     // Returns at once; the swap back happens from the event loop.
     void TriggerButton();
     bool isHeld() const { return held_; }
+    // The caption of the last InitButton.
+    const QString& caption() const { return caption_; }
 
     // The two faces (null before InitButton).
     const QPixmap& hdcUP() const { return up_; }
@@ -78,6 +80,7 @@ private:
     QPixmap down_;
     bool held_ = false;
     bool pressFace_ = true;
+    QString caption_;
 };
 
 }  // namespace velnora::widgets

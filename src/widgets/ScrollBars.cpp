@@ -81,6 +81,10 @@ TextScrollBar::TextScrollBar(QWidget* parent, const QString& name, std::vector<Q
     track_ = makeTrack(parent, partName(name, 5));
     for (int i = 0; i < 5; ++i)
         parts_[i] = makePart(track_, partName(name, i), QRect(0, 0, kWidth, i == 2 ? kWidth : 10), i != 2);
+    static const char* tips[] = {"Bir satır yukarı", "Bir satır aşağı", "Metinde gezinmek için sürükleyin",
+                                 "Bir sayfa yukarı", "Bir sayfa aşağı"};
+    for (int i = 0; i < 5; ++i) parts_[i]->setToolTip(QString::fromUtf8(tips[i]));
+    track_->setToolTip(QStringLiteral("Metinde gezinmek için tıklayıp sürükleyin"));
     for (int i : {0, 1, 3, 4}) connect(parts_[i], &clsButton::released, this, [this, i] { step(i); });
 
     track_->onPress = [this](QPoint) { pressTrack(); };
@@ -202,6 +206,8 @@ ListTrack::ListTrack(QWidget* parent, const QString& trackName, const QString& t
     : QObject(parent), lists_(std::move(lists)), holderName_(holderName) {
     track_ = makeTrack(parent, trackName);
     thumb_ = makePart(parent, thumbName, QRect(0, 0, kWidth, kWidth), false);
+    track_->setToolTip(QStringLiteral("Listede gezinmek için tıklayıp sürükleyin"));
+    thumb_->setToolTip(QStringLiteral("Listede gezinmek için sürükleyin"));
     for (QTreeWidget* list : lists_) list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     track_->onPress = [this](QPoint at) {
@@ -292,6 +298,10 @@ SideScrollBar::SideScrollBar(QWidget* parent, const QString& name, std::vector<Q
     timer_->setInterval(1);
     connect(timer_, &QTimer::timeout, this, &SideScrollBar::tick);
     for (int i : {0, 1, 3, 4}) parts_[i] = makePart(bar_, partName(name, i), QRect(0, 0, kWidth, kWidth), i > 2);
+    bar_->setToolTip(QStringLiteral("Yatay kaydırma çubuğu"));
+    static const char* tips[] = {"Sola kaydır (basılı tutun)", "Sağa kaydır (basılı tutun)", "", "Bir sayfa sola",
+                                 "Bir sayfa sağa"};
+    for (int i : {0, 1, 3, 4}) parts_[i]->setToolTip(QString::fromUtf8(tips[i]));
     for (int i : {0, 1}) {
         connect(parts_[i], &clsButton::pressed, this, [this, i] {
             direction_ = i;

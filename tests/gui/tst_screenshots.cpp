@@ -2,11 +2,8 @@
 // a generated library. scripts/screenshots.sh runs this with
 // VELNORA_SCREENSHOTS set to the folder to fill; as a plain test it writes
 // into a temporary folder and checks each picture is there and not empty.
-#include "common/GuiTest.h"
-#include "library/Generator.h"
-#include "library/ui/ListPanel.h"
-#include "settings/ui/WindowSettings.h"
-#include "writing/ui/WritingWindow.h"
+// A panel of the main window is pictured in the main window that holds it.
+#include "common/WindowTour.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -19,49 +16,47 @@ class TestScreenshots : public QObject {
     QTemporaryDir geçici;
     QString klasör;
 
-    void kaydet(QWidget* w, const QString& ad) {
-        const QString yol = klasör + QLatin1Char('/') + ad + QStringLiteral(".png");
-        QVERIFY2(w->grab().save(yol), qPrintable(yol));
-        const QImage resim(yol);
-        QVERIFY(!resim.isNull());
-        QVERIFY(resim.width() > 100 && resim.height() > 100);
-    }
-
 private slots:
     void initTestCase() {
         klasör = qEnvironmentVariable("VELNORA_SCREENSHOTS");
         if (klasör.isEmpty()) klasör = geçici.path();
         QVERIFY(QDir().mkpath(klasör));
+        QVERIFY(test::kütüphaneKur(40, 6, 7));
     }
     void cleanup() { gui.kaldır(); }
 
-    void mainAndWritingWindows() {
-        app::frmŞiir* w = app::frmŞiir::örnek();
-        for (const library::Şiir& ş : library::şiirlerÜret(40, 6, 7)) QVERIFY(w->vt().ekle(ş) > 0);
-        w = gui.anaPencere();
-        w->listeler().ŞairleriListele();
-        auto* şairler = w->listeler().ListView2;
-        if (şairler->topLevelItemCount() > 0) gui.satıraTıkla(şairler, 0);
-        auto* şiirler = w->listeler().ListView1;
-        if (şiirler->topLevelItemCount() > 0) gui.satıraTıkla(şiirler, 0);
-        QTest::qWait(50);
-        kaydet(w, QStringLiteral("ana-pencere"));
-
-        QTest::keyClick(w, Qt::Key_F3);
-        auto açıkYaz = [] {
-            auto* p = dynamic_cast<writing::ui::frmYaz*>(settings::pencereBul(u"frmYaz"));
-            return p && p->isVisible() ? p : nullptr;
+    void picture_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QString>("dosya");
+        const std::pair<const char*, const char*> resimler[] = {
+            {"frmŞiir", "ana-pencere"},          {"frmYaz", "yazma-penceresi"},
+            {"frmKŞifre", "giris"},              {"frmDŞifre", "sifre-penceresi"},
+            {"frmHay", "biyografi-penceresi"},   {"frmAL", "gorunum-penceresi"},
+            {"arama", "arama-paneli"},           {"düzenleme", "duzenleme-paneli"},
+            {"sayım", "sayim-paneli"},           {"dosyalar", "dosyalar-paneli"},
         };
-        QTRY_VERIFY(açıkYaz());
-        kaydet(açıkYaz(), QStringLiteral("yazma-penceresi"));
-        QTest::keyClick(açıkYaz(), Qt::Key_Escape);
+        for (auto [pencere, dosya] : resimler)
+            QTest::newRow(dosya) << QString::fromUtf8(pencere) << QString::fromUtf8(dosya);
     }
+    void picture() {
+        QFETCH(QString, pencere);
+        QFETCH(QString, dosya);
+        QWidget* açılan = test::aç(gui, pencere);
+        QVERIFY2(açılan && açılan->isVisible(), "not opened");
+        QWidget* w = açılan->window();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(50);   // pending paints and layouts
 
-    void loginWindow() {
-        app::frmKŞifre* k = app::frmKŞifre::örnek();
-        k->show();
-        QVERIFY(QTest::qWaitForWindowExposed(k));
-        kaydet(k, QStringLiteral("giris"));
+        const QString yol = klasör + QLatin1Char('/') + dosya + QStringLiteral(".png");
+        QVERIFY2(w->grab().save(yol), qPrintable(yol));
+        const QImage resim(yol);
+        QVERIFY(!resim.isNull());
+        QVERIFY(resim.width() > 100 && resim.height() > 100);
+        // Not one flat colour: the window was drawn.
+        QSet<QRgb> renkler;
+        for (int y = 0; y < resim.height(); y += 7)
+            for (int x = 0; x < resim.width(); x += 7) renkler.insert(resim.pixel(x, y));
+        QVERIFY2(renkler.size() > 10, "a flat picture");
     }
 };
 

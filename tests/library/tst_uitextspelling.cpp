@@ -1,6 +1,6 @@
 // Every user-facing text of the windows, checked with the Turkish dictionary.
-// The texts are gathered from the string literals of the window code (src/*/ui
-// and src/app): a literal counts as user text when it holds a blank or a
+// The texts are gathered from the string literals of the window code (src/*/ui,
+// src/app and the shared controls in src/widgets): a literal counts as user text when it holds a blank or a
 // Turkish letter, or is one capitalised word; control names (camelCase),
 // style sheets, SQL and paths are left out.
 
@@ -22,6 +22,9 @@ const QSet<QString> kKabul = {
     QStringLiteral("Velnora"), QStringLiteral("YazYaz"),  // the program's and its writing database's names
     QStringLiteral("ŞiirYaz"), QStringLiteral("txt"),     // the written poems' file, ŞiirYaz.txt
     QStringLiteral("DejaVu"), QStringLiteral("Serif"), QStringLiteral("Sans"),  // font family names
+    QStringLiteral("Small"), QStringLiteral("Fonts"),
+    QStringLiteral("jpg"),                                // the background pictures' file type
+    QStringLiteral("Adaçayı"),                            // a background picture's name; the dictionary lacks the plant
     QStringLiteral("dd"), QStringLiteral("MM"), QStringLiteral("yyyy"),         // date and time formats
     QStringLiteral("HH"), QStringLiteral("mm"),
     QStringLiteral("True"),                               // a stored setting value, never shown
@@ -89,7 +92,9 @@ private slots:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString yol = it.next();
-            if (!yol.contains(QLatin1String("/ui/")) && !yol.contains(QLatin1String("/app/"))) continue;
+            if (!yol.contains(QLatin1String("/ui/")) && !yol.contains(QLatin1String("/app/")) &&
+                !yol.contains(QLatin1String("/widgets/")))
+                continue;
             QFile f(yol);
             QVERIFY(f.open(QIODevice::ReadOnly));
             for (const QString& s : dizgiler(QString::fromUtf8(f.readAll()))) {

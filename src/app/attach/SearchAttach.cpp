@@ -27,6 +27,7 @@ AramaParçaları aramayıBağla(frmŞiir& w) {
     auto* düğme = new widgets::clsButton(&w);
     düğme->setObjectName(QStringLiteral("resKelimeAra"));
     düğme->setGeometry(151, 8, 20, 20);
+    düğme->setToolTip(QStringLiteral("Metinde kelime bul ve değiştir"));
     QObject::connect(düğme, &widgets::clsButton::clicked, &w, [&w, bul] { KelimeAramaPaneliniAçKapat(w, *bul); });
     return {arama, bul, düğme};
 }

@@ -76,6 +76,7 @@ void frmHay::denetimleriKur() {
     resŞaResim2->setObjectName(QStringLiteral("resŞaResim2"));
     resŞaResim2->setScaledContents(true);
     resŞaResim2->setCursor(Qt::PointingHandCursor);
+    resŞaResim2->setToolTip(QStringLiteral("Şairin resmi: tıklayınca resim menüsü açılır"));
 
     const char* const başlıklar[4] = {"Şairin Doğumu", "Şairin Ölümü", "Şairin İsmi", "Şairin Yayınlanan Kitapları"};
     for (int i = 0; i < 4; ++i) {
@@ -105,6 +106,11 @@ void frmHay::denetimleriKur() {
     txtHŞiir2 = sayfaKutusu(this, "txtHŞiir2");
     txtHŞiir6 = sayfaKutusu(this, "txtHŞiir6");
     txtHŞiir6->hide();
+    // Each heading speaks for its box; the two pages name themselves.
+    for (auto [i, k] : {std::pair<int, QWidget*>{0, txtHŞiir3}, {1, txtHŞiir4}, {2, txtHŞiir0}, {3, txtHŞiir1}})
+        txtHŞiir5[size_t(i)]->setBuddy(k);
+    txtHŞiir2->setToolTip(QStringLiteral("Şairin hayatı"));
+    txtHŞiir6->setToolTip(QStringLiteral("Şairle söyleşi"));
 
     ListView3 = new QTreeWidget(p);
     ListView3->setObjectName(QStringLiteral("ListView3"));
@@ -120,6 +126,7 @@ void frmHay::denetimleriKur() {
     ListView3->setColumnHidden(2, true);
     ListView3->viewport()->setMouseTracking(true);
     ListView3->setContextMenuPolicy(Qt::PreventContextMenu);
+    ListView3->setToolTip(QStringLiteral("Biyografisi kayıtlı şairler; sağ tuşla silme ve yeni kayıt"));
 
     ResimLV1 = new QLabel(p);
     ResimLV1->setObjectName(ad("ResimLV1", 0));

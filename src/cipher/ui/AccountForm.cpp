@@ -79,6 +79,8 @@ HesapPenceresi::HesapPenceresi(const QString& nesneAdı, const Yazılar& yazıla
     txtKullanıcı = kutu(QStringLiteral("txtKullanıcı"), 124);
     txtŞifre = kutu(QStringLiteral("txtŞifre"), 182);
     txtŞifre->setEchoMode(QLineEdit::Password);
+    txtKullanıcı->setToolTip(yazılar.ad);   // the captions painted above the boxes
+    txtŞifre->setToolTip(yazılar.şifre);
 
     lblÇıkış = new TıklanırEtiket(QStringLiteral("lblÇıkış"), yazılar.çıkış, this);
     lblGiriş = new TıklanırEtiket(QStringLiteral("lblGiriş"), yazılar.giriş, this);

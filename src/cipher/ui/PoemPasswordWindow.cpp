@@ -98,6 +98,8 @@ frmBŞifre::frmBŞifre(QWidget* üst)
     };
     txtŞifre = kutu("txtŞifre");
     txtŞifreTekrar = kutu("txtŞifreTekrar");
+    txtŞifre->setToolTip(QStringLiteral("Şifre"));   // as the captions painted above the boxes
+    txtŞifreTekrar->setToolTip(QStringLiteral("Şifre (yeniden)"));
 
     lblGiriş = new velnora::widgets::clsButton(this);
     lblGiriş->setObjectName(QStringLiteral("lblGiriş"));

@@ -82,6 +82,7 @@ void DosyaPaneli::kur() {
     txtAdYazı = new QLineEdit(this);
     txtAdYazı->setObjectName(QStringLiteral("txtAdYazı"));
     txtAdYazı->setGeometry(kSol + 38, 48, kGenişlik - 38, 22);
+    txtAdYazılbl->setBuddy(txtAdYazı);
     txtAdYazı->setAttribute(Qt::WA_Hover);
     txtAdYazı->installEventFilter(this);
 

@@ -87,6 +87,7 @@ void DüzenlemePaneli::kutularıKur() {
         e->setGeometry(kSol, y + 15, kGenişlik - (seçicili ? kSeçici + 2 : 0), 20);
         e->installEventFilter(this);
         kutular_[size_t(i)] = e;
+        b->setBuddy(e);   // the caption above speaks for its box
     }
     sayıNo_ = kutuAl(QStringLiteral("txtŞSayıNo"));
     sayıNo_->hide();
@@ -97,6 +98,7 @@ void DüzenlemePaneli::kutularıKur() {
     ChkLG_ = new TıklananEtiket(QStringLiteral("Göster"), this);
     ChkLG_->setObjectName(QStringLiteral("ChkLG"));
     ChkLG_->setGeometry(kSol + 22, y + 4, 120, 18);
+    ChkLG_->setBuddy(ChkG_);
     QObject::connect(ChkG_, &QCheckBox::clicked, this, [this](bool işaretli) {
         ChkLG_->setText(işaretli ? QStringLiteral("Gösterme") : QStringLiteral("Göster"));
     });
@@ -120,14 +122,17 @@ void DüzenlemePaneli::düğmeleriKur() {
     düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
     düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
     düğme("lblKapat1", {kSol + 114, y, 100, 26}, [this] { lblKapat1(); });
-    düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); });
-    düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); });
+    düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); })
+        ->setToolTip(QStringLiteral("Önceki şiiri düzenle"));
+    düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); })
+        ->setToolTip(QStringLiteral("Sonraki şiiri düzenle"));
 
     QMenu* grup = seçiciKur(QStringLiteral("mnuTextGrupA"), QStringLiteral("mnuTextGrup1(%1)"), kGruplar, ŞiGrup);
     QMenu* tür = seçiciKur(QStringLiteral("mnuTextTürB"), QStringLiteral("mnuTextTür1(%1)"), kTürler, ŞiTür);
     for (auto [adı, menü, kutu] : {std::tuple{"resCbaxMgrup", grup, ŞiGrup}, std::tuple{"resCbaxMtür", tür, ŞiTür}}) {
         const QRect k = kutular_[kutu]->geometry();
         clsButton* b = düğme(adı, {k.right() + 3, k.top(), kSeçici, k.height()}, {});
+        b->setToolTip(kutu == ŞiGrup ? QStringLiteral("Listeden grup seç") : QStringLiteral("Listeden tür seç"));
         // Below the button, 60 and 20 twips (4 and 1 pixels) in from its corner.
         QObject::connect(b, &clsButton::clicked, this, [b, menü = menü] {
             menü->popup(b->mapToGlobal(QPoint(-4, b->height() - 1)));

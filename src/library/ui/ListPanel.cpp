@@ -97,7 +97,7 @@ widgets::clsButton* yeniDüğme(QWidget* üst, const char* ad, QRect yer, const 
     iz = new widgets::ListTrack(pencere, QStringLiteral("resGizle1"), QStringLiteral("resLVkay"),
                                 QStringLiteral("scrolLV2"), {ListView2, ListView1});
     resLVDeg = yeniDüğme(pencere, "resLVDeg", {195, 8, 20, 20}, QStringLiteral("Şairler"));
-    resLVADeg = yeniDüğme(pencere, "resLVADeg", {217, 8, 20, 20});
+    resLVADeg = yeniDüğme(pencere, "resLVADeg", {217, 8, 20, 20}, QStringLiteral("Listeler arasında geçişi kilitler ya da açar"));
     QObject::connect(resLVDeg, &widgets::clsButton::clicked, pencere, [this] { listeleriDeğiştir(); });
     QObject::connect(resLVADeg, &widgets::clsButton::clicked, pencere, [this] { değişimKilidi(); });
     sayaçlarıKur(pencere);
@@ -144,6 +144,8 @@ void ŞiirListeleri::sayaçlarıKur(QWidget* pencere) {
         sıra[i]->installEventFilter(süzgeç);
         x += genişlik[i];
     }
+    // Until the pointer first moves over a counter, its tool tip is the label alone.
+    for (int i = 0; i < 4; ++i) sıra[i + 1]->setToolTip(QString::fromUtf8(kSayaçlar[i].ipucu));
 }
 
 void ŞiirListeleri::yerleştir() {

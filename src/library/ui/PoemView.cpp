@@ -134,6 +134,9 @@ private:
     imgŞaAdı = yeniEtiket(pencere, "imgŞaAdı", {240, 16, 14, 16});
     imgŞiAdı = yeniEtiket(pencere, "imgŞiAdı", {240, 46, 14, 16});
     for (QLabel* img : {imgŞaAdı, imgŞiAdı}) img->setPixmap(adımResmi(QColor(120, 96, 72)));
+    imgŞaAdı->setToolTip(QStringLiteral("Sonraki şair (sağ tık: önceki)"));
+    imgŞiAdı->setToolTip(QStringLiteral("Sonraki şiir (sağ tık: önceki)"));
+    lblSayfa->setToolTip(QStringLiteral("Gösterilen sayfa: N not, E eleştiri"));
 
     txtŞiirRTF2 = new SayfaKutusu(pencere, "txtŞiirRTF2");
     txtNŞiir1 = new SayfaKutusu(pencere, "txtNŞiir1");

@@ -22,12 +22,14 @@ using widgets::TıklananEtiket;
         e->setGeometry(0, 2 + i * 26, 112, 22);
         e->installEventFilter(this);
         txtSil_[size_t(i)] = e;
+        e->setToolTip(i == 0 ? QStringLiteral("Şairin şimdiki adı") : QStringLiteral("Şairin yeni adı"));
     }
     auto* l = new TıklananEtiket(QStringLiteral("<=>"), this);
     l->setObjectName(QStringLiteral("lblSilDegiştir"));
     l->setGeometry(114, 15, 30, 22);
     l->setAlignment(Qt::AlignCenter);
     l->tıklandı = [this] { lblSilDegiştir(); };
+    l->setToolTip(QStringLiteral("Şairin adını değiştir"));
     hide();
 }
 

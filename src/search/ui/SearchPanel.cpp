@@ -63,6 +63,7 @@ void kutuSatırı(QWidget* üst, const char* ad, int i, int y, std::array<QCheck
     e->setGeometry(kSol + kKutu + 4, y, kGenişlik - kKutu - 4, kKutu);
     // Clicking the label toggles its box.
     e->tıklandı = [k] { k->setChecked(!k->isChecked()); };
+    e->setBuddy(k);   // the caption speaks for its box
     kutular[size_t(i)] = k;
     etiketler[size_t(i)] = e;
 }
@@ -98,6 +99,7 @@ void AramaPaneli::kur() {
     txt_Ara = new QLineEdit(this);
     txt_Ara->setObjectName(QStringLiteral("txt_Ara"));
     txt_Ara->setGeometry(kMetinYeri);
+    txt_Ara->setToolTip(QStringLiteral("Aranacak metin"));
 
     for (int i = 0; i < 6; ++i) kutuSatırı(this, "chkAra", i, kSeçeneklerÜstü + i * kSatır, chkAra, ChkLAra, "ChkLAra");
     for (int i = 0; i < 2; ++i)

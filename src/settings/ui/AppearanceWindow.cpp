@@ -111,6 +111,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     Renkler->setPixmap(QPixmap::fromImage(paletResmi(Renkler->size())));
     Renkler->setCursor(Qt::CrossCursor);
     Renkler->installEventFilter(this);
+    Renkler->setToolTip(QStringLiteral("Renk seçmek için tıklayın"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Renkler->geometry());
@@ -125,12 +126,15 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     lblYazılar[0] = etiket(QStringLiteral("lblYazılar(0)"), QStringLiteral("Fon Rengi"), {30, 138, 80, 18});
     Chk2 = seçim(QStringLiteral("Chk2"), {}, {118, 138, 16, 18});
     lblYazılar[1] = etiket(QStringLiteral("lblYazılar(1)"), QStringLiteral("Yazı Rengi"), {136, 138, 80, 18});
+    lblYazılar[0]->setBuddy(Chk1);   // each caption speaks for its box
+    lblYazılar[1]->setBuddy(Chk2);
     connect(Chk1, &QCheckBox::toggled, this, [this](bool a) { Chk2->setChecked(!a); });
     connect(Chk2, &QCheckBox::toggled, this, [this](bool a) { Chk1->setChecked(!a); });
 
     // Fonts: six targets, "Yazı Tipi" turns them all on or off.
     Chk3 = seçim(QStringLiteral("Chk3"), {}, {12, 162, 16, 18});
     lblYazılar[2] = etiket(QStringLiteral("lblYazılar(2)"), QStringLiteral("Yazı Tipi"), {30, 162, 80, 18});
+    lblYazılar[2]->setBuddy(Chk3);
     Chk4 = new QPushButton(QStringLiteral("Seç"), this);
     Chk4->setObjectName(QStringLiteral("Chk4"));
     Chk4->setToolTip(QStringLiteral("Yazı Tipi ve Boyutu"));
@@ -144,6 +148,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
         ChkYTB[i] = seçim(QStringLiteral("ChkYTB(%1)").arg(i), {}, {x, y, 16, 18});
         lblYazılar[3 + i] = etiket(QStringLiteral("lblYazılar(%1)").arg(3 + i), QString::fromUtf16(kHedefler[i]),
                                    {x + 18, y, 84, 18});
+        lblYazılar[3 + i]->setBuddy(ChkYTB[i]);
     }
     connect(Chk3, &QCheckBox::clicked, this, [this](bool a) {
         for (QCheckBox* c : ChkYTB) c->setChecked(a);
@@ -153,6 +158,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     lblYazılar[9] = etiket(QStringLiteral("lblYazılar(9)"), QStringLiteral("Efekt"), {12, 232, 40, 18});
     lblYazılar[16] = etiket(QStringLiteral("lblYazılar(16)"), {}, {54, 232, 110, 18});
     lblYazılar[16]->setCursor(Qt::PointingHandCursor);
+    lblYazılar[16]->setToolTip(QStringLiteral("Pencere efektini seçin"));
     txtEfekt = kutu(QStringLiteral("txtEfekt"), QStringLiteral("0"), {}, {});
     txtEfekt->hide();
     const auto* rakamlar = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
@@ -197,6 +203,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     frmFonListView->hideColumn(0);
     frmFonListView->setMouseTracking(true);
     frmFonListView->setContextMenuPolicy(Qt::CustomContextMenu);
+    frmFonListView->setToolTip(QStringLiteral("Fon resimleri: çift tıklanan resim uygulanır, sağ tuşla silinir"));
     frmFonListView->viewport()->installEventFilter(this);
     connect(frmFonListView, &QTreeWidget::currentItemChanged, this, [this] { önizle(); });
     connect(frmFonListView, &QTreeWidget::itemClicked, this, [this] { önizle(); });

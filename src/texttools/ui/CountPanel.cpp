@@ -36,6 +36,7 @@ SayımPaneli::SayımPaneli(QWidget* pencere) : picSonuc(new QWidget(pencere)) {
     picSonuc->hide();
     lblSonuc = new SonuçEtiketi(picSonuc, *this);
     lblSonuc->setObjectName(QStringLiteral("lblSonuc"));
+    lblSonuc->setToolTip(QStringLiteral("Tıklayınca yeniden sayar, sağ tıklayınca kapanır"));
     lblSonuc->setGeometry(picSonuc->rect().adjusted(4, 0, 0, 0));
     lblSonuc->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     QFont f = lblSonuc->font();

@@ -130,6 +130,10 @@ void frmYaz::denetimleriKur() {
                                                            yer(etiketSütunu[k], 480 + 360 * j, 14, 20), kUyakİpucu);
         }
     }
+    // Clicks on lblYaz2 and lblYaz3 leave their tool tip alone, so it names both states.
+    for (int k = 1; k < 3; ++k)
+        lblYaz[size_t(k)]->setToolTip(
+            QStringLiteral("%1. kıtanın kutularındaki kelimeler dize oluşturmak için aransın (+) ya da aranmasın (-)").arg(k + 1));
     txtHarfAra1 = kutu(QStringLiteral("txtHarfAra1"), yer(1080, 2280, 58, 20),
                        QStringLiteral("Sözcüksüz Aramalar İçin Kullanılacak Arama Yazısı"));
     txtHarfAra1->setText(kHarfAraVarsayılan);
@@ -152,6 +156,7 @@ void frmYaz::denetimleriKur() {
         ChkYAZAra[size_t(i)] = c;
         ChkYAZLAra[size_t(i)] = etiket(ad("ChkYAZLAra", i), seçenekBaşlığı(i, i == 3), yer(360, 3480 + 240 * i, 190, 16));
         ChkYAZLAra[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ChkYAZLAra[size_t(i)]->setBuddy(c);   // the caption speaks for its box
     }
 
     ListView6 = new QTreeWidget(p);
@@ -166,6 +171,7 @@ void frmYaz::denetimleriKur() {
     ListView6->setFrameShape(QFrame::StyledPanel);
     ListView6->setColumnWidth(0, ListView6->width() - 40);   // the running number needs little room
     ListView6->viewport()->setMouseTracking(true);
+    ListView6->setToolTip(QStringLiteral("Son şiirin ya da aramanın dizeleri; çift tıklanan dize metne aktarılır"));
 
     txtŞiirRTF2 = new QPlainTextEdit(this);
     txtŞiirRTF2->setObjectName(QStringLiteral("txtŞiirRTF2"));
@@ -173,6 +179,7 @@ void frmYaz::denetimleriKur() {
     txtŞiirRTF2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtŞiirRTF2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtŞiirRTF2->setFrameShape(QFrame::NoFrame);
+    txtŞiirRTF2->setToolTip(QStringLiteral("Yazılan şiirler (Veri/ŞiirYaz.txt dosyasında saklanır)"));
 
     lblŞaAdı = new QLabel(this);
     lblŞaAdı->setObjectName(QStringLiteral("lblŞaAdı"));
