@@ -136,10 +136,6 @@ frmŞiir::frmŞiir() : QWidget(nullptr, Qt::FramelessWindowHint) {
     m.öndeTutDeğişti = [this](bool açık) { öndeTut(açık); };
     m.ipuçlarıKapandı = [this] { listeler_->ipuçlarınıTemizle(); };
     listeler_->ipuçlarıAçık = [this] { return menüler_->prToltip->isChecked(); };
-    görünüm_->sayımPaneliAçık = [this] {
-        QWidget* picSonuc = findChild<QWidget*>(QStringLiteral("picSonuc"));
-        return picSonuc && !picSonuc->isHidden();
-    };
     for (QWidget* w : {static_cast<QWidget*>(görünüm_->lblŞaAdı), static_cast<QWidget*>(görünüm_->lblŞiAdı),
                        static_cast<QWidget*>(görünüm_->lblSayfa)})
         sürüklemeyeEkle(w);
@@ -235,16 +231,24 @@ void frmŞiir::yanPanelEkle(QWidget* panel) {
     panel->setGeometry(yanPanelYeri());
 }
 
-void frmŞiir::küçükPanelEkle(QWidget* panel) {
-    küçükPaneller_.push_back(panel);
+void frmŞiir::küçükPanelEkle(QWidget* panel, std::function<void()> yerVerdi) {
+    küçükPaneller_.push_back({panel, std::move(yerVerdi)});
     panel->setGeometry(küçükPanelYeri());
+}
+
+void frmŞiir::küçükYeriAl(const QWidget* kalan) {
+    for (const KüçükPanel& p : küçükPaneller_) {
+        if (p.panel == kalan) continue;
+        p.panel->hide();
+        if (p.yerVerdi) p.yerVerdi();
+    }
 }
 
 void frmŞiir::sürüklemeyeEkle(QWidget* denetim) { sürüklenenler_.push_back(denetim); }
 
 void frmŞiir::Ölçüler() {
     for (QWidget* p : yanPaneller_) p->setGeometry(yanPanelYeri());
-    for (QWidget* p : küçükPaneller_) p->setGeometry(küçükPanelYeri());
+    for (const KüçükPanel& p : küçükPaneller_) p.panel->setGeometry(küçükPanelYeri());
     const QRect şiir = görünüm_->txtŞiirRTF2->geometry();
     for (QWidget* k : {görünüm_->txtŞiirRTF3, görünüm_->txtNŞiir1, görünüm_->txtEŞiir1}) k->setGeometry(şiir);
     listeler_->iz->place(listeler_->ListView2->geometry());
@@ -255,7 +259,7 @@ void frmŞiir::Ölçüler() {
 
 void frmŞiir::ÖlçüŞiirAdı() {
     bool küçükPanel = false;
-    for (QWidget* p : küçükPaneller_) küçükPanel = küçükPanel || !p->isHidden();
+    for (const KüçükPanel& p : küçükPaneller_) küçükPanel = küçükPanel || !p.panel->isHidden();
     görünüm_->lblŞaAdı->resize(küçükPanel ? 317 : 435, görünüm_->lblŞaAdı->height());
     görünüm_->lblŞiAdı->resize(küçükPanel ? 347 : 505, görünüm_->lblŞiAdı->height());
 }

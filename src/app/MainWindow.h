@@ -8,7 +8,8 @@
 // search menus (AnaMenüler) are parts it owns. Features attach in one place,
 // app/attach/ (see its README.md), through what this window offers:
 //   - a side panel: yanPanelEkle(panel) places it at 11, 34, 226 × 500 and the
-//     four panel flags live in durum(); a small panel: küçükPanelEkle(panel);
+//     four panel flags live in durum(); a small panel: küçükPanelEkle(panel),
+//     küçükYeriAl(panel) when it shows;
 //   - menus and keys: connect to the items (menüler(), listeMenüleri());
 //     F4–F7, Ctrl+Q and Ctrl+W trigger those items;
 //   - the search: listeler().süzgeç, listeler().şiirlerDoldurulmadan,
@@ -93,7 +94,11 @@ public:
     static QRect yanPanelYeri() { return {11, 34, 226, 500}; }
     static QRect küçükPanelYeri() { return {644, 16, 144, 51}; }
     void yanPanelEkle(QWidget* panel);
-    void küçükPanelEkle(QWidget* panel);
+    // The small panels share one place. `yerVerdi` runs when the panel is
+    // put away because another one takes the place.
+    void küçükPanelEkle(QWidget* panel, std::function<void()> yerVerdi = {});
+    // Hides every small panel but `kalan` (nullptr: all of them).
+    void küçükYeriAl(const QWidget* kalan);
     // Left-button drags on this control move the window.
     void sürüklemeyeEkle(QWidget* denetim);
 
@@ -139,7 +144,11 @@ private:
     std::unique_ptr<velnora::library::ui::ŞiirGörünümü> görünüm_;
     std::unique_ptr<velnora::library::ui::ListeMenüleri> listeMenüleri_;
     std::vector<QWidget*> yanPaneller_;
-    std::vector<QWidget*> küçükPaneller_;
+    struct KüçükPanel {
+        QWidget* panel;
+        std::function<void()> yerVerdi;
+    };
+    std::vector<KüçükPanel> küçükPaneller_;
     std::vector<QObject*> sürüklenenler_;
     bool kapandı_ = false;
 };

@@ -14,7 +14,7 @@
 
 using namespace velnora::biography;
 
-class BiographyDatabaseTest : public QObject {
+class TestBiographyDatabase : public QObject {
     Q_OBJECT
 
     velnora::test::TestHome home_;
@@ -197,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(BiographyDatabaseTest)
+QTEST_GUILESS_MAIN(TestBiographyDatabase)
 #include "tst_biographydatabase.moc"

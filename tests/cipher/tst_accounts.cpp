@@ -10,7 +10,7 @@
 using namespace velnora::cipher;
 namespace st = velnora::settings;
 
-class AccountsTest : public QObject {
+class TestAccounts : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
 
@@ -159,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(AccountsTest)
+QTEST_GUILESS_MAIN(TestAccounts)
 #include "tst_accounts.moc"

@@ -27,7 +27,7 @@ const QString kSayfa = QStringLiteral("Gizlisakli dize: çiçek âşık 🌙\r\n
 
 }  // namespace
 
-class PadFileTest : public QObject {
+class TestPadFile : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
     QString yol;
@@ -136,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PadFileTest)
+QTEST_GUILESS_MAIN(TestPadFile)
 #include "tst_padfile.moc"

@@ -28,7 +28,7 @@ const QString kTürkçe = QStringLiteral("Şâir ne îmân eder ne ûmmân bilir
 
 }  // namespace
 
-class TextCipherTest : public QObject {
+class TestTextCipher : public QObject {
     Q_OBJECT
 
 private slots:
@@ -222,5 +222,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TextCipherTest)
+QTEST_GUILESS_MAIN(TestTextCipher)
 #include "tst_textcipher.moc"

@@ -38,7 +38,7 @@ class TestCliBiographies : public QObject {
         return vt.hepsi();
     }
 
-private Q_SLOTS:
+private slots:
     void init() { QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively(); }
 
     void importExportRoundTrip() {

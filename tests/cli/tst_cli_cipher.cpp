@@ -51,7 +51,7 @@ class TestCliCipher : public QObject {
         return n;
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         shell::anaKlasörüBelirle(home.path());
         QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively();

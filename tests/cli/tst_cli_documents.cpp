@@ -80,7 +80,7 @@ class TestCliDocuments : public QObject {
         return ş;
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         for (const char* h : {"ev", "yeni"}) QDir(ev(QString::fromUtf8(h))).removeRecursively();
     }

@@ -54,7 +54,7 @@ class TestCliFiles : public QObject {
         return vt.count(QStringLiteral("SELECT * FROM tblYaz"));
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively();
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Veri/Yedek"))));

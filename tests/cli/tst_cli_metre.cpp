@@ -31,7 +31,7 @@ class TestCliMetre : public QObject {
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;

@@ -37,7 +37,7 @@ class TestCliPoems : public QObject {
         return ç.kod == 0 ? QJsonDocument::fromJson(ç.out.toUtf8()).object() : QJsonObject();
     }
 
-private Q_SLOTS:
+private slots:
     void init() { QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively(); }
 
     void importsTurkishTextWithMultiLineFields() {

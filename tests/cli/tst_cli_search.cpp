@@ -26,7 +26,7 @@ class TestCliSearch : public QObject {
         return p.exitCode();
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         QVERIFY(shell::VeriKlasörleriniHazırla());
         library::ŞiirVeriTabanı vt;

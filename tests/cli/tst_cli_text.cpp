@@ -13,7 +13,7 @@ class TestCliText : public QObject {
         return p.readAllStandardOutput();
     }
 
-private Q_SLOTS:
+private slots:
     void commands_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QByteArray>("in");

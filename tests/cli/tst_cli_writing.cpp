@@ -27,7 +27,7 @@ class TestCliWriting : public QObject {
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;

@@ -11,7 +11,7 @@ class TestDatabase : public QObject {
     QTemporaryDir dir;
     QString file() const { return dir.filePath(QStringLiteral("t.mdb")); }
 
-private Q_SLOTS:
+private slots:
     void init() {
         QVERIFY(Database::createFile(file(), QStringLiteral(
             "CREATE TABLE tblT (No AUTOINCREMENT PRIMARY KEY, Ad TEXT(55), Metin MEMO, Tarih DATE);")));

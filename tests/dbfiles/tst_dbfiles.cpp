@@ -91,7 +91,7 @@ class TestDbFiles : public QObject {
 
     std::unique_ptr<test::TestHome> ev_;
 
-private Q_SLOTS:
+private slots:
     void init() {
         ev_ = std::make_unique<test::TestHome>();
         QVERIFY(shell::VeriKlasörleriniHazırla());

@@ -102,7 +102,7 @@ class TestBiographyWindow : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         widgets::setEffectsEnabled(false);
         ui::setMessageHook([this](const ui::Shown& s) {

@@ -28,7 +28,7 @@ void tuşla(QWidget* w, const QString& metin) {
 }
 }  // namespace
 
-class PoemPasswordTest : public QObject {
+class TestPoemPassword : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
     std::unique_ptr<frmBŞifre> w;
@@ -214,5 +214,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(PoemPasswordTest)
+QTEST_MAIN(TestPoemPassword)
 #include "tst_poempassword.moc"

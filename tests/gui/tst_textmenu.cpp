@@ -295,6 +295,32 @@ private slots:
         QCOMPARE(lblŞiAdı->width(), 505);
     }
 
+    // The count, find and rename panels share one place: each one shown puts
+    // the others away, and the counts' mark goes with their panel.
+    void smallPanelsShareOnePlace() {
+        aç({kŞiir});
+        QWidget* sayım = denetim("picSonuc");
+        QWidget* bul = denetim("picKelimeAra");
+        QWidget* ad = denetim("picSil");
+        tıkla(mnu::Sayım);
+        QVERIFY(sayım->isVisible());
+        test::GuiTest::tıkla(w_, "resKelimeAra");
+        QVERIFY(bul->isVisible());
+        QVERIFY(!sayım->isVisible());
+        QVERIFY(!işaretli(mnu::Sayım));
+        denetim<QAction>("prSilD2(3)")->trigger();
+        QVERIFY(ad->isVisible());
+        QVERIFY(!bul->isVisible());
+        tıkla(mnu::Sayım);
+        QVERIFY(sayım->isVisible());
+        QVERIFY(!ad->isVisible());
+        QVERIFY(!bul->isVisible());
+        denetim<QAction>("prSilD2(3)")->trigger();
+        QVERIFY(ad->isVisible());
+        QVERIFY(!sayım->isVisible());
+        QVERIFY(!işaretli(mnu::Sayım));
+    }
+
     void countsFollowThePad() {
         aç({kŞiir});
         tıkla(mnu::Sayım);

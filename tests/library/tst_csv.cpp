@@ -31,7 +31,7 @@ QList<QStringList> oku(const QByteArray& veri) {
 class TestCsv : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void reader_data() {
         QTest::addColumn<QByteArray>("veri");
         QTest::addColumn<QList<QStringList>>("kayıtlar");

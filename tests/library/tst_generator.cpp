@@ -9,7 +9,7 @@ using namespace velnora::library;
 class TestGenerator : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void sameSeedSameLibrary() {
         auto metin = [](quint64 tohum) {
             QString s;

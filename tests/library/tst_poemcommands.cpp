@@ -43,7 +43,7 @@ class TestPoemCommands : public QObject {
                                       .arg(QLatin1String(olay))));
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         QFile::remove(velnora::shell::şiirVeriTabanıYolu());
         velnora::shell::VeriKlasörleriniHazırla();

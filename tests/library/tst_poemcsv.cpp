@@ -21,7 +21,7 @@ class TestPoemCsv : public QObject {
         return csvAktar(*vt, b);
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         QVERIFY(velnora::shell::VeriKlasörleriniHazırla());
         vt = std::make_unique<ŞiirVeriTabanı>();

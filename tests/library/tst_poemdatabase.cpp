@@ -34,7 +34,7 @@ class TestPoemDatabase : public QObject {
         QCOMPARE(vt.ŞiirVeriTabanıAç(), Açma::Oluşturuldu);
     }
 
-private Q_SLOTS:
+private slots:
     void createdFileHasTheExactTable() {
         ŞiirVeriTabanı vt;
         açıkKütüphane(vt);

@@ -19,7 +19,7 @@ const QString kEleştiri = QStringLiteral("Eleştiri sayfası açık kalır");
 
 }  // namespace
 
-class PoemLockTest : public QObject {
+class TestPoemLock : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
     ŞiirVeriTabanı vt;
@@ -206,5 +206,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PoemLockTest)
+QTEST_GUILESS_MAIN(TestPoemLock)
 #include "tst_poemlock.moc"

@@ -27,7 +27,7 @@ class TestPrivateFiles : public QObject {
 
     test::TestHome home;
 
-private Q_SLOTS:
+private slots:
     void createdPrivate_data() {
         QTest::addColumn<int>("umaskDeğeri");
         QTest::newRow("umask 022") << 022;

@@ -8,7 +8,7 @@ using velnora::library::YazımDenetçisi;
 class TestSpellChecker : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void words_data() {
         QTest::addColumn<QString>("metin");
         QTest::addColumn<QStringList>("kelimeler");

@@ -6,7 +6,7 @@
 
 using namespace velnora::settings;
 
-class SettingsStoreTest : public QObject {
+class TestSettingsStore : public QObject {
     Q_OBJECT
     velnora::test::TestHome home;
 
@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SettingsStoreTest)
+QTEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

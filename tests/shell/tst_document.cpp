@@ -26,7 +26,7 @@ class TestDocument : public QObject {
 
     QTemporaryDir dir_;
 
-private Q_SLOTS:
+private slots:
     void reading_data() {
         QTest::addColumn<QByteArray>("veri");
         QTest::addColumn<bool>("okunur");

@@ -41,7 +41,7 @@ class TestFileTypes : public QObject {
         return {};
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
         home_ = dir_->filePath(QStringLiteral("ev"));

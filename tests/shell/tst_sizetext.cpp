@@ -6,7 +6,7 @@
 
 using velnora::shell::BoyutYazısı;
 
-class SizeTextTest : public QObject {
+class TestSizeText : public QObject {
     Q_OBJECT
 private slots:
     void table_data() {
@@ -35,5 +35,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(SizeTextTest)
+QTEST_APPLESS_MAIN(TestSizeText)
 #include "tst_sizetext.moc"

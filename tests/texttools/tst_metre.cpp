@@ -35,7 +35,7 @@ const char* const kKoşma =
 class TestMetre : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void syllableCount_data() {
         QTest::addColumn<QString>("dize");
         QTest::addColumn<int>("hece");

@@ -14,7 +14,7 @@ static QByteArray rowName(const char* in) {
 class TestTextTools : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+private slots:
     void syllabify_data() {
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");

@@ -56,7 +56,7 @@ class TestComposer : public QObject {
         Yazıcı(DizeDizini& d, quint64 tohum = 7) : r(tohum), y(d, r) { y.saatAyarla([] { return 13; }); }
     };
 
-private Q_SLOTS:
+private slots:
     void initTestCase() { dizin.hazırla(kDizeler); }
 
     void initialValuesWriteOneUntitledFourLinePoem() {

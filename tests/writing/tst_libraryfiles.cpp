@@ -92,7 +92,7 @@ class TestLibraryFiles : public QObject {
         QVERIFY(DüzBağlantı(şiirYolu()).çalıştır(QStringLiteral("SELECT count(*) FROM tblŞiir")).startsWith("HATA"));
     }
 
-private Q_SLOTS:
+private slots:
     void init() {
         QDir(shell::yollar().veri).removeRecursively();
         QVERIFY(shell::VeriKlasörleriniHazırla());

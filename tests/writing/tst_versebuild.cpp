@@ -60,7 +60,7 @@ class TestVerseBuild : public QObject {
         QVERIFY(şiirler.ekle(ş) > 0);
     }
 
-private Q_SLOTS:
+private slots:
     void initTestCase() {
         QVERIFY(shell::VeriKlasörleriniHazırla());
         QVERIFY(şiirler.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);

@@ -69,7 +69,7 @@ class TestVerseIndex : public QObject {
         QVERIFY(dizin.hazırla(writing::yazBağlantısı()));
     }
 
-private Q_SLOTS:
+private slots:
     void cleanup() { writing::YazVeriTabanıKapat(); }
 
     void distinctKeepsFirstSpellingInEngineOrder() {

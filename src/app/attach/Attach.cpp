@@ -15,6 +15,7 @@
 #include "app/attach/TextMenuAttach.h"
 #include "app/attach/WritingAttach.h"
 #include "cipher/ui/PasswordWindow.h"
+#include "texttools/ui/TextMenu.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QAction>
@@ -29,7 +30,8 @@ void anaPencereyeBağla(frmŞiir& ana) {
     düzenlemeyiBağla(ana);
     aramayıBağla(ana);
     YazmaBağlantısı& yazma = yazmayıBağla(ana);
-    metinMenüsünüBağla(ana, [&yazma] { return yazma.yavaşYapımSürüyor(); });
+    texttools::ui::TextMenu& metin = metinMenüsünüBağla(ana, [&yazma] { return yazma.yavaşYapımSürüyor(); });
+    yazma.sayımPaneliniGizle = [&metin] { metin.sayım.picSonuc->hide(); };
     biyografiyiBağla(ana);
     veriTabanıDosyalarınıBağla(ana);
     görünümüBağla(ana);

@@ -8,6 +8,7 @@
 #include "library/ui/PoemView.h"
 #include "widgets/Button.h"
 #include "widgets/MainWindowBackground.h"
+#include "widgets/ScrollBars.h"
 #include "writing/VerseDatabase.h"
 
 #include <QAction>
@@ -61,12 +62,11 @@ void veriTabanıDosyalarınıBağla(frmŞiir& ana) {
         for (QWidget* w : {static_cast<QWidget*>(g.txtŞiirRTF2), static_cast<QWidget*>(g.txtŞiirRTF3),
                            static_cast<QWidget*>(g.txtNŞiir1), static_cast<QWidget*>(g.txtEŞiir1),
                            static_cast<QWidget*>(g.lblŞaAdı), static_cast<QWidget*>(g.lblŞiAdı),
-                           static_cast<QWidget*>(g.lblSayfa), ana.findChild<QWidget*>(QStringLiteral("rolS(5)")),
-                           ana.findChild<QWidget*>(QStringLiteral("ytyRTF2(5)"))})
-            if (w) {
-                gizli->denetimler.emplace_back(w, w->isVisible());
-                w->hide();
-            }
+                           static_cast<QWidget*>(g.lblSayfa), static_cast<QWidget*>(g.rolS->track()),
+                           static_cast<QWidget*>(g.ytyRTF2->bar())}) {
+            gizli->denetimler.emplace_back(w, w->isVisible());
+            w->hide();
+        }
         l.ListeleriGizle();
         for (QWidget* d : {static_cast<QWidget*>(m.mnuDosya), static_cast<QWidget*>(m.mnuAraAra2),
                            static_cast<QWidget*>(g.prEkEk2)})

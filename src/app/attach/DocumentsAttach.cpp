@@ -15,16 +15,13 @@
 #include "widgets/ProgramState.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextEdit>
 
 #include <memory>
 
@@ -43,13 +40,6 @@ std::optional<QStringList>& komutSatırıYerine() {
 QStringList komutSatırı() {
     if (komutSatırıYerine()) return *komutSatırıYerine();
     return QCoreApplication::arguments().mid(1);
-}
-
-void metniYaz(QWidget* kutu, const QString& metin) {
-    if (auto* l = qobject_cast<QLineEdit*>(kutu)) l->setText(metin);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(kutu)) p->setPlainText(metin);
-    else if (auto* t = qobject_cast<QTextEdit*>(kutu)) t->setPlainText(metin);
-    else if (auto* c = qobject_cast<QComboBox*>(kutu)) c->setCurrentText(metin);
 }
 
 void belgeyiAç(const QString& yol) {
@@ -85,13 +75,24 @@ void komutSatırınıBelirle(std::optional<QStringList> argümanlar) { komutSat�
 
 void Vn21Ekle(frmŞiir& ana) { ana.menüler().prŞiirEkle->trigger(); }
 
-void DokümanıOku(QWidget& pencere, const QString& yol) {
+void DokümanıOku(frmŞiir& ana, const QString& yol) {
     const std::optional<shell::Belge> belge = shell::belgeOku(yol);
     if (!belge) return;
-    const QList<QWidget*> denetimler = pencere.findChildren<QWidget*>();
-    for (const auto& [ad, metin] : belge->dolular())
-        for (QWidget* d : denetimler)
-            if (d->objectName() == ad) metniYaz(d, metin);
+    library::ui::ŞiirGörünümü& g = ana.görünüm();
+    // The fields go through the shared model, which the panel's boxes show;
+    // the pages are the poem view's boxes. Only what the document names changes.
+    library::Şiir ş;
+    g.alanlar.şiireYaz(ş);
+    const std::pair<QPlainTextEdit*, QString library::Şiir::*> sayfalar[] = {
+        {g.txtŞiirRTF2, &library::Şiir::Şiir1}, {g.txtNŞiir1, &library::Şiir::Şiir2}, {g.txtEŞiir1, &library::Şiir::Şiir3}};
+    for (const auto& [kutu, metin] : belge->dolular()) {
+        QString* alan = ş.alan(library::belgeKutusununSütunu(kutu));
+        if (!alan) continue;
+        *alan = metin;
+        for (const auto& [sayfa, sütun] : sayfalar)
+            if (alan == &(ş.*sütun)) sayfa->setPlainText(metin);
+    }
+    g.alanlar.şiirden(ş);
 }
 
 void belgeleriBağla(frmKŞifre& giriş) {

@@ -31,9 +31,10 @@ void belgeKaydetmeyiBağla(frmŞiir& ana);
 
 // Vn21Ekle: opens the adding panel (as "Şiir Ekle" does).
 void Vn21Ekle(frmŞiir& ana);
-// DokümanıOku: the document's values into the window's boxes of the same
-// names. A file that cannot be read changes nothing.
-void DokümanıOku(QWidget& pencere, const QString& yol);
+// DokümanıOku: the document's values into the poem being added: its fields
+// into the shown poem's fields, its pages into the page boxes. A file that
+// cannot be read changes nothing.
+void DokümanıOku(frmŞiir& ana, const QString& yol);
 
 // The arguments read as the command line (default: the program's own, after
 // its name). Tests set their own before the log-in window starts.

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
+#include "widgets/Button.h"
 #include "library/PoemExport.h"
 #include "library/ui/EditPanel.h"
 #include "library/ui/ListMenus.h"
@@ -40,12 +41,19 @@ DüzenlemeOrtamı ortamKur(frmŞiir& w) {
     o.pencere = &w;
     o.vt = &w.vt();
     o.durum = &w.durum();
+    o.görünüm = &g;
+    o.listeler = &l;
+    o.alanlar = &g.alanlar;
     o.ListeleriGizle = [&l] { l.ListeleriGizle(); };
     o.ListePaneliniGöster = [&l] { l.ListePaneliniGöster(); };
     o.ListView1_1Click = [&g] { g.ListView1_1Click(); };
     o.ListView2_2Click = [&l] { l.ListView2_2Click(); };
     o.ŞiirVeriTabanıAç = [&w] { w.ŞiirVeriTabanıAç(); };
     o.ÖlçüŞiirAdı = [&w] { w.ÖlçüŞiirAdı(); };
+    o.küçükYeriAl = [&w](const QWidget* panel) { w.küçükYeriAl(panel); };
+    o.menüleriEtkinleştir = [&w](bool açık) {
+        for (QWidget* m : {w.menüler().mnuDosya, w.menüler().mnuAraAra2}) m->setEnabled(açık);
+    };
     o.şiirAdımı = [&l, &g](int yön) {
         // "^" / "v": the neighbouring poem, shown with its values in the panel.
         if (l.ListView1->seç(l.ListView1->seçiliSıra() + yön)) g.ListView1_1Click();

@@ -7,7 +7,6 @@
 #include "app/attach/SearchControl.h"
 #include "widgets/Button.h"
 
-#include <QAction>
 #include <QPlainTextEdit>
 
 using velnora::app::frmŞiir;
@@ -41,9 +40,7 @@ void KelimeAramaPaneliniAçKapat(frmŞiir& w, KelimeAramaPaneli& panel) {
         panel.show();
         panel.raise();
         // The count panel and the rename panel share the place.
-        for (const char* ad : {"picSonuc", "picSil"})
-            if (auto* öteki = w.findChild<QWidget*>(QString::fromUtf8(ad))) öteki->hide();
-        if (auto* sayım = w.findChild<QAction*>(QStringLiteral("mnuTextM(16)"))) sayım->setChecked(false);
+        w.küçükYeriAl(&panel);
     }
     w.ÖlçüŞiirAdı();
 }

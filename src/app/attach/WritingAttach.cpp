@@ -8,6 +8,7 @@
 #include "settings/ui/WindowSettings.h"
 #include "widgets/Button.h"
 #include "widgets/MessageBox.h"
+#include "widgets/ScrollBars.h"
 #include "writing/VerseBuild.h"
 #include "writing/ui/WritingWindow.h"
 
@@ -161,11 +162,9 @@ void YazmaBağlantısı::ŞiirleriYavaşYaz() {
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (g.yazmaPediAçık()) g.YazmaPediniAçKapat();
-    if (auto* sayım = ana.findChild<QWidget*>(QStringLiteral("picSonuc"))) sayım->hide();
-    QWidget* gizlenenler[] = {ana.menüler().mnuAraAra2, ana.menüler().mnuDosya, ana.findChild<QWidget*>(QStringLiteral("rolS(5)")),
-                              ana.findChild<QWidget*>(QStringLiteral("ytyRTF2(5)"))};
-    for (QWidget* w : gizlenenler)
-        if (w) w->hide();
+    if (sayımPaneliniGizle) sayımPaneliniGizle();
+    QWidget* gizlenenler[] = {ana.menüler().mnuAraAra2, ana.menüler().mnuDosya, g.rolS->track(), g.ytyRTF2->bar()};
+    for (QWidget* w : gizlenenler) w->hide();
     g.prEkEk2->hide();
     g.prNŞiir1->setVisible(false);
     g.prEŞiir1->setVisible(false);
@@ -180,8 +179,7 @@ void YazmaBağlantısı::ŞiirleriYavaşYaz() {
 
     QApplication::restoreOverrideCursor();
     ana.durum().SessizMod = false;
-    for (QWidget* w : gizlenenler)
-        if (w) w->show();
+    for (QWidget* w : gizlenenler) w->show();
     l.ListePaneliniGöster();
     l.TKayıt1->setText(QString::number(l.ListView2->topLevelItemCount()));
     if (!s.başarılı) velnora::ui::hata(&ana, s.hata);

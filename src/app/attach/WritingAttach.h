@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 namespace velnora::app {
 class frmŞiir;
 }
@@ -31,6 +33,10 @@ public:
     // The two builds as the main window runs them (items 8 and 9).
     void YazVeriTabanıHızlıOluştur();
     void ŞiirleriYavaşYaz();
+
+    // Puts the count panel away for the slow build (set where the text
+    // menu is attached).
+    std::function<void()> sayımPaneliniGizle;
 
 private:
     frmŞiir& ana_;

@@ -1,5 +1,6 @@
 #include "cipher/ui/AccountForm.h"
 
+#include "widgets/ClickLabel.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QKeyEvent>
@@ -10,7 +11,7 @@
 #include <QWindow>
 
 using velnora::cipher::ui::HesapPenceresi;
-using velnora::cipher::ui::TıklanırEtiket;
+using velnora::widgets::TıklananEtiket;
 
 namespace {
 
@@ -40,29 +41,6 @@ QLabel[dugme="true"]:disabled { color: #7a6470; border-color: #54404c; backgroun
 
 }  // namespace
 
-TıklanırEtiket::TıklanırEtiket(const QString& ad, const QString& yazı, QWidget* üst) : QLabel(yazı, üst) {
-    setObjectName(ad);
-    setProperty("dugme", true);
-    setAttribute(Qt::WA_Hover);
-    setCursor(Qt::PointingHandCursor);
-    setAlignment(Qt::AlignCenter);
-}
-
-void TıklanırEtiket::mousePressEvent(QMouseEvent* e) {
-    // Kept here, so that a press on the label does not start dragging the window.
-    if (e->button() == Qt::LeftButton) e->accept();
-    else QLabel::mousePressEvent(e);
-}
-
-void TıklanırEtiket::mouseReleaseEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && tıklandı) {
-        e->accept();
-        tıklandı();
-        return;
-    }
-    QLabel::mouseReleaseEvent(e);
-}
-
 HesapPenceresi::HesapPenceresi(const QString& nesneAdı, const Yazılar& yazılar)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), yazılar_(yazılar) {
     setObjectName(nesneAdı);
@@ -82,9 +60,17 @@ HesapPenceresi::HesapPenceresi(const QString& nesneAdı, const Yazılar& yazıla
     txtKullanıcı->setToolTip(yazılar.ad);   // the captions painted above the boxes
     txtŞifre->setToolTip(yazılar.şifre);
 
-    lblÇıkış = new TıklanırEtiket(QStringLiteral("lblÇıkış"), yazılar.çıkış, this);
-    lblGiriş = new TıklanırEtiket(QStringLiteral("lblGiriş"), yazılar.giriş, this);
-    for (TıklanırEtiket* l : {lblÇıkış, lblGiriş}) l->adjustSize();
+    lblÇıkış = new TıklananEtiket(yazılar.çıkış, this);
+    lblÇıkış->setObjectName(QStringLiteral("lblÇıkış"));
+    lblGiriş = new TıklananEtiket(yazılar.giriş, this);
+    lblGiriş->setObjectName(QStringLiteral("lblGiriş"));
+    for (TıklananEtiket* l : {lblÇıkış, lblGiriş}) {
+        l->setProperty("dugme", true);
+        l->setAttribute(Qt::WA_Hover);
+        l->setCursor(Qt::PointingHandCursor);
+        l->setAlignment(Qt::AlignCenter);
+        l->adjustSize();
+    }
     const int düğmeÜst = kYükseklik - 44;
     lblÇıkış->move(kSol, düğmeÜst);
     lblGiriş->move(kGenişlik - kSol - lblGiriş->width(), düğmeÜst);

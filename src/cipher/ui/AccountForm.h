@@ -6,32 +6,20 @@
 // box with its text selected; Enter in the password box and Esc anywhere are
 // the subclass's.
 
-#include <QLabel>
-#include <QWidget>
+#include "widgets/ClickLabel.h"
 
-#include <functional>
+#include <QWidget>
 
 class QLineEdit;
 
 namespace velnora::cipher::ui {
 
-// A label that acts as a button: a left click released over it calls tıklandı.
-class TıklanırEtiket : public QLabel {
-public:
-    TıklanırEtiket(const QString& ad, const QString& yazı, QWidget* üst);
-    std::function<void()> tıklandı;
-
-protected:
-    void mousePressEvent(QMouseEvent* e) override;
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
 class HesapPenceresi : public QWidget {
 public:
     QLineEdit* txtKullanıcı = nullptr;
     QLineEdit* txtŞifre = nullptr;
-    TıklanırEtiket* lblGiriş = nullptr;
-    TıklanırEtiket* lblÇıkış = nullptr;
+    widgets::TıklananEtiket* lblGiriş = nullptr;   // label buttons: a left click calls tıklandı
+    widgets::TıklananEtiket* lblÇıkış = nullptr;
 
     void kutularıTemizle();
     // Shows the window with the opening effect (8 ms a step, 20 steps), the

@@ -1,18 +1,24 @@
 #include "library/ui/EditPanel.h"
 
+#include "library/ui/ListPanel.h"
+#include "library/ui/PoemView.h"
 #include "widgets/ProgramState.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/Effects.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PressArea.h"
+#include "widgets/ScrollBars.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTimer>
 
 namespace velnora::library::ui {
@@ -58,17 +64,17 @@ DüzenlemePaneli::DüzenlemePaneli(QWidget* parent, DüzenlemeOrtamı ortam) : Q
     hide();
 }
 
-QLineEdit* DüzenlemePaneli::kutuAl(const QString& adı) {
-    // The poem view keeps the shown poem's fields in boxes of these names;
-    // the panel is where they are seen and typed into.
-    QLineEdit* e = o_.bul<QLineEdit>(adı);
-    if (e) {
-        e->setParent(this);
-    } else {
-        e = new QLineEdit(this);
-        e->setObjectName(adı);
-    }
-    e->show();
+// A box that shows one field of the shared model and writes back what is
+// typed into it.
+QLineEdit* DüzenlemePaneli::alanKutusu(ŞiirAlanları::Alan alan, const QString& adı) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(adı);
+    ŞiirAlanları& alanlar = *o_.alanlar;
+    e->setText(alanlar[alan]);
+    QObject::connect(e, &QLineEdit::textChanged, this, [&alanlar, alan](const QString& t) { alanlar.yaz(alan, t); });
+    alanlar.değişti.push_back([e = QPointer<QLineEdit>(e), &alanlar, alan](ŞiirAlanları::Alan a) {
+        if (a == alan && e && e->text() != alanlar[a]) e->setText(alanlar[a]);
+    });
     return e;
 }
 
@@ -82,14 +88,14 @@ void DüzenlemePaneli::kutularıKur() {
         başlıklar_[size_t(i)] = b;
         başlığıYaz(Kutu(i));
 
-        QLineEdit* e = kutuAl(QStringLiteral("txt") + ad(kKutular[i].ad));
+        QLineEdit* e = alanKutusu(ŞiirAlanları::Alan(i), QStringLiteral("txt") + ad(kKutular[i].ad));
         const bool seçicili = i == ŞiGrup || i == ŞiTür;
         e->setGeometry(kSol, y + 15, kGenişlik - (seçicili ? kSeçici + 2 : 0), 20);
         e->installEventFilter(this);
         kutular_[size_t(i)] = e;
         b->setBuddy(e);   // the caption above speaks for its box
     }
-    sayıNo_ = kutuAl(QStringLiteral("txtŞSayıNo"));
+    sayıNo_ = alanKutusu(ŞiirAlanları::SayıNo, QStringLiteral("txtŞSayıNo"));
     sayıNo_->hide();
 
     ChkG_ = new QCheckBox(this);
@@ -119,13 +125,13 @@ void DüzenlemePaneli::düğmeleriKur() {
         if (iş) QObject::connect(b, &clsButton::clicked, this, std::move(iş));
         return b;
     };
-    düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
-    düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
+    lblKaydet1_ = düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
+    lblKaydet2_ = düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
     düğme("lblKapat1", {kSol + 114, y, 100, 26}, [this] { lblKapat1(); });
-    düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); })
-        ->setToolTip(QStringLiteral("Önceki şiiri düzenle"));
-    düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); })
-        ->setToolTip(QStringLiteral("Sonraki şiiri düzenle"));
+    düzileri_[0] = düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); });
+    düzileri_[0]->setToolTip(QStringLiteral("Önceki şiiri düzenle"));
+    düzileri_[1] = düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); });
+    düzileri_[1]->setToolTip(QStringLiteral("Sonraki şiiri düzenle"));
 
     QMenu* grup = seçiciKur(QStringLiteral("mnuTextGrupA"), QStringLiteral("mnuTextGrup1(%1)"), kGruplar, ŞiGrup);
     QMenu* tür = seçiciKur(QStringLiteral("mnuTextTürB"), QStringLiteral("mnuTextTür1(%1)"), kTürler, ŞiTür);
@@ -180,7 +186,7 @@ bool DüzenlemePaneli::eventFilter(QObject* nesne, QEvent* olay) {
         auto* t = static_cast<QKeyEvent*>(olay);
         if (t->key() == Qt::Key_Return || t->key() == Qt::Key_Enter) {
             if (i + 1 < KutuSayısı) kutular_[size_t(i + 1)]->setFocus(Qt::TabFocusReason);
-            else if (QPlainTextEdit* p = o_.şiirKutusu()) p->setFocus(Qt::TabFocusReason);
+            else if (QPlainTextEdit* p = o_.görünüm->txtŞiirRTF2) p->setFocus(Qt::TabFocusReason);
             return true;
         }
         if (i == ŞiPuan && !t->text().isEmpty()) {
@@ -210,17 +216,17 @@ void DüzenlemePaneli::prŞiirEkle() {
     }
     sadeKutularıBoşalt();
     DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
-    for (const char* l : {"lblSayfa", "lblŞiAdı", "lblŞaAdı"}) o_.yazı(ad(l), {});
-    o_.göster(QStringLiteral("ytyRTF2(5)"), true);
-    o_.göster(QStringLiteral("mnuSayısal"), false);
+    ŞiirGörünümü& g = *o_.görünüm;
+    for (QLabel* l : {g.lblSayfa, g.lblŞiAdı, g.lblŞaAdı}) l->clear();
+    g.ytyRTF2->bar()->show();
+    o_.listeler->mnuSayısal->hide();
     menüDüğmeleri(false);
-    o_.göster(QStringLiteral("lblKaydet2"), false);
-    o_.göster(QStringLiteral("prEkEk2"), true);
+    lblKaydet2_->hide();
+    g.prEkEk2->show();
     sayfaÖğeleri(true);
-    o_.göster(QStringLiteral("lblKaydet1"), true);
-    o_.göster(QStringLiteral("düzileri(0)"), false);
-    o_.göster(QStringLiteral("düzileri(1)"), false);
-    if (QPlainTextEdit* p = o_.şiirKutusu()) p->show();
+    lblKaydet1_->show();
+    for (QWidget* d : düzileri_) d->hide();
+    g.txtŞiirRTF2->show();
     show();
     raise();
     sayfalarıBoşalt();
@@ -234,22 +240,23 @@ void DüzenlemePaneli::prŞiirDüzenle() {
     d.SessizMod = true;
     DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
     d.SessizMod = false;
-    if (o_.durum->ŞiirŞifreli || kutular_[ŞaAdı]->text().isEmpty()) return;
+    if (o_.durum->ŞiirŞifreli || (*o_.alanlar)[ŞiirAlanları::ŞaAdı].isEmpty()) return;
     d.DüzenlemePaneliAçık = true;
     if (d.AramaPaneliAçık || d.DosyaPaneliAçık || d.EklemePaneliAçık) {
         d.DüzenlemePaneliAçık = false;
         return;
     }
     DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
-    for (const char* c : {"ytyRTF2(5)", "lblKapat1", "lblKaydet2", "lblŞiAdı", "lblŞaAdı", "düzileri(0)",
-                          "düzileri(1)", "prEkEk2"})
-        o_.göster(ad(c), true);
-    o_.göster(QStringLiteral("lblKaydet1"), false);
-    o_.göster(QStringLiteral("mnuSayısal"), false);
-    if (QPlainTextEdit* p = o_.şiirKutusu()) p->show();
+    ŞiirGörünümü& g = *o_.görünüm;
+    for (QWidget* w : {static_cast<QWidget*>(g.ytyRTF2->bar()), lblKaydet2_, static_cast<QWidget*>(g.lblŞiAdı),
+                       static_cast<QWidget*>(g.lblŞaAdı), düzileri_[0], düzileri_[1], static_cast<QWidget*>(g.prEkEk2)})
+        w->show();
+    lblKaydet1_->hide();
+    o_.listeler->mnuSayısal->hide();
+    g.txtŞiirRTF2->show();
     show();
     raise();
-    o_.yazı(QStringLiteral("lblSayfa"), {});
+    g.lblSayfa->clear();
     sayfaÖğeleri(true);
     menüDüğmeleri(false);
 }
@@ -257,7 +264,7 @@ void DüzenlemePaneli::prŞiirDüzenle() {
 // ---- saving -------------------------------------------------------------
 
 bool DüzenlemePaneli::gerekliler() const {
-    const QPlainTextEdit* p = o_.şiirKutusu();
+    const QPlainTextEdit* p = o_.görünüm->txtŞiirRTF2;
     return !kutular_[ŞaAdı]->text().isEmpty() && !kutular_[ŞiAdı]->text().isEmpty() && p &&
            !p->toPlainText().isEmpty();
 }
@@ -265,26 +272,17 @@ bool DüzenlemePaneli::gerekliler() const {
 void DüzenlemePaneli::boşlaraYıldız() {
     for (int i = ŞiKitap; i < KutuSayısı; ++i)
         if (kutular_[size_t(i)]->text().isEmpty()) kutular_[size_t(i)]->setText(kBoşAlan);
-    for (QPlainTextEdit* p : {o_.notKutusu(), o_.eleştiriKutusu()})
+    for (QPlainTextEdit* p : {o_.görünüm->txtNŞiir1, o_.görünüm->txtEŞiir1})
         if (p && p->toPlainText().isEmpty()) p->setPlainText(kBoşAlan);
 }
 
 Şiir DüzenlemePaneli::kutulardan() const {
-    auto metin = [](const QPlainTextEdit* p) { return p ? p->toPlainText() : QString(); };
+    const ŞiirGörünümü& g = *o_.görünüm;
     Şiir ş;
-    ş.ŞiirSayıNo = sayıNo_->text();
-    ş.ŞairinAdı = kutular_[ŞaAdı]->text();
-    ş.ŞiirinAdı = kutular_[ŞiAdı]->text();
-    ş.ŞiirKitap = kutular_[ŞiKitap]->text();
-    ş.ŞiirGrup = kutular_[ŞiGrup]->text();
-    ş.ŞiirTarih = kutular_[ŞiTarih]->text();
-    ş.ŞiirPuan = kutular_[ŞiPuan]->text();
-    ş.ŞiirinKonusu = kutular_[ŞiKonu]->text();
-    ş.ŞiirTür = kutular_[ŞiTür]->text();
-    ş.ŞiirinÇevireni = kutular_[ŞiÇeviren]->text();
-    ş.Şiir1 = metin(o_.şiirKutusu());
-    ş.Şiir2 = metin(o_.notKutusu());
-    ş.Şiir3 = metin(o_.eleştiriKutusu());
+    o_.alanlar->şiireYaz(ş);
+    ş.Şiir1 = g.txtŞiirRTF2->toPlainText();
+    ş.Şiir2 = g.txtNŞiir1->toPlainText();
+    ş.Şiir3 = g.txtEŞiir1->toPlainText();
     return ş;
 }
 
@@ -317,7 +315,7 @@ void DüzenlemePaneli::lblKaydet1() {
     velnora::widgets::setEffectsEnabled(efekt);
     QCoreApplication::processEvents();
     şiiriYenidenGöster();
-    o_.yazı(QStringLiteral("lblSayfa"), {});
+    o_.görünüm->lblSayfa->clear();
     paneliKapat();
     d.EklemePaneliAçık = false;
     d.GörünümHazır = true;
@@ -342,7 +340,7 @@ void DüzenlemePaneli::lblKaydet2() {
     QCoreApplication::processEvents();
     şiiriYenidenGöster();
     d.SessizMod = false;
-    o_.yazı(QStringLiteral("lblSayfa"), {});
+    o_.görünüm->lblSayfa->clear();
     paneliKapat();
     d.DüzenlemePaneliAçık = false;
     d.GörünümHazır = true;
@@ -358,7 +356,7 @@ void DüzenlemePaneli::kaydedileniGöster() {
 void DüzenlemePaneli::paneliKapat() {
     DüzenlemeOrtamı::çağır(o_.ListeleriGizle);
     hide();
-    o_.göster(QStringLiteral("mnuSayısal"), true);
+    o_.listeler->mnuSayısal->show();
     DüzenlemeOrtamı::çağır(o_.ListePaneliniGöster);
     menüDüğmeleri(true);
 }
@@ -375,12 +373,12 @@ void DüzenlemePaneli::lblKapat1() {
     d.DüzenlemePaneliAçık = false;
     d.EklemePaneliAçık = false;
     d.GörünümHazır = true;
-    o_.yazı(QStringLiteral("lblSayfa"), {});
+    o_.görünüm->lblSayfa->clear();
     şiiriYenidenGöster();
 }
 
 void DüzenlemePaneli::şiiriYenidenGöster() {
-    QPlainTextEdit* p = o_.şiirKutusu();
+    QPlainTextEdit* p = o_.görünüm->txtŞiirRTF2;
     if (p) p->setUpdatesEnabled(false);
     DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
     if (p) p->setUpdatesEnabled(true);
@@ -388,31 +386,23 @@ void DüzenlemePaneli::şiiriYenidenGöster() {
 
 // ---- helpers ------------------------------------------------------------
 
-void DüzenlemePaneli::şiiriGöster(const Şiir& ş) {
-    const QString* değer[KutuSayısı] = {&ş.ŞairinAdı, &ş.ŞiirinAdı, &ş.ŞiirKitap, &ş.ŞiirGrup, &ş.ŞiirTarih,
-                                       &ş.ŞiirPuan,  &ş.ŞiirinKonusu, &ş.ŞiirTür, &ş.ŞiirinÇevireni};
-    for (int i = 0; i < KutuSayısı; ++i) kutular_[size_t(i)]->setText(*değer[i]);
-    sayıNo_->setText(ş.ŞiirSayıNo);
-}
-
 void DüzenlemePaneli::sadeKutularıBoşalt() {
     for (int i = 0; i < KutuSayısı; ++i)
         if (!saklı_[size_t(i)]) kutular_[size_t(i)]->clear();
 }
 
 void DüzenlemePaneli::sayfalarıBoşalt() {
-    for (QPlainTextEdit* p : {o_.şiirKutusu(), o_.notKutusu(), o_.eleştiriKutusu()})
+    for (QPlainTextEdit* p : {o_.görünüm->txtŞiirRTF2, o_.görünüm->txtNŞiir1, o_.görünüm->txtEŞiir1})
         if (p) p->clear();
 }
 
 void DüzenlemePaneli::sayfaÖğeleri(bool açık) {
-    o_.göster(QStringLiteral("prNŞiir1"), açık);
-    o_.göster(QStringLiteral("prEŞiir1"), açık);
+    o_.görünüm->prNŞiir1->setVisible(açık);
+    o_.görünüm->prEŞiir1->setVisible(açık);
 }
 
 void DüzenlemePaneli::menüDüğmeleri(bool açık) {
-    o_.etkin(QStringLiteral("mnuDosya"), açık);
-    o_.etkin(QStringLiteral("mnuAraAra2"), açık);
+    DüzenlemeOrtamı::çağır(o_.menüleriEtkinleştir, açık);
 }
 
 }  // namespace velnora::library::ui

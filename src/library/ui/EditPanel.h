@@ -1,11 +1,12 @@
 #pragma once
 // The editing panel resKaydet: adding a poem ("Şiir Ekle", F5) and editing
 // the shown one ("Şiiri Düzenle", F4, "Düzenle"). It holds the nine detail
-// boxes with their captions, the keep-open option, the group and kind
-// pickers and its buttons. The detail boxes are the window's own when it has
-// them (the poem view fills them with every poem shown), else the panel's;
-// the poem text and the two extra pages are the window's boxes (txtŞiirRTF2,
-// txtNŞiir1, txtEŞiir1).
+// boxes with their captions, the hidden record number txtŞSayıNo, the
+// keep-open option, the group and kind pickers and its buttons. The boxes
+// show the shared field model (DüzenlemeOrtamı::alanlar, which the poem view
+// fills with every poem shown) and write back what is typed; the poem text
+// and the two extra pages are the poem view's boxes (txtŞiirRTF2, txtNŞiir1,
+// txtEŞiir1).
 //
 // A caption in the kept state (" >>") keeps its box's value when the adding
 // panel opens and after a save with the panel kept open. A save that the
@@ -14,6 +15,7 @@
 
 #include "library/PoemDatabase.h"
 #include "library/ui/EditingHost.h"
+#include "library/ui/PoemFields.h"
 
 #include <QWidget>
 
@@ -46,10 +48,6 @@ public:
     void lblKaydet2();       // save in editing mode
     void lblKapat1();        // close
 
-    // Fills the detail boxes and txtŞSayıNo (the window's poem view does
-    // this itself when the panel sits in the main window).
-    void şiiriGöster(const Şiir& ş);
-
     QLineEdit* kutu(Kutu k) const { return kutular_[k]; }
     QLineEdit* txtŞSayıNo() const { return sayıNo_; }
     bool saklanıyor(Kutu k) const { return saklı_[k]; }
@@ -61,7 +59,7 @@ protected:
     bool eventFilter(QObject* nesne, QEvent* olay) override;
 
 private:
-    QLineEdit* kutuAl(const QString& adı);
+    QLineEdit* alanKutusu(ŞiirAlanları::Alan alan, const QString& adı);
     void kutularıKur();
     void düğmeleriKur();
     QMenu* seçiciKur(const QString& menüAdı, const QString& öğeAdı, const QStringList& adlar, Kutu hedef);
@@ -82,6 +80,9 @@ private:
     std::array<TıklananEtiket*, KutuSayısı> başlıklar_{};
     std::array<bool, KutuSayısı> saklı_{};
     QLineEdit* sayıNo_ = nullptr;
+    QWidget* lblKaydet1_ = nullptr;
+    QWidget* lblKaydet2_ = nullptr;
+    std::array<QWidget*, 2> düzileri_{};   // previous / next poem while editing
     QCheckBox* ChkG_ = nullptr;
     TıklananEtiket* ChkLG_ = nullptr;
     QString Text1_, Text2_;          // poet and title of the last saved poem

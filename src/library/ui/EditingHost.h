@@ -1,27 +1,32 @@
 #pragma once
 // What the editing panel, the rename panel and the poem commands need from
-// the main window. The window's controls themselves are found by their names
-// (txtŞiirRTF2, mnuDosya, TKayıt2, ListView1 ...) under `pencere`; the steps
-// below are the window's own operations, handed over as callbacks so that the
-// panels can be built and tested apart from the whole window. Any callback
-// left empty is skipped.
+// the main window: its lists and poem view (the library's own parts, used
+// through their members), the shown poem's fields, and the window's own
+// steps handed over as callbacks, so that the panels can be built and tested
+// apart from the whole window. Any callback left empty is skipped.
 
 #include "library/PoemLists.h"
 #include "library/ui/WindowState.h"
 
 #include <QString>
-#include <QWidget>
 
 #include <functional>
 
-class QPlainTextEdit;
+class QWidget;
 
 namespace velnora::library::ui {
 
+class ŞiirAlanları;
+class ŞiirGörünümü;
+class ŞiirListeleri;
+
 struct DüzenlemeOrtamı {
-    QWidget* pencere = nullptr;              // frmŞiir
+    QWidget* pencere = nullptr;              // frmŞiir, the owner of message boxes
     ŞiirVeriTabanı* vt = nullptr;
     AnaPencereDurumu* durum = nullptr;
+    ŞiirGörünümü* görünüm = nullptr;         // header, page boxes, "Ek" and its items
+    ŞiirListeleri* listeler = nullptr;       // the two lists and the counter bar
+    ŞiirAlanları* alanlar = nullptr;         // the shown poem's fields (the poem view's)
 
     std::function<void()> ListeleriGizle;        // hide both lists and the page boxes
     std::function<void()> ListePaneliniGöster;   // the list of ListeDurumu and the poem box
@@ -30,6 +35,11 @@ struct DüzenlemeOrtamı {
     std::function<void()> ŞiirVeriTabanıAç;      // count the poems again and refill the poets list
     std::function<void()> ÖlçüŞiirAdı;           // lay out the header labels for the small panels
     std::function<void(int)> şiirAdımı;          // -1 / +1: previous / next poem, then show it
+    // The window's "Dosya" and "Ara" menu buttons on or off (off while a
+    // panel edits a poem).
+    std::function<void(bool)> menüleriEtkinleştir;
+    // The given panel takes the small panels' place: the others there go.
+    std::function<void(const QWidget*)> küçükYeriAl;
 
     // Selects the first poet matching the name (ListedeBul) without loading.
     std::function<bool(const QString&)> şairiSeç;
@@ -47,20 +57,6 @@ struct DüzenlemeOrtamı {
     std::function<void()> şiirSayısıDeğişti;
     // The condition behind the lists (for the list of all poems).
     std::function<ListeSüzgeci()> süzgeç;
-
-    // A control of the window by name (nullptr when the window has none).
-    template <class T = QWidget>
-    T* bul(const QString& ad) const {
-        return pencere ? pencere->findChild<T*>(ad) : nullptr;
-    }
-    // Shows / enables a control or a menu item of the window by name.
-    void göster(const QString& ad, bool açık) const;
-    void etkin(const QString& ad, bool açık) const;
-    void yazı(const QString& ad, const QString& metin) const;   // a label's or box's text
-    QString yazı(const QString& ad) const;
-    QPlainTextEdit* şiirKutusu() const;                          // txtŞiirRTF2
-    QPlainTextEdit* notKutusu() const;                           // txtNŞiir1
-    QPlainTextEdit* eleştiriKutusu() const;                      // txtEŞiir1
 
     // Runs a callback when it is set.
     template <class F, class... A>

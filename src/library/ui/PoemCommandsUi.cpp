@@ -4,14 +4,16 @@
 #include "library/PoemCommands.h"
 #include "library/PoemExport.h"
 #include "library/SpellChecker.h"
+#include "library/ui/ListPanel.h"
 #include "library/ui/ListView.h"
+#include "library/ui/PoemFields.h"
+#include "library/ui/PoemView.h"
 #include "library/ui/SpellCheckWindow.h"
 #include "shell/DataPaths.h"
 #include "widgets/MessageBox.h"
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace velnora::library::ui {
@@ -27,19 +29,15 @@ bool evet(QWidget* pencere, const QString& metin) {
 
 }  // namespace
 
-QString ŞiirKomutları::seçili(const char* liste, int sütun) const {
-    auto* l = o_.bul<ListeGörünümü>(QString::fromUtf8(liste));
-    return l ? l->seçiliMetin(sütun) : QString();
-}
+QString ŞiirKomutları::şair() const { return o_.listeler->ListView2->seçiliMetin(); }
 
 bool ŞiirKomutları::şiirGösteriliyor() const {
-    const QPlainTextEdit* p = o_.şiirKutusu();
-    return !o_.yazı(QStringLiteral("txtŞaAdı")).isEmpty() && !o_.yazı(QStringLiteral("txtŞiAdı")).isEmpty() && p &&
-           !p->toPlainText().isEmpty();
+    const ŞiirAlanları& a = *o_.alanlar;
+    return !a[ŞiirAlanları::ŞaAdı].isEmpty() && !a[ŞiirAlanları::ŞiAdı].isEmpty() &&
+           !o_.görünüm->txtŞiirRTF2->toPlainText().isEmpty();
 }
 
-qint64 ŞiirKomutları::gösterilenNo() const { return o_.yazı(QStringLiteral("txtŞSayıNo")).toLongLong(); }
-
+qint64 ŞiirKomutları::gösterilenNo() const { return (*o_.alanlar)[ŞiirAlanları::SayıNo].toLongLong(); }
 
 void ŞiirKomutları::lv1Puan1(int puan) {
     if (!şiirGösteriliyor()) return;
@@ -50,11 +48,11 @@ void ŞiirKomutları::lv1Puan1(int puan) {
 
 void ŞiirKomutları::okunma(int fark) {
     if (!şiirGösteriliyor()) return;
-    auto* etiket = o_.bul<QLabel>(QStringLiteral("lblŞiOkuSayısı"));
-    const int şimdiki = etiket ? etiket->text().toInt() : 0;
+    QLabel* etiket = o_.listeler->lblŞiOkuSayısı;
+    const int şimdiki = etiket->text().toInt();
     switch (okunmaSayısınıDeğiştir(*o_.vt, gösterilenNo(), şimdiki, fark)) {
     case KomutSonucu::Yapıldı:
-        if (etiket) etiket->setText(QString::number(şimdiki + fark));
+        etiket->setText(QString::number(şimdiki + fark));
         break;
     case KomutSonucu::Başarısız:
         velnora::ui::hata(o_.pencere, QStringLiteral("Şiirin okunma sayısı kaydedilemedi."));
@@ -70,11 +68,12 @@ void ŞiirKomutları::lv1Oku2() { okunma(-1); }
 void ŞiirKomutları::lvLW1Sil() {
     DüzenlemeOrtamı::çağır(o_.ListView1_1Click);
     if (o_.durum->ŞiirŞifreli) return;
-    auto* şiirler = o_.bul<ListeGörünümü>(QStringLiteral("ListView1"));
-    auto* şairler = o_.bul<ListeGörünümü>(QStringLiteral("ListView2"));
-    if (!şiirler || !şairler || şiirler->seçiliSıra() < 0) return;
-    const QString soru = o_.yazı(QStringLiteral("txtŞaAdı")) + QLatin1Char('\n') + kYirmiBoşluk +
-                         QStringLiteral(" adlı şairin ") + QLatin1Char('\n') + o_.yazı(QStringLiteral("txtŞiAdı")) +
+    ListeGörünümü* şiirler = o_.listeler->ListView1;
+    ListeGörünümü* şairler = o_.listeler->ListView2;
+    if (şiirler->seçiliSıra() < 0) return;
+    const ŞiirAlanları& a = *o_.alanlar;
+    const QString soru = a[ŞiirAlanları::ŞaAdı] + QLatin1Char('\n') + kYirmiBoşluk +
+                         QStringLiteral(" adlı şairin ") + QLatin1Char('\n') + a[ŞiirAlanları::ŞiAdı] +
                          QLatin1Char('\n') + kYirmiBoşluk + QStringLiteral(" adlı şiiri silinecek!.......");
     if (!evet(o_.pencere, soru)) return;
     if (şiiriSil(*o_.vt, şiirler->seçiliMetin(2).toLongLong()) == KomutSonucu::Başarısız) {
@@ -94,7 +93,7 @@ void ŞiirKomutları::lvLW1Sil() {
 }
 
 void ŞiirKomutları::şairinŞiirleriniSil() {
-    const QString şair = seçili("ListView2");
+    const QString şair = this->şair();
     const QString soru = kYirmiBoşluk + QStringLiteral("Şiir veritabanındaki  ") + QLatin1Char('\n') + kYirmiBoşluk +
                          şair + QLatin1Char('\n') + QStringLiteral("isimli şairin bütün şiirleri silinecek!.......");
     if (!evet(o_.pencere, soru)) return;
@@ -128,7 +127,7 @@ void ŞiirKomutları::listeyiAç(ListeSonucu sonuç, const QString& dosya) {
 
 void ŞiirKomutları::şairinŞiirListesi() {
     const QString dosya = shell::şiirlerDosyasıYolu();
-    listeyiAç(şairinŞiirListesiniYaz(*o_.vt, seçili("ListView2"), dosya), dosya);
+    listeyiAç(şairinŞiirListesiniYaz(*o_.vt, şair(), dosya), dosya);
 }
 
 void ŞiirKomutları::şairlerinŞiirListesi() {
@@ -138,8 +137,8 @@ void ŞiirKomutları::şairlerinŞiirListesi() {
 }
 
 void ŞiirKomutları::lv1Word2() {
-    const QPlainTextEdit* p = o_.şiirKutusu();
-    YazımDenetimiPenceresi::aç(yazımBelgesi(seçili("ListView1"), p ? p->toPlainText() : QString(), seçili("ListView2")));
+    YazımDenetimiPenceresi::aç(yazımBelgesi(o_.listeler->ListView1->seçiliMetin(),
+                                            o_.görünüm->txtŞiirRTF2->toPlainText(), şair()));
 }
 
 }  // namespace velnora::library::ui

@@ -36,10 +36,10 @@ public:
 
 private:
     bool şiirGösteriliyor() const;     // poet, title and poem text on screen
-    qint64 gösterilenNo() const;       // txtŞSayıNo
+    qint64 gösterilenNo() const;       // the shown poem's record number
     void okunma(int fark);
     void listeyiAç(ListeSonucu sonuç, const QString& dosya);
-    QString seçili(const char* liste, int sütun = 0) const;
+    QString şair() const;              // the poet selected in the poets list
 
     DüzenlemeOrtamı o_;
 };

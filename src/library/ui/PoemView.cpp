@@ -10,7 +10,6 @@
 #include <QAction>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -175,19 +174,6 @@ private:
         if (!durum_.DosyaPaneliAçık) YazmaPediniAçKapat();
     });
 
-    const char* ayrıntıAdları[] = {"txtŞaAdı", "txtŞiAdı", "txtŞiKitap", "txtŞiGrup", "txtŞiTarih",
-                                   "txtŞiPuan", "txtŞiKonu", "txtŞiTür", "txtŞiÇeviren", "txtŞSayıNo"};
-    QLineEdit** ayrıntıKutuları[] = {&ayrıntı.txtŞaAdı, &ayrıntı.txtŞiAdı, &ayrıntı.txtŞiKitap,
-                                     &ayrıntı.txtŞiGrup, &ayrıntı.txtŞiTarih, &ayrıntı.txtŞiPuan,
-                                     &ayrıntı.txtŞiKonu, &ayrıntı.txtŞiTür, &ayrıntı.txtŞiÇeviren,
-                                     &ayrıntı.txtŞSayıNo};
-    for (int i = 0; i < 10; ++i) {
-        auto* k = new QLineEdit(pencere);
-        k->setObjectName(QString::fromUtf8(ayrıntıAdları[i]));
-        k->hide();
-        *ayrıntıKutuları[i] = k;
-    }
-
     lv1A0 = new QMenu(QStringLiteral("Açıklama"), pencere);
     lv1A0->setObjectName(QStringLiteral("lv1A0"));
     for (int i = 0; i < 11; ++i) {
@@ -254,16 +240,7 @@ void ŞiirGörünümü::ListView1_1Click() {
     txtEŞiir1->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir3);
 
     listeler_->lblŞiOkuSayısı->setText(ş.ŞiirOkunma);
-    ayrıntı.txtŞaAdı->setText(ş.ŞairinAdı);
-    ayrıntı.txtŞiAdı->setText(ş.ŞiirinAdı);
-    ayrıntı.txtŞiKitap->setText(ş.ŞiirKitap);
-    ayrıntı.txtŞiGrup->setText(ş.ŞiirGrup);
-    ayrıntı.txtŞiTarih->setText(ş.ŞiirTarih);
-    ayrıntı.txtŞiPuan->setText(ş.ŞiirPuan);
-    ayrıntı.txtŞiKonu->setText(ş.ŞiirinKonusu);
-    ayrıntı.txtŞiTür->setText(ş.ŞiirTür);
-    ayrıntı.txtŞSayıNo->setText(ş.ŞiirSayıNo);
-    ayrıntı.txtŞiÇeviren->setText(ş.ŞiirinÇevireni);
+    alanlar.şiirden(ş);
     açıklamaYaz(ş);
     if (durum_.SessizMod) return;
 
@@ -309,8 +286,8 @@ void ŞiirGörünümü::ListView1YazDize() {
     const bool şifreli = şifreliMetin(ş.Şiir1);
     durum_.ŞiirŞifreli = şifreli;
     txtŞiirRTF2->setPlainText(şifreli ? kŞifreliŞiir : ş.Şiir1);
-    ayrıntı.txtŞaAdı->setText(ş.ŞairinAdı);
-    ayrıntı.txtŞiAdı->setText(ş.ŞiirinAdı);
+    alanlar.yaz(ŞiirAlanları::ŞaAdı, ş.ŞairinAdı);
+    alanlar.yaz(ŞiirAlanları::ŞiAdı, ş.ŞiirinAdı);
 }
 
 void ŞiirGörünümü::sayfaGöster(Sayfa s) {

@@ -3,14 +3,16 @@
 // title, the page marker lblSayfa and the stepping images), the poem box
 // txtŞiirRTF2 with its note and critique pages (txtNŞiir1, txtEŞiir1) behind
 // the "Ek" button, the writing pad txtŞiirRTF3 toggled by resŞiirin, the two
-// scroll bars, the hidden detail boxes of the shown poem and the description
-// submenu lv1A0 of the poems list's pop-up.
+// scroll bars, the shown poem's fields (alanlar, read by the editing panel
+// and the list commands) and the description submenu lv1A0 of the poems
+// list's pop-up.
 //
 // Later features attach through the hooks: the text menu applies its sticky
 // views (case, counts, syllabification) in görünümleriUygula after every poem
 // shown on the poem page, and opens itself through metinMenüsü.
 
 #include "library/PoemDatabase.h"
+#include "library/ui/PoemFields.h"
 #include "library/ui/WindowState.h"
 
 #include <QString>
@@ -21,7 +23,6 @@
 
 class QAction;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
@@ -40,20 +41,6 @@ class ŞiirListeleri;
 inline const QString kPedŞairBaşlığı = QStringLiteral("Velnora ve Şair  ");
 inline const QString kPedŞiirBaşlığı = QStringLiteral("Velnora ve Şiir");
 inline const QString kŞifreliŞiir = QStringLiteral("Şiir Şifrelenmiş");
-
-// The boxes of the shown poem's fields; the editing panel shows them.
-struct AyrıntıKutuları {
-    QLineEdit* txtŞaAdı;
-    QLineEdit* txtŞiAdı;
-    QLineEdit* txtŞiKitap;
-    QLineEdit* txtŞiGrup;
-    QLineEdit* txtŞiTarih;
-    QLineEdit* txtŞiPuan;
-    QLineEdit* txtŞiKonu;
-    QLineEdit* txtŞiTür;
-    QLineEdit* txtŞiÇeviren;
-    QLineEdit* txtŞSayıNo;   // hidden: the record number
-};
 
 class ŞiirGörünümü {
 public:
@@ -79,7 +66,7 @@ public:
     widgets::clsButton* resŞiirin;
     widgets::TextScrollBar* rolS;
     widgets::SideScrollBar* ytyRTF2;
-    AyrıntıKutuları ayrıntı;
+    ŞiirAlanları alanlar;                    // the shown poem's fields
     QMenu* lv1A0;                            // "Açıklama"
     std::array<QAction*, 11> lv1A{};         // lv1A1 … lv1A11
 

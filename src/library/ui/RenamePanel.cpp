@@ -4,7 +4,6 @@
 #include "widgets/ClickLabel.h"
 #include "widgets/MessageBox.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -41,15 +40,7 @@ bool ŞairAdıPaneli::eventFilter(QObject* nesne, QEvent* olay) {
 
 void ŞairAdıPaneli::aç(const QString& şair) {
     // The small panels share one place.
-    auto açık = [this](const char* ad) {
-        const QWidget* p = o_.bul(QString::fromUtf8(ad));
-        return p && !p->isHidden();
-    };
-    if (açık("picSonuc") || açık("picKelimeAra")) {
-        o_.göster(QStringLiteral("picSonuc"), false);
-        o_.göster(QStringLiteral("picKelimeAra"), false);
-        if (auto* a = o_.bul<QAction>(QStringLiteral("mnuTextM(16)"))) a->setChecked(false);
-    }
+    DüzenlemeOrtamı::çağır(o_.küçükYeriAl, this);
     if (!isHidden()) {
         hide();
         DüzenlemeOrtamı::çağır(o_.ÖlçüŞiirAdı);

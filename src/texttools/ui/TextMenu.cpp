@@ -86,12 +86,12 @@ private:
 
 }  // namespace
 
-TextMenu::TextMenu(QWidget* pencere, Kancalar kancalar)
+TextMenu::TextMenu(QWidget* pencere, Denetimler denetimler, Kancalar kancalar)
     : mnuTextT(new QMenu(pencere)),
       sayım(pencere),
-      ölçü(pencere->findChild<QPlainTextEdit*>(QStringLiteral("txtŞiirRTF2")),
-           pencere->findChild<QLabel*>(QStringLiteral("lblŞiAdı"))),
+      ölçü(denetimler.şiir, denetimler.başlık),
       pencere_(pencere),
+      d_(denetimler),
       k_(std::move(kancalar)) {
     mnuTextT->setObjectName(QStringLiteral("mnuTextT"));
     mnuTextT->setTitle(QStringLiteral("TextMenu"));
@@ -108,8 +108,7 @@ TextMenu::TextMenu(QWidget* pencere, Kancalar kancalar)
         mnuTextM[i] = a;
     }
 
-    for (auto [kutu, ad] : {std::pair{&eTextBox2, "txtŞiirRTF2"}, std::pair{&eTextBox3, "txtŞiirRTF3"}}) {
-        auto* k = pencere->findChild<QPlainTextEdit*>(QString::fromUtf8(ad));
+    for (auto [kutu, k] : {std::pair{&eTextBox2, d_.şiir}, std::pair{&eTextBox3, d_.ped}}) {
         kutu->eTextBox(k);
         if (k) k->viewport()->installEventFilter(new BasmaSüzgeci(mnuTextT, *this, k));
     }
@@ -130,10 +129,6 @@ TextMenu::TextMenu(QWidget* pencere, Kancalar kancalar)
 
 bool TextMenu::görünür(const QWidget* w) const { return w && w->isVisibleTo(pencere_); }
 
-QWidget* TextMenu::denetim(const char* ad) const {
-    return pencere_->findChild<QWidget*>(QString::fromUtf8(ad));
-}
-
 std::vector<QPlainTextEdit*> TextMenu::görünenKutular() const {
     std::vector<QPlainTextEdit*> v;
     for (QPlainTextEdit* k : {şiirKutusu(), ped()})
@@ -145,10 +140,8 @@ bool TextMenu::işaretli(int index) const { return mnuTextM[index]->isChecked();
 void TextMenu::işaretle(int index, bool işaret) { mnuTextM[index]->setChecked(işaret); }
 
 void TextMenu::listeyeOdaklan() {
-    for (const char* ad : {"ListView1", "ListView2"}) {
-        QWidget* liste = denetim(ad);
+    for (QWidget* liste : {d_.şiirler, d_.şairler})
         if (görünür(liste)) liste->setFocus();
-    }
 }
 
 void TextMenu::kutudaBasıldı(QPlainTextEdit* kutu) {
@@ -244,9 +237,8 @@ void TextMenu::aktar() {
         metin = şiir->textCursor().selectedText();
     } else {
         if (k_.yavaşYapımSürüyor && k_.yavaşYapımSürüyor()) return;
-        auto* lblSatır = qobject_cast<QLabel*>(denetim("lblSatır"));
         bool sayı = false;
-        const int satır = lblSatır ? lblSatır->text().toInt(&sayı) : 0;
+        const int satır = d_.satır ? d_.satır->text().toInt(&sayı) : 0;
         if (!sayı) return;
         metin = eTextBox2.LineData(satır - 1);
         if (metin.isEmpty()) return;
@@ -300,8 +292,8 @@ void TextMenu::HeceGörünümü() {
     QPlainTextEdit* şiir = şiirKutusu();
     if (!işaretli(mnu::Hecele) || !şiir || şiir->document()->isEmpty()) return;
     şiir->setPlainText(HeceleMetin(kutuMetni(şiir)));
-    QWidget* liste = denetim("ListView2");
-    if (!görünür(liste)) liste = denetim("ListView1");
+    QWidget* liste = d_.şairler;
+    if (!görünür(liste)) liste = d_.şiirler;
     if (görünür(liste)) liste->setFocus();
 }
 
@@ -314,8 +306,7 @@ void TextMenu::sayımTıklandı() {
 // Ticks or unticks the counts for one box; the panel takes the small
 // panels' place.
 void TextMenu::sayımKipi(bool şiirKutusuİçin) {
-    for (const char* ad : {"picSil", "picKelimeAra"})
-        if (QWidget* panel = denetim(ad)) panel->hide();
+    if (k_.küçükYeriAl) k_.küçükYeriAl();
     if (!işaretli(mnu::Sayım)) {
         işaretle(mnu::Sayım, true);
         şiirKutusuİçin ? KelimeSatırBölümSayısı2() : KelimeSatırBölümSayısı3();

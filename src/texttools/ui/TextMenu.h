@@ -5,9 +5,8 @@
 // syllable, count and metre views are modes: once ticked they are applied to
 // every poem shown until the user switches them off.
 //
-// The menu finds the window's other controls by name when it needs them
-// (lblSatır, ListView1, ListView2, picSil, picKelimeAra), so panels built
-// later are seen as soon as they exist.
+// The window's controls the menu works on are handed to it (Denetimler);
+// what it asks of the window goes through the hooks (Kancalar).
 
 #include "texttools/ui/CountPanel.h"
 #include "texttools/ui/ETextBox.h"
@@ -20,6 +19,7 @@
 #include <vector>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
@@ -53,12 +53,22 @@ public:
         std::function<bool()> SessizMod;            // quiet mode of the main window
         std::function<bool()> yavaşYapımSürüyor;    // the slow verse build walks through the poems
         std::function<bool()> şiirŞifreli;          // the poem box shows the "enciphered" notice
+        // The count panel takes the small panels' place: the others there go.
+        std::function<void()> küçükYeriAl;
+    };
+    // The window's controls the menu works on.
+    struct Denetimler {
+        QPlainTextEdit* şiir = nullptr;    // txtŞiirRTF2
+        QPlainTextEdit* ped = nullptr;     // txtŞiirRTF3, the writing pad
+        QLabel* başlık = nullptr;          // lblŞiAdı, beside which the metre view stands
+        QLabel* satır = nullptr;           // lblSatır, the poem box's caret line
+        QWidget* şairler = nullptr;        // ListView2
+        QWidget* şiirler = nullptr;        // ListView1
     };
 
     // Builds the menu (a child of the window, so that the settings store
-    // finds "mnuTextM(12)") and the count panel. The window must already
-    // hold txtŞiirRTF2, txtŞiirRTF3 and lblŞiAdı.
-    TextMenu(QWidget* pencere, Kancalar kancalar);
+    // finds "mnuTextM(12)") and the count panel.
+    TextMenu(QWidget* pencere, Denetimler denetimler, Kancalar kancalar);
 
     QMenu* mnuTextT;
     std::array<QAction*, 19> mnuTextM{};
@@ -95,7 +105,6 @@ private:
     QPlainTextEdit* şiirKutusu() const { return eTextBox2.eTextBox(); }
     QPlainTextEdit* ped() const { return eTextBox3.eTextBox(); }
     bool görünür(const QWidget* w) const;
-    QWidget* denetim(const char* ad) const;
     std::vector<QPlainTextEdit*> görünenKutular() const;
     void işaretle(int index, bool işaret);
     void listeyeOdaklan();
@@ -108,6 +117,7 @@ private:
     void görüneniYenidenSay();
 
     QWidget* pencere_;
+    Denetimler d_;
     Kancalar k_;
     bool heceleniyor_ = false;
 };
