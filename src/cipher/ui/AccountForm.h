@@ -8,6 +8,7 @@
 
 #include "widgets/Button.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
