@@ -39,13 +39,19 @@ void kilitÇiz(QPainter& p, const QPointF& merkez, const QColor& renk, bool aç�
     p.drawEllipse(QPointF(merkez.x(), y + 7.5), 2.3, 2.3);
 }
 
-// The window's picture: the program's look with a padlock, closed for
-// locking, open for opening, in the text colour.
+// The window's picture: the program's look with a padlock in the text
+// colour, closed (and the paper a shade deeper) for locking, open for opening.
 QPixmap resim(bool açık, int yükseklik) {
     QPixmap px(kGenişlik, yükseklik);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
     velnora::widgets::bakışıÇiz(p, px.rect());
+    if (!açık) {
+        // Locking is a shade deeper than opening: a veil of the text colour.
+        QColor örtü = velnora::widgets::bakış().yazı;
+        örtü.setAlpha(28);
+        p.fillRect(px.rect(), örtü);
+    }
     kilitÇiz(p, QPointF(kGenişlik / 2.0, 40), velnora::widgets::bakış().yazı, açık);
     return px;
 }
