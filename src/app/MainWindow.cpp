@@ -15,6 +15,7 @@
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/MessageBox.h"
+#include "widgets/PressArea.h"
 #include "widgets/ScrollBars.h"
 #include "widgets/WindowHelpers.h"
 
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWindow>
 
@@ -401,4 +403,19 @@ void frmŞiir::mouseDoubleClickEvent(QMouseEvent*) {
     listeler_->yerleştir();
     Ölçüler();
     renkleriUygula();
+    AnaArkaPlanlar();
+}
+
+void frmŞiir::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (durum_.GörünümHazır && e->oldSize().isValid() && e->oldSize() != e->size()) AnaArkaPlanlar();
+}
+
+void frmŞiir::AnaArkaPlanlar() {
+    // Tracks first: the buttons on them copy what the tracks show.
+    // (PressArea has no meta-object of its own: findChildren<PressArea*> would take every widget.)
+    for (QWidget* w : findChildren<QWidget*>())
+        if (auto* iz = dynamic_cast<widgets::PressArea*>(w)) iz->copyBackground();
+    widgets::AnaDüğmeleriKur(this);
+    update();
 }

@@ -113,6 +113,10 @@ public:
     void geçişPenceresiniAç(const QString& hedef);
     // Keep on top or not.
     void öndeTut(bool açık);
+    // The copies of the background under the tracks and the owner-drawn
+    // buttons made again, the window repainted: after the background picture,
+    // a colour, a font or the window's size changed.
+    void AnaArkaPlanlar();
 
     QLabel* resMask;       // the background picture (hidden holder)
     QLineEdit* txtTablo;   // the table name (hidden)
@@ -126,6 +130,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 namespace velnora::ui {
@@ -26,6 +27,13 @@ struct Shown {
 // not shown: the hook records it and gives the answer.
 Answer mesaj(QWidget* parent, const QString& title, const QString& text,
              Buttons buttons = Buttons::Ok, Icon icon = Icon::None);
+
+// The box mesaj shows, built but not shown: a borderless dialog drawn in the
+// program's look (widgets/Look.h) with its title at the top and the owner-drawn
+// buttons "Evet", "Hayır", "İptal", "Tamam" (named so, left to right); exec()
+// gives 1 + int(Answer), 0 when closed otherwise. The caller owns it.
+QDialog* mesajKutusu(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
+                     Icon icon = Icon::None);
 
 // The usual "Hata" box for a failed write.
 void hata(QWidget* parent, const QString& text);

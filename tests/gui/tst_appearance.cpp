@@ -5,8 +5,14 @@
 #include "settings/ui/WindowSettings.h"
 #include "widgets/ClickLabel.h"
 #include "shell/DataPaths.h"
+#include "app/attach/AppearanceAttach.h"
+#include "widgets/Button.h"
+#include "widgets/Look.h"
+#include "widgets/PressArea.h"
+#include "writing/ui/WritingWindow.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QMenu>
@@ -14,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyleOptionFrame>
 
 using namespace velnora;
 using namespace velnora::test;
@@ -31,6 +38,11 @@ void resimYaz(const QString& yol, QColor fon, QColor yazı) {
     g.fillRect(0, 572, 8, 28, yazı);
     g.end();
     QVERIFY(r.save(yol, "JPG", 100));
+}
+
+// What lies under a control of the main window: its background picture there.
+QColor zemin(const frmŞiir* ana, const QWidget* w) {
+    return ana->resMask->pixmap().toImage().pixelColor(w->parentWidget()->mapTo(ana, w->geometry().center()));
 }
 
 bool yakın(QColor a, QColor b) {
@@ -206,6 +218,150 @@ private slots:
         }
         if (!iptal)
             QCOMPARE(settings::AyarOku(settings::kYazıAnahtarı, "ListView2.Font.Size"), QStringLiteral("13"));
+    }
+
+    // The copies of the background under the tracks and the owner-drawn
+    // buttons follow every change of it.
+    void backgroundCopiesFollow_data() {
+        QTest::addColumn<QString>("neden");
+        for (const char* n : {"picture", "colour", "previous", "double click"}) QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void backgroundCopiesFollow() {
+        QFETCH(QString, neden);
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        auto* iz = dynamic_cast<widgets::PressArea*>(gui.bul(ana, "rolS(5)"));
+        auto* düğme = gui.bul<widgets::clsButton>(ana, "mnuDosya");
+        QVERIFY(iz);
+        auto izRengi = [&] { return iz->picture().toImage().pixelColor(iz->width() / 2, iz->height() / 2); };
+        // A face's outermost corner pixel is the paper under the button.
+        auto düğmeZemini = [&] { return düğme->hdcUP().toImage().pixelColor(0, 0); };
+        auto düğmeYeri = [&] { return ana->resMask->pixmap().toImage().pixelColor(düğme->pos()); };
+        if (neden == "picture") {
+            al->frmFonListView->setCurrentItem(al->frmFonListView->topLevelItem(1));   // the dark b.jpg
+            al->SeçiliFonuUygula();
+        } else if (neden == "colour") {
+            al->RengiUygula(QColor(200, 40, 40));
+        } else if (neden == "previous") {
+            al->RengiUygula(QColor(200, 40, 40));
+            gui.tıkla(al, "lblÖncekigörünüm");
+        } else {
+            iz->setPicture(QPixmap());
+            düğme->ClsUP(qRgb(1, 2, 3));
+            QTest::mouseDClick(ana, Qt::LeftButton, {}, QPoint(400, 565));
+        }
+        QVERIFY(!iz->picture().isNull());
+        QVERIFY2(yakın(izRengi(), zemin(ana, iz)), qPrintable(izRengi().name() + " " + zemin(ana, iz).name()));
+        QVERIFY2(yakın(düğmeZemini(), düğmeYeri()), qPrintable(düğmeZemini().name() + " " + düğmeYeri().name()));
+        // The look the other windows are drawn in follows too.
+        QCOMPARE(widgets::bakış().fon, ana->findChild<QPlainTextEdit*>("txtŞiirRTF2")->palette().color(QPalette::Base));
+        QCOMPARE(widgets::bakış().yazı, ana->findChild<QPlainTextEdit*>("txtŞiirRTF2")->palette().color(QPalette::Text));
+    }
+
+    // Keep-on-top gives way while the window is open, whichever way it closes.
+    void keepOnTopIsRestored_data() {
+        QTest::addColumn<QString>("kapanış");
+        QTest::newRow("Kapat") << QStringLiteral("Kapat");
+        QTest::newRow("F7 again") << QStringLiteral("F7");
+        QTest::newRow("Kaydet") << QStringLiteral("Kaydet");
+    }
+    void keepOnTopIsRestored() {
+        QFETCH(QString, kapanış);
+        frmŞiir* ana = gui.anaPencere();
+        QAction* önde = gui.bul<QAction>(ana, "prOndetut");
+        if (!önde->isChecked()) önde->trigger();   // (an earlier row may have stored it on)
+        QVERIFY(önde->isChecked());
+        QVERIFY(ana->windowFlags() & Qt::WindowStaysOnTopHint);
+        frmAL* al = aç();
+        QVERIFY(!önde->isEnabled());
+        QVERIFY(!(ana->windowFlags() & Qt::WindowStaysOnTopHint));
+        if (kapanış == "Kapat") gui.tıkla(al, "lblRenkKapat");
+        else if (kapanış == "Kaydet") gui.tıkla(al, "lblGörünümüKaydet");
+        else gui.bul<QAction>(ana, "prGörünüm")->trigger();
+        QVERIFY(!al->isVisible());
+        QVERIFY(önde->isEnabled());
+        QVERIFY(önde->isChecked());
+        QVERIFY(ana->windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // Message boxes and the small windows are drawn in the current look.
+    void smallWindowsFollowTheLook() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        al->frmFonListView->setCurrentItem(al->frmFonListView->topLevelItem(1));   // dark paper, light ink
+        al->SeçiliFonuUygula();
+        const QColor fon = widgets::bakış().fon, yazı = widgets::bakış().yazı;
+        QVERIFY(yakın(fon, QColor(30, 34, 48)));
+        QVERIFY(yakın(yazı, QColor(230, 225, 200)));
+
+        std::unique_ptr<QDialog> kutu(ui::mesajKutusu(ana, "Dosya Sil", "Silinsin mi?", ui::Buttons::YesNo));
+        kutu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(kutu.get()));
+        QCOMPARE(gui.bul<QLabel>(kutu.get(), "lblBaşlık")->text(), QStringLiteral("Dosya Sil"));
+        QCOMPARE(gui.bul<QLabel>(kutu.get(), "lblMetin")->palette().color(QPalette::WindowText), yazı);
+        QVERIFY(yakın(kutu->grab().toImage().pixelColor(kutu->width() / 2, 12), fon));
+        for (const char* ad : {"Evet", "Hayır"}) QVERIFY(!gui.bul<widgets::clsButton>(kutu.get(), ad)->hdcUP().isNull());
+        QTest::mouseClick(gui.bul(kutu.get(), "Hayır"), Qt::LeftButton);
+        QCOMPARE(kutu->result(), 1 + int(ui::Answer::No));
+        kutu->open();
+        QTest::keyClick(kutu.get(), Qt::Key_Escape);
+        QCOMPARE(kutu->result(), 1 + int(ui::Answer::No));
+
+        frmKŞifre* giriş = frmKŞifre::örnek();
+        giriş->efektleGöster();
+        QVERIFY(QTest::qWaitForWindowExposed(giriş));
+        QCOMPARE(giriş->palette().color(QPalette::WindowText), yazı);
+        QVERIFY(yakın(giriş->grab().toImage().pixelColor(giriş->width() / 2, 100), fon));
+        QVERIFY(!giriş->lblGiriş->hdcUP().isNull());
+
+        // Before the main window exists the log-in window opens in the stored look.
+        gui.tıkla(al, "lblGörünümüKaydet");
+        widgets::bakışıKoy({});
+        app::attach::kayıtlıBakışıKur();
+        QVERIFY(yakın(widgets::bakış().fon, fon));
+        QCOMPARE(widgets::bakış().yazı, yazı);
+    }
+
+    // Poet and poem rows leave room for the dots over "İ", "Ö", "Ü".
+    void listRowsHoldTheDots_data() {
+        QTest::addColumn<int>("boyut");
+        for (int b : {7, 11, 20}) QTest::addRow("%d pt", b) << b;
+    }
+    void listRowsHoldTheDots() {
+        QFETCH(int, boyut);
+        frmŞiir* ana = gui.anaPencere();
+        for (const char* ad : {"ListView2", "ListView1"}) {
+            auto* liste = gui.bul<QTreeWidget>(ana, ad);
+            liste->setFont(QFont(QStringLiteral("DejaVu Sans"), boyut));
+            liste->clear();
+            new QTreeWidgetItem(liste, {QStringLiteral("İÖÜ Şiir"), QStringLiteral("1")});
+            const int satır = liste->visualItemRect(liste->topLevelItem(0)).height();
+            const QFontMetrics fm(liste->font());
+            // The text is centred in its row: the highest dot must stay inside it.
+            const int noktaÜstü = (satır - fm.height()) / 2 + fm.ascent() + fm.tightBoundingRect(QStringLiteral("İÖÜ")).top();
+            QVERIFY2(noktaÜstü >= 0, qPrintable(QString::number(noktaÜstü)));
+            QVERIFY(satır >= fm.height() + 2);
+        }
+    }
+
+    // The writing window's letter box shows every letter it holds.
+    void letterBoxShowsAllItsLetters() {
+        frmŞiir* ana = gui.anaPencere();
+        Q_UNUSED(ana);
+        writing::ui::frmYaz yaz;
+        auto* kutu = gui.bul<QLineEdit>(&yaz, "txtHarfAra1");
+        for (int boyut : {8, 10}) {
+            QFont f = kutu->font();
+            f.setPointSize(boyut);
+            kutu->setFont(f);
+            const QFontMetrics fm(kutu->font());
+            QStyleOptionFrame o;
+            o.initFrom(kutu);
+            const QRect metin = kutu->style()->subElementRect(QStyle::SE_LineEditContents, &o, kutu)
+                                    .marginsRemoved(kutu->textMargins());
+            QVERIFY2(fm.horizontalAdvance(kutu->text()) <= metin.width(),
+                     qPrintable(QStringLiteral("%1 > %2").arg(fm.horizontalAdvance(kutu->text())).arg(metin.width())));
+        }
     }
 
     void savedSurvivesARestartAndPreviousGoesBack() {

@@ -8,6 +8,7 @@
 #include "settings/ui/AppearanceWindow.h"
 #include "shell/DataPaths.h"
 #include "widgets/BackgroundPictures.h"
+#include "widgets/Look.h"
 #include "widgets/MainWindowBackground.h"
 #include "widgets/ProgramState.h"
 
@@ -54,6 +55,7 @@ void metinRengi(frmŞiir& ana, QColor c) {
         for (QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             p.setColor(r, c);
         p.setColor(QPalette::HighlightedText, c);
+        p.setColor(QPalette::Highlight, QColor(c.red(), c.green(), c.blue(), 40));   // the selected row, faintly
         w->setPalette(p);
     }
 }
@@ -73,7 +75,8 @@ void renkUygula(frmŞiir& ana, QColor c, bool fon) {
     }
 }
 
-std::pair<QColor, QColor> fonResminiYükle(frmŞiir& ana, const QString& yol) {
+// The picture at the path, or the built-in one when it is missing or unreadable.
+QImage fonResmi(const QString& yol) {
     QImage resim;
     if (!yol.isEmpty() && QFileInfo::exists(yol)) {
         QImageReader okuyucu(yol);
@@ -83,7 +86,18 @@ std::pair<QColor, QColor> fonResminiYükle(frmŞiir& ana, const QString& yol) {
             resim = resim.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     if (resim.isNull()) resim = widgets::resMaskResmi();
-    kaynak(ana)->resim = resim.convertToFormat(QImage::Format_RGB32);
+    return resim.convertToFormat(QImage::Format_RGB32);
+}
+
+// The look the other windows are drawn in follows the main window's.
+void bakışıGüncelle(frmŞiir& ana) {
+    const QPalette şiir = ana.görünüm().txtŞiirRTF2->palette();
+    widgets::bakışıKoy({ana.resMask->pixmap().toImage(), şiir.color(QPalette::Base), şiir.color(QPalette::Text)});
+}
+
+std::pair<QColor, QColor> fonResminiYükle(frmŞiir& ana, const QString& yol) {
+    const QImage resim = fonResmi(yol);
+    kaynak(ana)->resim = resim;
     const QColor fon = resim.pixelColor(widgets::kFonRengiNoktası);
     const QColor yazı = resim.pixelColor(widgets::kYazıRengiNoktası);
     resmiBoya(ana, fon);
@@ -129,6 +143,10 @@ void görünümüBağla(frmŞiir& ana) {
         ana.öndeTut(!açılış);
     };
     ev.şiirKutusunaOdak = [&ana] { ana.görünüm().txtŞiirRTF2->setFocus(); };
+    ev.arkaPlanlarıYenile = [&ana] {
+        bakışıGüncelle(ana);
+        ana.AnaArkaPlanlar();
+    };
 
     QObject::connect(ana.menüler().prGörünüm, &QAction::triggered, &ana, [] { frmAL::örnek()->GörünümüAçKapat(); });
     ana.kancalar.renkAlındı = [](QColor c) { frmAL::örnek()->RengiUygula(c); };
@@ -141,7 +159,21 @@ void görünümüBağla(frmŞiir& ana) {
         frmAL* al = frmAL::örnek();
         fonResminiYükle(ana, al->frmFon->text());
         al->KayıtlıRenkleriUygula();
+        bakışıGüncelle(ana);
     };
+}
+
+void kayıtlıBakışıKur() {
+    using settings::AyarOku;
+    const QImage resim = fonResmi(AyarOku(settings::kŞiirAnahtarı, QStringLiteral("frmFon.Text")));
+    auto renk = [](const QString& ad, QColor yoksa) {
+        const QString metin = AyarOku(settings::kŞiirAnahtarı, ad);
+        const std::optional<quint32> c = metin.isEmpty() ? std::nullopt : settings::renkDeğeri(metin);
+        return c ? QColor::fromRgb(*c) : yoksa;
+    };
+    const QColor fon = renk(QStringLiteral("txtŞiirRTF2.BackColor"), resim.pixelColor(widgets::kFonRengiNoktası));
+    const QColor yazı = renk(QStringLiteral("txtŞiirRTF2.ForeColor"), resim.pixelColor(widgets::kYazıRengiNoktası));
+    widgets::bakışıKoy({widgets::fonaBoya(resim, fon), fon, yazı});
 }
 
 }  // namespace velnora::app::attach

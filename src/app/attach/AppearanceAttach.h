@@ -14,5 +14,9 @@ namespace velnora::app::attach {
 
 void görünümüBağla(frmŞiir& ana);
 
+// The stored background picture and colours as the program's look
+// (widgets/Look.h), before the main window exists: the log-in window opens in it.
+void kayıtlıBakışıKur();
+
 
 }  // namespace velnora::app::attach

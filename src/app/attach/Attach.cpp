@@ -42,7 +42,10 @@ void anaPencereyeBağla(frmŞiir& ana) {
     QObject::connect(ana.menüler().prŞifreD, &QAction::triggered, &ana, [] { ŞifreDeğiştirmeyiAç(); });
 }
 
-void girişPenceresineBağla(frmKŞifre& giriş) { belgeleriBağla(giriş); }
+void girişPenceresineBağla(frmKŞifre& giriş) {
+    belgeleriBağla(giriş);
+    kayıtlıBakışıKur();
+}
 
 void şifrePenceresineBağla(frmDŞifre& şifre) {
     şifre.ev.girişPenceresiniAç = [] {

@@ -1,29 +1,46 @@
 #pragma once
 // The frame shared by the log-in window and the password window: a small
-// borderless, topmost, draggable window with its own painted picture, a user
-// name box, a password box showing "*", and two picture labels (lblGiriş,
-// lblÇıkış) that act as buttons. Enter in the name box moves to the password
+// borderless, topmost, draggable window drawn in the program's look (the
+// current background picture and colours, widgets/Look.h), a user name box, a
+// password box showing "*", and two owner-drawn buttons (lblGiriş, lblÇıkış). Enter in the name box moves to the password
 // box with its text selected; Enter in the password box and Esc anywhere are
 // the subclass's.
 
-#include "widgets/ClickLabel.h"
+#include "widgets/Button.h"
 
 #include <QWidget>
+
+#include <functional>
 
 class QLineEdit;
 
 namespace velnora::cipher::ui {
 
+// An owner-drawn button that calls tıklandı on a click; its faces follow the
+// look when built (yüzleriKur) and dim while it is disabled.
+class TıklanırDüğme : public velnora::widgets::clsButton {
+public:
+    TıklanırDüğme(const QString& ad, const QString& yazı, QWidget* üst);
+    std::function<void()> tıklandı;
+    void yüzleriKur();
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    QString yazı_;
+};
+
 class HesapPenceresi : public QWidget {
 public:
     QLineEdit* txtKullanıcı = nullptr;
     QLineEdit* txtŞifre = nullptr;
-    widgets::TıklananEtiket* lblGiriş = nullptr;   // label buttons: a left click calls tıklandı
-    widgets::TıklananEtiket* lblÇıkış = nullptr;
+    TıklanırDüğme* lblGiriş = nullptr;
+    TıklanırDüğme* lblÇıkış = nullptr;
 
     void kutularıTemizle();
-    // Shows the window with the opening effect (8 ms a step, 20 steps), the
-    // name box focused.
+    // Shows the window in the current look with the opening effect (8 ms a
+    // step, 20 steps), the name box focused.
     void efektleGöster();
     // Hides it with the closing effect.
     void efektleGizle();
@@ -46,6 +63,7 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void bakışıUygula();
     Yazılar yazılar_;
 };
 

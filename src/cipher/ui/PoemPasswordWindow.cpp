@@ -1,13 +1,13 @@
 #include "cipher/ui/PoemPasswordWindow.h"
 
 #include "widgets/Button.h"
+#include "widgets/Look.h"
 #include "widgets/MessageBox.h"
 
 #include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -21,21 +21,6 @@ constexpr int kİkiKutuYüksekliği = 246;
 constexpr int kSol = 40;
 constexpr int kKutuÜst = 104;
 constexpr int kKutuAralığı = 50;
-
-const char* const kKutuGörünümü = R"(
-QLineEdit {
-    background: rgba(255, 255, 255, 24); color: #f6eedc;
-    border: none; border-bottom: 1px solid #c49a55; padding: 3px 8px; font-size: 11pt;
-    selection-background-color: #d2ab62; selection-color: #231421;
-    lineedit-password-character: 42;
-}
-QLineEdit:focus { background: rgba(255, 255, 255, 40); border-bottom: 2px solid #ecca84; }
-)";
-
-struct Bakış {
-    QColor üst, alt, çizgi;
-    bool açık;   // an open padlock: the look for opening
-};
 
 // A padlock, closed or open, drawn with the frame's colour.
 void kilitÇiz(QPainter& p, const QPointF& merkez, const QColor& renk, bool açık) {
@@ -54,20 +39,20 @@ void kilitÇiz(QPainter& p, const QPointF& merkez, const QColor& renk, bool aç�
     p.drawEllipse(QPointF(merkez.x(), y + 7.5), 2.3, 2.3);
 }
 
-const Bakış kKilitleme{QColor(0x5a, 0x1e, 0x2e), QColor(0x22, 0x0b, 0x16), QColor(0xd9, 0xa8, 0x5c), false};
-const Bakış kAçma{QColor(0x1d, 0x4a, 0x48), QColor(0x0a, 0x1e, 0x22), QColor(0xa8, 0xd8, 0xc0), true};
-
-QPixmap resim(const Bakış& b, int yükseklik) {
+// The window's picture: the program's look with a padlock in the text
+// colour, closed (and the paper a shade deeper) for locking, open for opening.
+QPixmap resim(bool açık, int yükseklik) {
     QPixmap px(kGenişlik, yükseklik);
     QPainter p(&px);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient fon(0, 0, 0, yükseklik);
-    fon.setColorAt(0, b.üst);
-    fon.setColorAt(1, b.alt);
-    p.fillRect(px.rect(), fon);
-    p.setPen(QPen(b.çizgi, 1));
-    p.drawRect(QRectF(px.rect()).adjusted(5.5, 5.5, -6.5, -6.5));
-    kilitÇiz(p, QPointF(kGenişlik / 2.0, 40), b.çizgi, b.açık);
+    velnora::widgets::bakışıÇiz(p, px.rect());
+    if (!açık) {
+        // Locking is a shade deeper than opening: a veil of the text colour.
+        QColor örtü = velnora::widgets::bakış().yazı;
+        örtü.setAlpha(28);
+        p.fillRect(px.rect(), örtü);
+    }
+    kilitÇiz(p, QPointF(kGenişlik / 2.0, 40), velnora::widgets::bakış().yazı, açık);
     return px;
 }
 
@@ -78,7 +63,6 @@ frmBŞifre::frmBŞifre(QWidget* üst)
     setObjectName(QStringLiteral("frmBŞifre"));
     setWindowTitle(QStringLiteral("Velnora"));
     setWindowModality(Qt::ApplicationModal);
-    setStyleSheet(QString::fromUtf8(kKutuGörünümü));
 
     auto resimKutusu = [this](const char* ad) {
         auto* l = new QLabel(this);
@@ -121,8 +105,11 @@ void frmBŞifre::aç(Görünüm g, const QRect& ekran, double dpiY) {
     görünüm_ = g;
     const bool iki = g == Görünüm::ŞairiŞifrele;
     setFixedSize(kGenişlik, iki ? kİkiKutuYüksekliği : kYükseklik);
-    pic1->setPixmap(resim(kKilitleme, height()));
-    pic2->setPixmap(resim(kAçma, height()));
+    velnora::widgets::bakışPaleti(this);
+    // On the boxes only: a style sheet on the window would take the buttons' palette.
+    for (QLineEdit* e : {txtŞifre, txtŞifreTekrar}) e->setStyleSheet(velnora::widgets::kutuBiçimi());
+    pic1->setPixmap(resim(false, height()));
+    pic2->setPixmap(resim(true, height()));
     txtŞifre->setGeometry(kSol, kKutuÜst, kGenişlik - 2 * kSol, 30);
     txtŞifreTekrar->setGeometry(kSol, kKutuÜst + kKutuAralığı, kGenişlik - 2 * kSol, 30);
     txtŞifreTekrar->setVisible(iki);
@@ -176,7 +163,8 @@ void frmBŞifre::paintEvent(QPaintEvent*) {
     QFont f(QStringLiteral("DejaVu Serif"));
     f.setPointSizeF(12);
     p.setFont(f);
-    p.setPen(QColor(0xf3, 0xe6, 0xcc));
+    const QColor yazı = palette().color(QPalette::WindowText);
+    p.setPen(yazı);
     const QString başlık = görünüm_ == Görünüm::Çöz        ? QStringLiteral("Şiirin Şifresini Çöz")
                            : görünüm_ == Görünüm::Şifrele ? QStringLiteral("Şiiri Şifrele")
                                                           : QStringLiteral("Şairin Şiirlerini Şifrele");
@@ -184,7 +172,6 @@ void frmBŞifre::paintEvent(QPaintEvent*) {
     QFont k = font();
     k.setPointSizeF(8.5);
     p.setFont(k);
-    p.setPen(QColor(0xd8, 0xc8, 0xb0));
     p.drawText(QPoint(kSol + 2, txtŞifre->y() - 5), QStringLiteral("Şifre"));
     if (txtŞifreTekrar->isVisible())
         p.drawText(QPoint(kSol + 2, txtŞifreTekrar->y() - 5), QStringLiteral("Şifre (yeniden)"));

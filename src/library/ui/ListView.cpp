@@ -5,9 +5,34 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace velnora::library::ui {
+
+namespace {
+
+// Rows tall enough for the dots and rings over capitals ("İ", "Ö", "Ü", "Â")
+// at whatever font the list has: the text is centred in the row, so the row
+// gets room above the font's ascent for the highest of them, and as much below.
+// İ Ö Ü Â Ğ Ş Ç
+const QString kİşaretliBüyükler = QString::fromUtf16(u"\u0130\u00D6\u00DC\u00C2\u011E\u015E\u00C7");
+
+class SatırÇizici : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& seçenek, const QModelIndex& sıra) const override {
+        QSize s = QStyledItemDelegate::sizeHint(seçenek, sıra);
+        const QFontMetrics fm(seçenek.font);
+        const int taşma = std::max(0, -fm.tightBoundingRect(kİşaretliBüyükler).top() - fm.ascent());
+        s.setHeight(std::max(s.height(), fm.height() + 2 * taşma + 4));
+        return s;
+    }
+};
+
+}  // namespace
 
 ListeGörünümü::ListeGörünümü(QWidget* parent, const QString& ad, int sütunSayısı) : QTreeWidget(parent) {
     setObjectName(ad);
@@ -15,6 +40,7 @@ ListeGörünümü::ListeGörünümü(QWidget* parent, const QString& ad, int sü
     setHeaderHidden(true);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+    setItemDelegate(new SatırÇizici(this));
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

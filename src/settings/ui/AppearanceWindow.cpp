@@ -307,15 +307,17 @@ void frmAL::yanaYerleş() {
 }
 
 void frmAL::GörünümüAçKapat() {
-    if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(true);
     auto& d = widgets::durum();
     if (d.GörünümAçık) {
         if (ev.ana) ev.ana->unsetCursor();
         d.GörünümAçık = false;
         if (Chk5->isChecked()) widgets::PencereEfektiOynat(this, 0);
         hide();
+        // Closed from the menu too, keep-on-top comes back (else it stayed disabled).
+        if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(false);
         return;
     }
+    if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(true);
     FonResimleriniListele();
     FonResminiSeç();
     d.GörünümAçık = true;
@@ -356,8 +358,13 @@ void frmAL::ÖncekiGörünüm() {
     AnaAyarlarıOku();
     KayıtlıRenkleriUygula();
     if (ev.fonResminiYükle) ev.fonResminiYükle(frmFon->text());
+    arkaPlanlarıYenile();
     FonResminiSeç();
     if (ev.ana) ev.ana->setUpdatesEnabled(true);
+}
+
+void frmAL::arkaPlanlarıYenile() {
+    if (ev.arkaPlanlarıYenile) ev.arkaPlanlarıYenile();
 }
 
 void frmAL::RengiUygula(QColor c) {
@@ -366,6 +373,7 @@ void frmAL::RengiUygula(QColor c) {
     if (fon) kendiRenkleriniKoy(c, std::nullopt);
     else kendiRenkleriniKoy(std::nullopt, c);
     sabitRenkler();
+    arkaPlanlarıYenile();
 }
 
 void frmAL::KayıtlıRenkleriUygula() {
@@ -423,6 +431,7 @@ void frmAL::SeçiliFonuUygula() {
     }
     kendiRenkleriniKoy(fon, yazı);
     sabitRenkler();
+    arkaPlanlarıYenile();
 }
 
 void frmAL::seçiliFonuUygulaVeOdakla() {
@@ -508,6 +517,7 @@ void frmAL::YazıTipiSeç() {
                 w->setFont(f);
             }
     }
+    arkaPlanlarıYenile();
     if (!YazıAyarlarıYaz()) velnora::ui::hata(this, QStringLiteral("Yazı tipi ayarları kaydedilemedi."));
 }
 

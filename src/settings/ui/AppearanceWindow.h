@@ -48,6 +48,9 @@ public:
         std::function<QWidget*(int hedef)> yazıTipiHedefi;      // 0 poem box … 5 poem list
         std::function<void(bool)> öndeTutmayıBırak;              // true: opening, false: closing
         std::function<void()> şiirKutusunaOdak;
+        // After the picture, a colour or a font changed: the copies of the
+        // background under tracks and buttons made again.
+        std::function<void()> arkaPlanlarıYenile;
     };
     Ev ev;
     // The font dialog; tests put a chooser of their own here. nullopt: cancelled.
@@ -115,6 +118,7 @@ private:
     void önizle();
     void seçiliFonuUygulaVeOdakla();
     void bağlantıAç(int i);
+    void arkaPlanlarıYenile();
     friend class widgets::TekPencere<frmAL>;
     frmAL();
 };

@@ -4,6 +4,7 @@
 #include "widgets/WindowHelpers.h"
 #include "widgets/MainWindowBackground.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/FitText.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
@@ -137,6 +138,7 @@ void frmYaz::denetimleriKur() {
     txtHarfAra1 = kutu(QStringLiteral("txtHarfAra1"), yer(1080, 2280, 58, 20),
                        QStringLiteral("Sözcüksüz Aramalar İçin Kullanılacak Arama Yazısı"));
     txtHarfAra1->setText(kHarfAraVarsayılan);
+    widgets::yazıyıSığdır(txtHarfAra1);   // narrow: every letter stays in sight
     lblSonUyak[0] = etiket(ad("lblSonUyak", 0), QStringLiteral("3"), yer(2040, 2280, 22, 20),
                            QStringLiteral("Önceki Dizelerden Biriyle Sondan Kaç Harfi Uyak Oluşturacak?"));
     txt_Yaz_2 = kutu(QStringLiteral("txt_Yaz_2"), yer(120, 2640, 58, 20), QStringLiteral("Bu Kelime Aranacak"));
