@@ -6,6 +6,7 @@
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
+#include "search/ContainsChains.h"
 #include "shell/DataPaths.h"
 
 #include <QJsonArray>
@@ -57,13 +58,15 @@ int ara(cli::Context& ctx) {
     // Hepsi: a poem matches when any column does.
     QStringList sqller, metinler;
     QVariantList değerler;
+    QList<Condition> koşullar;
     for (const QString& s : hepsi ? aramaSütunları() : QStringList{sütun}) {
         const Condition k = SeçiliAramaKoşulu(s, metin, seçenekler, grup);
         sqller << k.sql();
         metinler << k.text();
         değerler += k.params();
+        koşullar << k;
     }
-    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler};
+    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler, içerirZincirleri(koşullar)};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
 
     QJsonArray jŞairler;

@@ -19,10 +19,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velnora::library {
+
+class DizinEkleyici;
 
 // The table exactly as the file format defines it (Jet types; the engine
 // translates them to its own).
@@ -162,6 +165,7 @@ public:
     private:
         db::Database& db_;
         db::Query komut_;
+        std::unique_ptr<DizinEkleyici> dizin_;   // the search index, filled at the end
         QString bugün_;
         bool hazır_ = false;
         qint64 eklenen_ = 0;
