@@ -367,7 +367,7 @@ bool Database::open(const QString& path, bool salt_okunur) {
     }
     // Searches read every row of a table; mapping the file spares a system
     // call and a copy per page (ignored where the engine cannot map).
-    exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kEşlemeBoyu));
     return true;
 }
 

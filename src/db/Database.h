@@ -94,6 +94,8 @@ public:
     // How long a statement waits for another process's lock before it
     // fails as Sorun::Meşgul.
     static constexpr int kMeşgulBekleme = 5000;   // ms
+    // How much of a file a connection maps into memory for reading.
+    static constexpr qint64 kEşlemeBoyu = 268435456;
 
     // Opens an existing file (never creates one). Closes any earlier
     // connection. A read-only connection never changes the file.

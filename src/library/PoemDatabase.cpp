@@ -245,6 +245,14 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
 
 ŞiirVeriTabanı::TopluEkleme::TopluEkleme(ŞiirVeriTabanı& vt) : db_(vt.db_), bugün_(bugününTarihi()) {
     if (!db_.begin()) return;
+    // Many rows: pages stay in memory rather than being written out and read
+    // back, and the poet index is made once at the end from sorted names
+    // rather than grown row by row.
+    önbellek_ = db_.scalar(QStringLiteral("PRAGMA cache_size"));
+    db_.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    db_.exec(QStringLiteral("PRAGMA mmap_size = 0"));   // mapped pages would count twice
+    şairDizini_ = !db_.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idxŞairinAdı'")).isEmpty() &&
+                  db_.exec(QStringLiteral("DROP INDEX idxŞairinAdı"));
     komut_ = db_.query(kEkle);
     hazır_ = komut_.isValid();
     if (hazır_) {
@@ -258,6 +266,9 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
     komut_ = db::Query();
     dizin_.reset();
     if (hazır_) db_.rollback();
+    if (önbellek_.isEmpty()) return;
+    db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(önbellek_.toLongLong()));
+    db_.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(db::Database::kEşlemeBoyu));
 }
 
 bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru) {
@@ -271,7 +282,7 @@ bool ŞiirVeriTabanı::TopluEkleme::bitir() {
     if (!hazır_) return false;
     komut_ = db::Query();
     hazır_ = false;
-    if ((!dizin_ || dizin_->bitir()) && db_.commit()) return true;
+    if ((!dizin_ || dizin_->bitir()) && (!şairDizini_ || db_.exec(kŞairDizini)) && db_.commit()) return true;
     db_.rollback();
     return false;
 }

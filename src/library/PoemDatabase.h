@@ -167,6 +167,8 @@ public:
         db::Query komut_;
         std::unique_ptr<DizinEkleyici> dizin_;   // the search index, filled at the end
         QString bugün_;
+        QString önbellek_;         // the connection's page cache size, restored at the end
+        bool şairDizini_ = false;  // the poet index was dropped, to be made again at the end
         bool hazır_ = false;
         qint64 eklenen_ = 0;
     };

@@ -162,15 +162,15 @@ void utf8Ekle(std::string& s, char32_t c) {
     }
 }
 
-// Calls f with each word of a stored text (UTF-8 read as like() reads it),
-// folded; the same word may come more than once.
-template <typename F>
-void kelimeleri(std::string_view metin, F&& f) {
-    auto p = reinterpret_cast<const unsigned char*>(metin.data());
-    const auto son = p + metin.size();
-    std::string kelime;
-    while (p < son) {
-        const char32_t c = db::likeFold(tr::nextUtf8(p, son));
+// Calls f with each folded word of a text whose characters sonraki() gives;
+// the same word may come more than once.
+template <typename Okuyucu, typename F>
+void kelimeleriOku(Okuyucu&& sonraki, F&& f) {
+    static thread_local std::string kelime;
+    kelime.clear();
+    char32_t c = 0;
+    while (sonraki(c)) {
+        c = db::likeFold(c);
         if (ayraç(c)) {
             if (!kelime.empty()) f(std::string_view(kelime));
             kelime.clear();
@@ -179,6 +179,31 @@ void kelimeleri(std::string_view metin, F&& f) {
         }
     }
     if (!kelime.empty()) f(std::string_view(kelime));
+}
+
+// A stored text, read as like() reads it.
+template <typename F>
+void kelimeleri(std::string_view metin, F&& f) {
+    auto p = reinterpret_cast<const unsigned char*>(metin.data());
+    const auto son = p + metin.size();
+    kelimeleriOku([&](char32_t& c) { return p < son && (c = tr::nextUtf8(p, son), true); }, f);
+}
+
+// A text about to be stored: as its UTF-8 will read (a lone surrogate
+// becomes U+FFFD).
+template <typename F>
+void kelimeleri(QStringView metin, F&& f) {
+    const QChar* p = metin.data();
+    const QChar* const son = p + metin.size();
+    kelimeleriOku([&](char32_t& c) {
+        if (p >= son) return false;
+        c = (p++)->unicode();
+        if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && p < son && p->isLowSurrogate()) c = QChar::surrogateToUcs4(char16_t(c), (p++)->unicode());
+            else c = 0xFFFD;
+        }
+        return true;
+    }, f);
 }
 
 // ---- blocks of poem numbers ---------------------------------------------------
@@ -375,7 +400,7 @@ struct DizinEkleyici::Yapıcı {
 
     // The number of a word, adding it when new; 0 on a failure.
     quint32 kelime(std::string_view k) {
-        thread_local std::string anahtar;
+        static thread_local std::string anahtar;
         anahtar.assign(k);
         if (auto it = kelimeNo.find(anahtar); it != kelimeNo.end()) return it->second;
         kelimeEkle.bağla(1, sqlite3_int64(sonKelime + 1));
@@ -397,22 +422,34 @@ struct DizinEkleyici::Yapıcı {
         return sonŞair;
     }
 
-    // The word numbers of a text, each once, ascending; false on a failure.
-    bool kelimeNumaraları(std::string_view metin, std::vector<quint32>& çıktı) {
+    // The word numbers of a text, each once; false on a failure.
+    std::vector<quint64> görüldü;   // by word number: the text that last had it
+    quint64 metinSayacı = 0;
+    template <typename Metin>
+    bool kelimeNumaraları(Metin metin, std::vector<quint32>& çıktı) {
         çıktı.clear();
+        ++metinSayacı;
         bool ok = true;
         kelimeleri(metin, [&](std::string_view k) {
             const quint32 no = kelime(k);
             ok = ok && no != 0;
+            if (görüldü.size() <= no) görüldü.resize(size_t(no) + 1024, 0);
+            if (görüldü[no] == metinSayacı) return;
+            görüldü[no] = metinSayacı;
             çıktı.push_back(no);
         });
-        std::sort(çıktı.begin(), çıktı.end());
-        çıktı.erase(std::unique(çıktı.begin(), çıktı.end()), çıktı.end());
         return ok;
+    }
+    // The same, ascending.
+    bool sıralıKelimeNumaraları(std::string_view metin, std::vector<quint32>& çıktı) {
+        if (!kelimeNumaraları(metin, çıktı)) return false;
+        std::sort(çıktı.begin(), çıktı.end());
+        return true;
     }
 
     // Adds a poem; numbers must ascend.
-    bool ekle(qint64 satır, quint32 şairNumarası, std::string_view şiir1) {
+    template <typename Metin>
+    bool ekle(qint64 satır, quint32 şairNumarası, Metin şiir1) {
         if (şairNumarası == 0) return false;
         if (!parçaVar || parçası(satır) != parça) {
             if (!boşalt()) return false;
@@ -583,14 +620,14 @@ Uygulama günlüğüUygula(sqlite3* db) {
         // behind the triggers' back: its old words are unknown.
         if (!ilk.vardı && şairler[size_t(yer)] != 0) return Uygulama::BaştanKur;
         eski.clear();
-        if (ilk.vardı && !y.kelimeNumaraları(ilk.şiir1, eski)) return Uygulama::Başarısız;
+        if (ilk.vardı && !y.sıralıKelimeNumaraları(ilk.şiir1, eski)) return Uygulama::Başarısız;
         yeni.clear();
         quint32 şair = 0;
         şimdi.sıfırla();
         şimdi.bağla(1, satır);
         if (şimdi.satır()) {
             şair = satırınŞairi(y, şimdi, 0);
-            if (şair == 0 || !y.kelimeNumaraları(şimdi.tür(1) == SQLITE_NULL ? std::string_view() : şimdi.metin(1), yeni))
+            if (şair == 0 || !y.sıralıKelimeNumaraları(şimdi.tür(1) == SQLITE_NULL ? std::string_view() : şimdi.metin(1), yeni))
                 return Uygulama::Başarısız;
         }
         şairler[size_t(yer)] = şair;
@@ -813,8 +850,7 @@ bool DizinEkleyici::ekle(qint64 satır, const QString& şair, const QString& şi
     const QByteArray ad = şair.toUtf8();
     const std::string_view adBayt(ad.constData(), size_t(ad.size()));
     const quint32 no = y_->şair(değerAnahtarı(SQLITE_TEXT, adBayt), [&](Komut& ekle) { ekle.bağla(2, adBayt); });
-    const QByteArray metin = şiir1.toUtf8();
-    return y_->ekle(satır, no, std::string_view(metin.constData(), size_t(metin.size())));
+    return y_->ekle(satır, no, QStringView(şiir1));
 }
 
 bool DizinEkleyici::bitir() {
