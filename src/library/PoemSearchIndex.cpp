@@ -682,7 +682,8 @@ bool aramaDiziniHazırla(db::Database& vt) {
     AraKayıt kayıt(db);
     if (!kayıt.açık()) return false;
     Uygulama u = yapıTamam(db) ? günlüğüUygula(db) : Uygulama::BaştanKur;
-    if (u == Uygulama::BaştanKur) u = baştanKur(db) ? Uygulama::Tamam : Uygulama::Başarısız;
+    // A log that cannot be applied (a table of the index gone) also means anew.
+    if (u != Uygulama::Tamam) u = baştanKur(db) ? Uygulama::Tamam : Uygulama::Başarısız;
     return u == Uygulama::Tamam && kayıt.bitir();
 }
 
