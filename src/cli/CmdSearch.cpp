@@ -71,6 +71,10 @@ int ara(cli::Context& ctx) {
 
     QJsonArray jŞairler;
     for (const QString& şair : şairler) {
+        if (!json && !şiirler) {   // the plain list: no JSON built for a million poems
+            ctx.out << şair << '\n';
+            continue;
+        }
         QJsonObject jŞair{{QStringLiteral("name"), şair}};
         if (!json) ctx.out << şair << '\n';
         if (şiirler) {
