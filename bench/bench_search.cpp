@@ -4,6 +4,7 @@
 #include "library/Generator.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
+#include "search/ContainsChains.h"
 #include "shell/DataPaths.h"
 
 #include <QTemporaryDir>
@@ -41,7 +42,7 @@ void şairleriAra(benchmark::State& state, const QString& sütun, const QString&
     for (auto _ : state) {
         const search::Condition k =
             search::SeçiliAramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler, grup);
-        const QStringList liste = library::listelenecekŞairler(vt, {false, k.sql(), k.params()});
+        const QStringList liste = library::listelenecekŞairler(vt, {false, k.sql(), k.params(), search::içerirZincirleri({k})});
         şairler = liste.size();
         benchmark::DoNotOptimize(liste);
     }
@@ -51,7 +52,7 @@ void şairleriAra(benchmark::State& state, const QString& sütun, const QString&
 void şiirleriAra(benchmark::State& state, const QString& sütun, const QString& metin) {
     auto& vt = kütüphane();
     const search::Condition k = search::AramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler);
-    const library::ListeSüzgeci süzgeç{false, k.sql(), k.params()};
+    const library::ListeSüzgeci süzgeç{false, k.sql(), k.params(), search::içerirZincirleri({k})};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
     qsizetype i = 0;
     for (auto _ : state) {

@@ -35,12 +35,22 @@ double tepeBellekMB() {
     return 0;
 }
 
+// The poets the library has; VELNORA_BENCH_HOME names a data folder that
+// holds a library already (say a million poems that velnora-cli import
+// made), whose poets are not counted here.
+int şairSayısı() { return qEnvironmentVariableIsEmpty("VELNORA_BENCH_HOME") ? kŞairler : -1; }
+
 // The library, generated once into a temporary data folder.
 void kütüphaneHazırla() {
     static QTemporaryDir klasör;
     static bool hazır = false;
     if (hazır) return;
     hazır = true;
+    if (const QString ev = qEnvironmentVariable("VELNORA_BENCH_HOME"); !ev.isEmpty()) {
+        shell::anaKlasörüBelirle(ev);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
+        return;
+    }
     shell::anaKlasörüBelirle(klasör.path());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, klasör.filePath(QStringLiteral("ayarlar")));
     shell::VeriKlasörleriniHazırla();
@@ -59,7 +69,8 @@ void BM_GirişteŞairlerVeİlkŞiir(benchmark::State& state) {
         frmŞiir* w = frmŞiir::örnek();
         w->show();
         QCoreApplication::processEvents();
-        if (w->listeler().ListView2->topLevelItemCount() != kŞairler ||
+        const int şairler = w->listeler().ListView2->topLevelItemCount();
+        if ((şairSayısı() < 0 ? şairler == 0 : şairler != şairSayısı()) ||
             w->görünüm().txtŞiirRTF2->toPlainText().isEmpty())
             state.SkipWithError("the poets list or the first poem is missing");
     }
@@ -75,7 +86,7 @@ void BM_BaşkaŞaireTıklama(benchmark::State& state) {
     auto& l = w->listeler();
     int sıra = 0;
     for (auto _ : state) {
-        sıra = (sıra + 997) % kŞairler;   // spread over the whole list
+        sıra = (sıra + 997) % l.ListView2->topLevelItemCount();   // spread over the whole list
         l.ListView2->seç(sıra);
         l.ListView2->tıklandı();
         QCoreApplication::processEvents();

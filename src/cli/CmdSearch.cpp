@@ -6,6 +6,7 @@
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
+#include "search/ContainsChains.h"
 #include "shell/DataPaths.h"
 
 #include <QJsonArray>
@@ -57,17 +58,23 @@ int ara(cli::Context& ctx) {
     // Hepsi: a poem matches when any column does.
     QStringList sqller, metinler;
     QVariantList değerler;
+    QList<Condition> koşullar;
     for (const QString& s : hepsi ? aramaSütunları() : QStringList{sütun}) {
         const Condition k = SeçiliAramaKoşulu(s, metin, seçenekler, grup);
         sqller << k.sql();
         metinler << k.text();
         değerler += k.params();
+        koşullar << k;
     }
-    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler};
+    const library::ListeSüzgeci süzgeç{false, sqller.join(QStringLiteral(" OR ")), değerler, içerirZincirleri(koşullar)};
     const QStringList şairler = library::listelenecekŞairler(vt, süzgeç);
 
     QJsonArray jŞairler;
     for (const QString& şair : şairler) {
+        if (!json && !şiirler) {   // the plain list: no JSON built for a million poems
+            ctx.out << şair << '\n';
+            continue;
+        }
         QJsonObject jŞair{{QStringLiteral("name"), şair}};
         if (!json) ctx.out << şair << '\n';
         if (şiirler) {

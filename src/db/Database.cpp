@@ -9,8 +9,12 @@
 #include <QRegularExpression>
 
 #include <sqlite3.h>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include <array>
+#include <filesystem>
 #include <vector>
 
 namespace velnora::db {
@@ -150,6 +154,52 @@ bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
     return true;
 }
 
+// Which file a path names (the i-node where there is one).
+QByteArray dosyaKimliği(const QString& yol) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(yol).constData(), &st) == 0)
+        return QByteArray::number(quint64(st.st_dev)) + ':' + QByteArray::number(quint64(st.st_ino));
+#endif
+    return QFileInfo(yol).canonicalFilePath().toUtf8();
+}
+
+// The file as it stands: which file, its size, modification time and the
+// engine's change counter and page count from its header; empty when unknown
+// or when changes may sit in a write-ahead log beside it.
+QByteArray dosyaDamgası(const QString& yol) {
+    std::error_code hata;
+    const std::filesystem::path p(yol.toStdU16String());
+    const auto zaman = std::filesystem::last_write_time(p, hata);
+    if (hata || QFileInfo(yol + QStringLiteral("-wal")).size() > 0) return {};
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray başlık = f.read(100);
+    if (başlık.size() < 100) return {};
+    return dosyaKimliği(yol) + ' ' + QByteArray::number(f.size()) + ' ' + QByteArray::number(qint64(zaman.time_since_epoch().count())) + ' ' +
+           başlık.mid(24, 8).toHex();
+}
+
+// Where the stamp of the last good check of a file is kept.
+QString damgaYolu(const QString& yol) { return yol + QStringLiteral(".denetim"); }
+
+bool damgaTutuyor(const QString& yol) {
+    const QByteArray d = dosyaDamgası(yol);
+    QFile f(damgaYolu(yol));
+    return !d.isEmpty() && f.open(QIODevice::ReadOnly) && f.readAll() == d;
+}
+
+void damgala(const QString& yol) {
+    const QByteArray d = dosyaDamgası(yol);
+    QFile f(damgaYolu(yol));
+    if (d.isEmpty()) {
+        QFile::remove(damgaYolu(yol));
+    } else if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        f.write(d);
+    }
+}
+
 }  // namespace
 
 Sorun sorunTürü(int kod) {
@@ -183,6 +233,8 @@ QString sorunMetni(Sorun s) {
     }
     return {};
 }
+
+char32_t likeFold(char32_t c) { return foldFast(c); }
 
 bool likeMatch(const char* pattern, int patternLen, const char* text, int textLen) {
     return LikePattern(pattern, patternLen).matchesUtf8(text, textLen);
@@ -315,20 +367,26 @@ bool Database::open(const QString& path, bool salt_okunur) {
     }
     // Searches read every row of a table; mapping the file spares a system
     // call and a copy per page (ignored where the engine cannot map).
-    exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
+    exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kEşlemeBoyu));
     return true;
 }
 
 bool Database::sağlamMı(const QString& tablo, const QStringList& sütunlar) {
-    Query q = query(QStringLiteral("PRAGMA quick_check"));
-    if (!q.next()) {
-        if (sorun_ == Sorun::Yok || sorun_ == Sorun::Diğer) sorun_ = Sorun::Bozuk;
-        return false;
-    }
-    if (q.text(0) != QLatin1String("ok")) {
-        lastError_ = QStringLiteral("quick_check: ") + q.text(0);
-        sorun_ = Sorun::Bozuk;
-        return false;
+    // The check reads the whole file: a file unchanged since it last passed
+    // is not read again.
+    const bool denetlenmiş = damgaTutuyor(path_);
+    Query q;
+    if (!denetlenmiş) {
+        q = query(QStringLiteral("PRAGMA quick_check"));
+        if (!q.next()) {
+            if (sorun_ == Sorun::Yok || sorun_ == Sorun::Diğer) sorun_ = Sorun::Bozuk;
+            return false;
+        }
+        if (q.text(0) != QLatin1String("ok")) {
+            lastError_ = QStringLiteral("quick_check: ") + q.text(0);
+            sorun_ = Sorun::Bozuk;
+            return false;
+        }
     }
     q = query(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {tablo});
     QStringList var;
@@ -346,13 +404,21 @@ bool Database::sağlamMı(const QString& tablo, const QStringList& sütunlar) {
         lastError_ = QStringLiteral("no table ") + tablo;
         return false;
     }
+    if (!denetlenmiş) damgala(path_);
+    kimlik_ = dosyaKimliği(path_);
+    sağlam_ = true;
     return true;
 }
 
 void Database::close() {
     if (db_) {
+        // What this connection wrote since the check was written by the
+        // engine itself: the file stays checked.
+        const bool yazdı = sağlam_ && sqlite3_total_changes(db_) > 0 && dosyaKimliği(path_) == kimlik_;
+        sağlam_ = false;
         sqlite3_close_v2(db_);
         db_ = nullptr;
+        if (yazdı) damgala(path_);
     }
 }
 

@@ -13,6 +13,7 @@
 // lastError() and sorun(); no engine message ever reaches the user from here,
 // but sorunMetni() gives the Turkish words for what failed.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -93,13 +94,18 @@ public:
     // How long a statement waits for another process's lock before it
     // fails as Sorun::Meşgul.
     static constexpr int kMeşgulBekleme = 5000;   // ms
+    // How much of a file a connection maps into memory for reading.
+    static constexpr qint64 kEşlemeBoyu = 268435456;
 
     // Opens an existing file (never creates one). Closes any earlier
     // connection. A read-only connection never changes the file.
     bool open(const QString& path, bool salt_okunur = false);
     // A quick integrity check of the open file (PRAGMA quick_check) and the
     // presence of table with at least these columns. On failure sorun() is
-    // Bozuk or TabloYok (or VeritabanıDeğil).
+    // Bozuk or TabloYok (or VeritabanıDeğil). A passed check leaves a stamp
+    // of the file (size, time, the engine's change counter) in FILE.denetim;
+    // while the file matches it (also after this connection's own writes,
+    // stamped again at close()), the integrity check is skipped.
     bool sağlamMı(const QString& tablo, const QStringList& sütunlar);
     void close();
     bool isOpen() const { return db_ != nullptr; }
@@ -148,6 +154,8 @@ private:
     QString path_;
     QString lastError_;
     Sorun sorun_ = Sorun::Yok;
+    bool sağlam_ = false;   // sağlamMı() passed on this connection
+    QByteArray kimlik_;     // which file it checked
 };
 
 // Rolls back unless commit() was called.
@@ -162,6 +170,9 @@ private:
     Database& db_;
     bool active_;
 };
+
+// The letter folding like() compares with (tr::fold, through a table).
+char32_t likeFold(char32_t c);
 
 // Turkish LIKE on UTF-8: '%' any run, '_' one character, letters compared
 // with Turkish case folding. Exposed for the in-memory matchers and tests.

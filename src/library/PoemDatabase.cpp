@@ -1,5 +1,7 @@
 #include "library/PoemDatabase.h"
 
+#include "library/PoemSearchIndex.h"
+
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
 
@@ -140,6 +142,7 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
             // should that fail, the file is as it was and still reads here.
             db::özelSıralamayıKaldır(db_, shell::yollar().yedek);
             db_.exec(kŞairDizini);  // files made elsewhere lack it; read-only ones keep working without
+            aramaDiziniHazırla(db_);  // likewise: searches scan the table while it is missing or stale
             sonuç = oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
         }
         break;
@@ -242,18 +245,35 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
 
 ŞiirVeriTabanı::TopluEkleme::TopluEkleme(ŞiirVeriTabanı& vt) : db_(vt.db_), bugün_(bugününTarihi()) {
     if (!db_.begin()) return;
+    // Many rows: pages stay in memory rather than being written out and read
+    // back, and the poet index is made once at the end from sorted names
+    // rather than grown row by row.
+    önbellek_ = db_.scalar(QStringLiteral("PRAGMA cache_size"));
+    db_.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+    db_.exec(QStringLiteral("PRAGMA mmap_size = 0"));   // mapped pages would count twice
+    şairDizini_ = !db_.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idxŞairinAdı'")).isEmpty() &&
+                  db_.exec(QStringLiteral("DROP INDEX idxŞairinAdı"));
     komut_ = db_.query(kEkle);
     hazır_ = komut_.isValid();
+    if (hazır_) {
+        dizin_ = std::make_unique<DizinEkleyici>(db_);
+        if (!dizin_->hazır()) dizin_.reset();
+    }
     if (!hazır_) db_.rollback();
 }
 
 ŞiirVeriTabanı::TopluEkleme::~TopluEkleme() {
     komut_ = db::Query();
+    dizin_.reset();
     if (hazır_) db_.rollback();
+    if (önbellek_.isEmpty()) return;
+    db_.exec(QStringLiteral("PRAGMA cache_size = %1").arg(önbellek_.toLongLong()));
+    db_.exec(QStringLiteral("PRAGMA mmap_size = %1").arg(db::Database::kEşlemeBoyu));
 }
 
 bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru) {
     if (!hazır_ || !ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
+    if (dizin_ && !dizin_->ekle(db_.lastInsertId(), ş.ŞairinAdı, ş.Şiir1)) return false;
     ++eklenen_;
     return true;
 }
@@ -262,7 +282,7 @@ bool ŞiirVeriTabanı::TopluEkleme::bitir() {
     if (!hazır_) return false;
     komut_ = db::Query();
     hazır_ = false;
-    if (db_.commit()) return true;
+    if ((!dizin_ || dizin_->bitir()) && (!şairDizini_ || db_.exec(kŞairDizini)) && db_.commit()) return true;
     db_.rollback();
     return false;
 }

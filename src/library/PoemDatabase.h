@@ -19,10 +19,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velnora::library {
+
+class DizinEkleyici;
 
 // The table exactly as the file format defines it (Jet types; the engine
 // translates them to its own).
@@ -162,7 +165,10 @@ public:
     private:
         db::Database& db_;
         db::Query komut_;
+        std::unique_ptr<DizinEkleyici> dizin_;   // the search index, filled at the end
         QString bugün_;
+        QString önbellek_;         // the connection's page cache size, restored at the end
+        bool şairDizini_ = false;  // the poet index was dropped, to be made again at the end
         bool hazır_ = false;
         qint64 eklenen_ = 0;
     };

@@ -1,11 +1,15 @@
 #include "library/PoemLists.h"
 
 #include "cipher/TextCipher.h"
+#include "library/PoemSearchIndex.h"
 
 namespace velnora::library {
 
 QStringList listelenecekŞairler(ŞiirVeriTabanı& vt, const ListeSüzgeci& süzgeç) {
-    if (süzgeç.hepsi) return vt.şairler();
+    if (süzgeç.hepsi || !süzgeç.içerir.isEmpty()) {
+        if (auto l = dizindenŞairler(vt.db(), süzgeç.hepsi ? QList<QStringList>{} : süzgeç.içerir)) return *l;
+        if (süzgeç.hepsi) return vt.şairler();
+    }
     // A search condition reads every row anyway: a plain scan beats walking
     // the poet index with one table look-up per row (6x on 100,000 poems).
     const QString sql =

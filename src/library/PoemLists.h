@@ -23,6 +23,10 @@ struct ListeSüzgeci {
     bool hepsi = true;       // no search active: every poem
     QString koşul;           // parameterised condition after WHERE (used when !hepsi)
     QVariantList değerler;   // its bound values
+    // The same condition as "Şiir1 contains x" texts: AND within a chain,
+    // OR between chains (search::içerirZincirleri); empty when it is not
+    // one. The search index answers these without reading poem texts.
+    QList<QStringList> içerir{};
 };
 
 // One row of the poems list.

@@ -5,6 +5,7 @@
 #include "library/ui/ListPanel.h"
 #include "search/ColumnValues.h"
 #include "search/ConditionBuilder.h"
+#include "search/ContainsChains.h"
 #include "search/ui/SearchPanel.h"
 #include "widgets/Button.h"
 #include "widgets/MessageBox.h"
@@ -59,7 +60,7 @@ AramaDenetimi::AramaDenetimi(frmŞiir& w)
 library::ListeSüzgeci AramaDenetimi::süzgeç() const {
     if (menü.hepsiİşaretli()) return {};
     const Condition k = koşul();
-    return {false, k.sql(), k.params()};
+    return {false, k.sql(), k.params(), içerirZincirleri({k})};
 }
 
 Condition AramaDenetimi::koşul() const {
