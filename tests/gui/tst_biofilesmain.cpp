@@ -13,6 +13,7 @@
 #include "library/ui/ListView.h"
 #include "widgets/Button.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
