@@ -39,8 +39,10 @@ sanitize)
         -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined" \
         -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
     cmake --build "$BUILD-asan" -j "$JOBS"
+    # Sanitised code runs several times slower: Qt Test's 300 s limit per test
+    # function would cut the long equivalence tests short.
     cd "$BUILD-asan" && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$JOBS"
+        QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=1200000 ctest --output-on-failure -j "$JOBS"
     ;;
 *)
     echo "usage: sh scripts/velnora.sh run|test|bench|package|sanitize" >&2
