@@ -309,12 +309,7 @@ void frmAL::yanaYerleş() {
 void frmAL::GörünümüAçKapat() {
     auto& d = widgets::durum();
     if (d.GörünümAçık) {
-        if (ev.ana) ev.ana->unsetCursor();
-        d.GörünümAçık = false;
-        if (Chk5->isChecked()) widgets::PencereEfektiOynat(this, 0);
-        hide();
-        // Closed from the menu too, keep-on-top comes back (else it stayed disabled).
-        if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(false);
+        gizle();
         return;
     }
     if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(true);
@@ -329,8 +324,16 @@ void frmAL::GörünümüAçKapat() {
 }
 
 void frmAL::GörünümüKapat() {
+    boşEfektKutularınıDoldur();
+    gizle();
+}
+
+void frmAL::boşEfektKutularınıDoldur() {
     if (txtBasamak->text().isEmpty()) txtBasamak->setText(QStringLiteral("20"));
     if (txtSüre->text().isEmpty()) txtSüre->setText(QStringLiteral("8"));
+}
+
+void frmAL::gizle() {
     auto& d = widgets::durum();
     if (d.GörünümAçık) {
         if (ev.ana) ev.ana->unsetCursor();
@@ -338,12 +341,12 @@ void frmAL::GörünümüKapat() {
         if (Chk5->isChecked()) widgets::PencereEfektiOynat(this, 0);
     }
     hide();
+    // However it closes (menu, F7, "Kapat", "Kaydet"), keep-on-top comes back.
     if (ev.öndeTutmayıBırak) ev.öndeTutmayıBırak(false);
 }
 
 void frmAL::GörünümüKaydet() {
-    if (txtBasamak->text().isEmpty()) txtBasamak->setText(QStringLiteral("20"));
-    if (txtSüre->text().isEmpty()) txtSüre->setText(QStringLiteral("8"));
+    boşEfektKutularınıDoldur();
     if (widgets::durum().GörünümAçık && !AnaAyarlarıYaz())
         velnora::ui::hata(this, QStringLiteral("Görünüm ayarları kaydedilemedi."));
     GörünümüKapat();

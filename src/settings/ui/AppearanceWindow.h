@@ -111,6 +111,11 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Empty "Efekt Süre"/"Efekt Aralık" boxes become "8"/"20".
+    void boşEfektKutularınıDoldur();
+    // Hides the window (with its closing effect when it was open) and gives
+    // keep-on-top back to the main window.
+    void gizle();
     void efektDeğerleriniYaz();
     void kendiRenkleriniKoy(std::optional<QColor> fon, std::optional<QColor> yazı);
     void sabitRenkler();
