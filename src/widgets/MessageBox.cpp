@@ -79,7 +79,7 @@ public:
         lblMetin->setFont(mf);
         // Wide enough for a short message on one line, long ones wrap.
         const int en = std::clamp(QFontMetrics(mf).horizontalAdvance(metin) + 8, 260, 460);
-        lblMetin->setMinimumWidth(std::min(en, 460));
+        lblMetin->setMinimumWidth(en);
         dikey->addWidget(lblBaşlık);
         dikey->addWidget(lblMetin, 1);
 
