@@ -134,7 +134,10 @@ int trnocase(void*, int lenA, const void* a, int lenB, const void* b) {
     return tr::compareUtf8(static_cast<const char*>(a), lenA, static_cast<const char*>(b), lenB);
 }
 
-bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
+// Binds params in order. With tut, texts are bound in place and their bytes
+// kept there: the caller must clear the bindings before tut goes.
+bool bindAll(sqlite3_stmt* stmt, const QVariantList& params, std::vector<QByteArray>* tut = nullptr) {
+    if (tut) tut->reserve(size_t(params.size()));
     for (int i = 0; i < params.size(); ++i) {
         const QVariant& v = params[i];
         int rc;
@@ -147,7 +150,8 @@ bool bindAll(sqlite3_stmt* stmt, const QVariantList& params) {
             rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
         } else {
             QByteArray utf8 = v.toString().toUtf8();
-            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(stmt, i + 1, utf8.constData(), int(utf8.size()), tut ? SQLITE_STATIC : SQLITE_TRANSIENT);
+            if (tut) tut->push_back(std::move(utf8));
         }
         if (rc != SQLITE_OK) return false;
     }
@@ -304,14 +308,19 @@ bool Query::run(const QVariantList& params) {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
     failed_ = false;
-    if (!bindAll(stmt_, params)) return false;
-    int rc;
-    while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
-    }
+    // Bound in place: a bulk import runs this a million times, and copying
+    // every text into the engine first is a cost it can do without.
+    std::vector<QByteArray> tut;
+    const bool bağlandı = bindAll(stmt_, params, &tut);
+    int rc = SQLITE_OK;
+    if (bağlandı)
+        while ((rc = sqlite3_step(stmt_)) == SQLITE_ROW) {
+        }
     failed_ = false;
-    if (rc != SQLITE_DONE) failedWith(rc);
+    if (bağlandı && rc != SQLITE_DONE) failedWith(rc);
     sqlite3_reset(stmt_);
-    return !failed_;
+    sqlite3_clear_bindings(stmt_);
+    return bağlandı && !failed_;
 }
 
 qint64 Query::integer(int i) const { return stmt_ ? sqlite3_column_int64(stmt_, i) : 0; }

@@ -1,5 +1,7 @@
 #include "library/Csv.h"
 
+#include <algorithm>
+
 namespace velnora::library {
 
 namespace {
@@ -43,6 +45,20 @@ bool CsvOkuyucu::karakterAl(QChar& c) {
     if (konum_ >= tampon_.size() && !doldur()) return false;
     c = tampon_.at(konum_++);
     return true;
+}
+
+void CsvOkuyucu::düzParçaEkle(QString& alan, bool tırnakİçinde) {
+    if (konum_ >= tampon_.size() && !doldur()) return;
+    const auto* const baş = reinterpret_cast<const char16_t*>(tampon_.constData()) + konum_;
+    const qsizetype izin = std::min(tampon_.size() - konum_, kEnBüyükKayıt - kayıtBoyu_);
+    qsizetype n = 0;
+    for (; n < izin; ++n) {
+        const char16_t u = baş[n];
+        if (u <= u',' ? (u == u'"' || u == u'\r' || u == u'\n' || (u == u',' && !tırnakİçinde)) : u == kDeğiştirme) break;
+    }
+    alan.append(reinterpret_cast<const QChar*>(baş), n);
+    konum_ += n;
+    kayıtBoyu_ += n;
 }
 
 CsvOkuyucu::Sonuç CsvOkuyucu::hataVer(const QString& açıklama, int satır) {
@@ -98,6 +114,7 @@ CsvOkuyucu::Sonuç CsvOkuyucu::oku(QStringList& alanlar) {
         if (c == u'"') {
             const int başladığıSatır = satır_;
             for (;;) {
+                düzParçaEkle(alan, true);
                 if (!karakterAl(c))
                     return hataVer(QStringLiteral("tırnak işareti kapanmamış"), başladığıSatır);
                 if (utf8Değil(c)) return hataVer(utf8Hatası, satır_);
@@ -132,6 +149,7 @@ CsvOkuyucu::Sonuç CsvOkuyucu::oku(QStringList& alanlar) {
         }
         geriVer();
         for (;;) {
+            düzParçaEkle(alan, false);
             if (!karakterAl(c) || satırSonuMu(c)) {
                 alanlar << alan;
                 return Sonuç::Kayıt;

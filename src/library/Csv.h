@@ -33,6 +33,10 @@ private:
     bool doldur();            // more text into the buffer; false at the end
     bool karakterAl(QChar& c);
     void geriVer() { --konum_; }
+    // Appends the run of characters up to the next one that means something
+    // (comma outside quotes, quote, line end, a replaced byte), counted
+    // towards the record's length, without going past the buffer.
+    void düzParçaEkle(QString& alan, bool tırnakİçinde);
     Sonuç hataVer(const QString& açıklama, int satır);
 
     QIODevice& giriş_;

@@ -1,6 +1,7 @@
 #include "library/PoemCsv.h"
 
 #include "library/Csv.h"
+#include "library/ReadAhead.h"
 #include "texttools/TurkishText.h"
 
 #include <QDate>
@@ -157,26 +158,43 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         return hata(satır, neden.isEmpty() ? ne : ne + QStringLiteral(": ") + neden);
     };
     if (!toplu.hazır()) return yazmaHatası(0, QStringLiteral("şiir veritabanına yazılamıyor"));
-    QStringList değerler;
-    for (;;) {
-        const CsvOkuyucu::Sonuç sonuç = okuyucu.sonraki(alanlar);
-        if (sonuç == CsvOkuyucu::Sonuç::Son) break;
-        if (sonuç == CsvOkuyucu::Sonuç::Hata) return okumaHatası();
-        if (alanlar.size() != qsizetype(hedef.size()))
-            return hata(okuyucu.satır(), QStringLiteral("%1 alan bekleniyordu, %2 alan var")
-                                             .arg(hedef.size())
-                                             .arg(alanlar.size()));
-        for (size_t i = 0; i < kGerekliSayısı; ++i)
-            if (alanlar[gerekliler[i]].trimmed().isEmpty())
-                return hata(okuyucu.satır(), QStringLiteral("gerekli alan boş: %1").arg(QLatin1String(kBaşlıklar[i].ad)));
-        değerler.fill(QString(), şiirSütunları().size());
-        for (size_t i = 0; i < hedef.size(); ++i)
-            if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
-        const Şiir ş = Şiir::değerlerden(değerler);
-        if (const QString h = defterHatası(ş); !h.isEmpty()) return hata(okuyucu.satır(), h);
-        if (!toplu.ekle(ş, true))
-            return yazmaHatası(okuyucu.satır(), QStringLiteral("şiir veritabanına yazılamadı"));
-    }
+    // The file is parsed, and each poem's search words found, on a second
+    // thread while this one writes: a bad line ends the reading there, and
+    // the poems before it still arrive first.
+    struct Okunan {
+        Şiir ş;
+        int satır = 0;
+        DizinKelimeleri kelimeler;
+    };
+    AktarımSonucu okumaSonucu{true, 0, 0, {}};
+    İleriOkuma<Okunan> okunanlar([&](const auto& ver) {
+        auto dur = [&](const AktarımSonucu& s) { okumaSonucu = s; };
+        QStringList değerler;
+        for (;;) {
+            const CsvOkuyucu::Sonuç sonuç = okuyucu.sonraki(alanlar);
+            if (sonuç == CsvOkuyucu::Sonuç::Son) return;
+            if (sonuç == CsvOkuyucu::Sonuç::Hata) return dur(okumaHatası());
+            if (alanlar.size() != qsizetype(hedef.size()))
+                return dur(hata(okuyucu.satır(), QStringLiteral("%1 alan bekleniyordu, %2 alan var")
+                                                     .arg(hedef.size())
+                                                     .arg(alanlar.size())));
+            for (size_t i = 0; i < kGerekliSayısı; ++i)
+                if (alanlar[gerekliler[i]].trimmed().isEmpty())
+                    return dur(hata(okuyucu.satır(),
+                                    QStringLiteral("gerekli alan boş: %1").arg(QLatin1String(kBaşlıklar[i].ad))));
+            değerler.fill(QString(), şiirSütunları().size());
+            for (size_t i = 0; i < hedef.size(); ++i)
+                if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
+            Okunan o{Şiir::değerlerden(değerler), okuyucu.satır(), {}};
+            if (const QString h = defterHatası(o.ş); !h.isEmpty()) return dur(hata(o.satır, h));
+            toplu.kelimeleriBul(o.ş, o.kelimeler);
+            if (!ver(std::move(o))) return;
+        }
+    });
+    Okunan o;
+    while (okunanlar.al(o))
+        if (!toplu.ekle(o.ş, true, o.kelimeler)) return yazmaHatası(o.satır, QStringLiteral("şiir veritabanına yazılamadı"));
+    if (!okumaSonucu.başarılı) return okumaSonucu;
     if (!toplu.bitir()) return yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
     return {true, toplu.eklenen(), 0, {}};
 }

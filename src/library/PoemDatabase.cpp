@@ -272,8 +272,18 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
 }
 
 bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru) {
-    if (!hazır_ || !ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
-    if (dizin_ && !dizin_->ekle(db_.lastInsertId(), ş.ŞairinAdı, ş.Şiir1)) return false;
+    kelimeleriBul(ş, kelimeler_);
+    return ekle(ş, defteriKoru, kelimeler_);
+}
+
+void ŞiirVeriTabanı::TopluEkleme::kelimeleriBul(const Şiir& ş, DizinKelimeleri& k) {
+    if (dizin_) dizin_->kelimeleriBul(ş.Şiir1, k);
+}
+
+bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru, const DizinKelimeleri& k) {
+    if (!hazır_ || (dizin_ && !dizin_->yenileriYaz(k))) return false;
+    if (!ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
+    if (dizin_ && !dizin_->ekle(db_.lastInsertId(), ş.ŞairinAdı, k)) return false;
     ++eklenen_;
     return true;
 }

@@ -15,6 +15,7 @@
 // own headers; keep this class to opening, closing and single-poem records.
 
 #include "db/Database.h"
+#include "library/PoemSearchIndex.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,6 @@
 
 namespace velnora::library {
 
-class DizinEkleyici;
 
 // The table exactly as the file format defines it (Jet types; the engine
 // translates them to its own).
@@ -159,6 +159,11 @@ public:
         // defteriKoru, a read count and dates the poem gives are kept (a
         // library moved whole); empty ones get 0 and today as usual.
         bool ekle(const Şiir& ş, bool defteriKoru = false);
+        // The same in two steps, so that a reading thread can find a poem's
+        // search words while this one writes: kelimeleriBul() from one
+        // thread at a time, for the poems in the order ekle() gets them.
+        void kelimeleriBul(const Şiir& ş, DizinKelimeleri& k);
+        bool ekle(const Şiir& ş, bool defteriKoru, const DizinKelimeleri& k);
         bool bitir();
         qint64 eklenen() const { return eklenen_; }
 
@@ -166,6 +171,7 @@ public:
         db::Database& db_;
         db::Query komut_;
         std::unique_ptr<DizinEkleyici> dizin_;   // the search index, filled at the end
+        DizinKelimeleri kelimeler_;              // scratch for the one-step ekle()
         QString bugün_;
         QString önbellek_;         // the connection's page cache size, restored at the end
         bool şairDizini_ = false;  // the poet index was dropped, to be made again at the end

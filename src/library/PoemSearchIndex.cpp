@@ -1,5 +1,7 @@
 #include "library/PoemSearchIndex.h"
 
+#include "library/IndexWords.h"
+
 #include "db/Database.h"
 #include "texttools/TurkishText.h"
 
@@ -121,90 +123,8 @@ private:
 
 // ---- words -----------------------------------------------------------------
 
-inline bool ayraç(char32_t f) {
-    if (f < 0x80) return !((f >= U'0' && f <= U'9') || (f >= U'a' && f <= U'z') || (f >= U'A' && f <= U'Z'));
-    switch (QChar::category(f)) {
-    case QChar::Separator_Space:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Punctuation_Connector:
-    case QChar::Punctuation_Dash:
-    case QChar::Punctuation_Open:
-    case QChar::Punctuation_Close:
-    case QChar::Punctuation_InitialQuote:
-    case QChar::Punctuation_FinalQuote:
-    case QChar::Punctuation_Other:
-    case QChar::Symbol_Math:
-    case QChar::Symbol_Currency:
-    case QChar::Symbol_Modifier:
-    case QChar::Symbol_Other: return true;
-    default: return false;
-    }
-}
-
-void utf8Ekle(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s += char(c);
-    } else if (c < 0x800) {
-        s += char(0xC0 | (c >> 6));
-        s += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += char(0xE0 | (c >> 12));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    } else {
-        s += char(0xF0 | (c >> 18));
-        s += char(0x80 | ((c >> 12) & 0x3F));
-        s += char(0x80 | ((c >> 6) & 0x3F));
-        s += char(0x80 | (c & 0x3F));
-    }
-}
-
-// Calls f with each folded word of a text whose characters sonraki() gives;
-// the same word may come more than once.
-template <typename Okuyucu, typename F>
-void kelimeleriOku(Okuyucu&& sonraki, F&& f) {
-    static thread_local std::string kelime;
-    kelime.clear();
-    char32_t c = 0;
-    while (sonraki(c)) {
-        c = db::likeFold(c);
-        if (ayraç(c)) {
-            if (!kelime.empty()) f(std::string_view(kelime));
-            kelime.clear();
-        } else {
-            utf8Ekle(kelime, c);
-        }
-    }
-    if (!kelime.empty()) f(std::string_view(kelime));
-}
-
-// A stored text, read as like() reads it.
-template <typename F>
-void kelimeleri(std::string_view metin, F&& f) {
-    auto p = reinterpret_cast<const unsigned char*>(metin.data());
-    const auto son = p + metin.size();
-    kelimeleriOku([&](char32_t& c) { return p < son && (c = tr::nextUtf8(p, son), true); }, f);
-}
-
-// A text about to be stored: as its UTF-8 will read (a lone surrogate
-// becomes U+FFFD).
-template <typename F>
-void kelimeleri(QStringView metin, F&& f) {
-    const QChar* p = metin.data();
-    const QChar* const son = p + metin.size();
-    kelimeleriOku([&](char32_t& c) {
-        if (p >= son) return false;
-        c = (p++)->unicode();
-        if (QChar::isSurrogate(c)) {
-            if (QChar::isHighSurrogate(c) && p < son && p->isLowSurrogate()) c = QChar::surrogateToUcs4(char16_t(c), (p++)->unicode());
-            else c = 0xFFFD;
-        }
-        return true;
-    }, f);
-}
+using kelimeler::ayraç;
+using kelimeler::kelimeleri;
 
 // ---- blocks of poem numbers ---------------------------------------------------
 
@@ -350,6 +270,35 @@ bool sıralarıYenile(sqlite3* db) {
     return true;
 }
 
+// Words as numbers: those the index has, and new ones numbered on from the last.
+struct Numaralayıcı {
+    kelimeler::Sözlük sözlük;
+    quint32 son = 0;
+    std::vector<quint64> görüldü;   // by word number: the text that last had it
+    quint64 metinSayacı = 0;
+
+    // The numbers of a text's words, each once; the words met for the first
+    // time are numbered on and also listed in yeniler.
+    template <typename Metin>
+    void numarala(Metin metin, DizinKelimeleri& k) {
+        k.numaralar.clear();
+        k.yeniler.clear();
+        ++metinSayacı;
+        kelimeleri(metin, [&](std::string_view w) {
+            quint32 no = sözlük.bul(w);
+            if (no == 0) {
+                no = ++son;
+                sözlük.ekle(w, no);
+                k.yeniler.emplace_back(no, std::string(w));
+            }
+            if (görüldü.size() <= no) görüldü.resize(size_t(no) + 1024, 0);
+            if (görüldü[no] == metinSayacı) return;
+            görüldü[no] = metinSayacı;
+            k.numaralar.push_back(no);
+        });
+    }
+};
+
 }  // namespace
 
 // ---- building ----------------------------------------------------------------
@@ -358,9 +307,9 @@ bool sıralarıYenile(sqlite3* db) {
 struct DizinEkleyici::Yapıcı {
     sqlite3* db;
     bool hazır = false;
-    std::unordered_map<std::string, quint32> kelimeNo;
+    Numaralayıcı kelimeNo;
     std::unordered_map<std::string, quint32> şairNo;
-    quint32 sonKelime = 0, sonŞair = 0;
+    quint32 sonŞair = 0;
     bool yeniŞair = false;
 
     Komut kelimeEkle{db, "INSERT INTO tblŞiirAraKelime (no, kelime) VALUES (?, ?)"};
@@ -378,14 +327,15 @@ struct DizinEkleyici::Yapıcı {
     std::vector<int> sonYer;
     std::vector<quint32> dokunulan;
     std::vector<quint32> şairler;
-    std::vector<quint32> numaralar;      // scratch: one poem's words
+    DizinKelimeleri kelimeler;           // scratch: one poem's words
 
     explicit Yapıcı(sqlite3* d) : db(d) {
         Komut k(db, "SELECT no, kelime FROM tblŞiirAraKelime");
         while (k.satır()) {
             const quint32 no = quint32(k.tamsayı(0));
-            kelimeNo.emplace(std::string(k.metin(1)), no);
-            sonKelime = std::max(sonKelime, no);
+            const std::string_view w = k.metin(1);
+            if (kelimeNo.sözlük.bul(w) == 0) kelimeNo.sözlük.ekle(w, no);
+            kelimeNo.son = std::max(kelimeNo.son, no);
         }
         if (!k.bitti()) return;
         Komut ş(db, "SELECT no, ad FROM tblŞiirAraŞair");
@@ -398,16 +348,14 @@ struct DizinEkleyici::Yapıcı {
                 geçişYaz.geçerli() && geçişSil.geçerli() && satırOku.geçerli() && satırYaz.geçerli();
     }
 
-    // The number of a word, adding it when new; 0 on a failure.
-    quint32 kelime(std::string_view k) {
-        static thread_local std::string anahtar;
-        anahtar.assign(k);
-        if (auto it = kelimeNo.find(anahtar); it != kelimeNo.end()) return it->second;
-        kelimeEkle.bağla(1, sqlite3_int64(sonKelime + 1));
-        kelimeEkle.bağla(2, k);
-        if (!kelimeEkle.çalıştır()) return 0;
-        kelimeNo.emplace(anahtar, ++sonKelime);
-        return sonKelime;
+    // Stores the words numbered for the first time.
+    bool yenileriYaz(const DizinKelimeleri& k) {
+        for (const auto& [no, w] : k.yeniler) {
+            kelimeEkle.bağla(1, sqlite3_int64(no));
+            kelimeEkle.bağla(2, std::string_view(w));
+            if (!kelimeEkle.çalıştır()) return false;
+        }
+        return true;
     }
 
     // The number of a spelling, adding it when new (bağla binds its value); 0 on a failure.
@@ -422,34 +370,18 @@ struct DizinEkleyici::Yapıcı {
         return sonŞair;
     }
 
-    // The word numbers of a text, each once; false on a failure.
-    std::vector<quint64> görüldü;   // by word number: the text that last had it
-    quint64 metinSayacı = 0;
-    template <typename Metin>
-    bool kelimeNumaraları(Metin metin, std::vector<quint32>& çıktı) {
-        çıktı.clear();
-        ++metinSayacı;
-        bool ok = true;
-        kelimeleri(metin, [&](std::string_view k) {
-            const quint32 no = kelime(k);
-            ok = ok && no != 0;
-            if (görüldü.size() <= no) görüldü.resize(size_t(no) + 1024, 0);
-            if (görüldü[no] == metinSayacı) return;
-            görüldü[no] = metinSayacı;
-            çıktı.push_back(no);
-        });
-        return ok;
-    }
-    // The same, ascending.
+    // The word numbers of a stored text, each once, ascending; false on a failure.
     bool sıralıKelimeNumaraları(std::string_view metin, std::vector<quint32>& çıktı) {
-        if (!kelimeNumaraları(metin, çıktı)) return false;
+        kelimeNo.numarala(metin, kelimeler);
+        if (!yenileriYaz(kelimeler)) return false;
+        çıktı = kelimeler.numaralar;
         std::sort(çıktı.begin(), çıktı.end());
         return true;
     }
 
-    // Adds a poem; numbers must ascend.
-    template <typename Metin>
-    bool ekle(qint64 satır, quint32 şairNumarası, Metin şiir1) {
+    // Adds a poem whose words were numbered; poem numbers must ascend.
+    // The words k numbered for the first time must be written already.
+    bool ekle(qint64 satır, quint32 şairNumarası, const DizinKelimeleri& k) {
         if (şairNumarası == 0) return false;
         if (!parçaVar || parçası(satır) != parça) {
             if (!boşalt()) return false;
@@ -459,8 +391,7 @@ struct DizinEkleyici::Yapıcı {
         }
         const int yer = yeri(satır);
         şairler[size_t(yer)] = şairNumarası;
-        if (!kelimeNumaraları(şiir1, numaralar)) return false;
-        for (quint32 no : numaralar) {
+        for (quint32 no : k.numaralar) {
             if (geçişler.size() <= no) {
                 geçişler.resize(size_t(no) + 1);
                 sonYer.resize(size_t(no) + 1, -1);
@@ -470,6 +401,11 @@ struct DizinEkleyici::Yapıcı {
             sonYer[no] = yer;
         }
         return true;
+    }
+    template <typename Metin>
+    bool ekle(qint64 satır, quint32 şairNumarası, Metin şiir1) {
+        kelimeNo.numarala(şiir1, kelimeler);
+        return yenileriYaz(kelimeler) && ekle(satır, şairNumarası, kelimeler);
     }
 
     // Writes the block being filled, joined with what the tables hold for it.
@@ -846,12 +782,18 @@ DizinEkleyici::~DizinEkleyici() = default;
 
 bool DizinEkleyici::hazır() const { return y_ != nullptr; }
 
-bool DizinEkleyici::ekle(qint64 satır, const QString& şair, const QString& şiir1) {
+void DizinEkleyici::kelimeleriBul(const QString& şiir1, DizinKelimeleri& k) {
+    if (y_) y_->kelimeNo.numarala(QStringView(şiir1), k);
+}
+
+bool DizinEkleyici::yenileriYaz(const DizinKelimeleri& k) { return y_ && y_->yenileriYaz(k); }
+
+bool DizinEkleyici::ekle(qint64 satır, const QString& şair, const DizinKelimeleri& k) {
     if (!y_) return false;
     const QByteArray ad = şair.toUtf8();
     const std::string_view adBayt(ad.constData(), size_t(ad.size()));
     const quint32 no = y_->şair(değerAnahtarı(SQLITE_TEXT, adBayt), [&](Komut& ekle) { ekle.bağla(2, adBayt); });
-    return y_->ekle(satır, no, QStringView(şiir1));
+    return y_->ekle(satır, no, k);
 }
 
 bool DizinEkleyici::bitir() {

@@ -33,6 +33,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velnora::db {
 class Database;
@@ -58,16 +61,30 @@ bool dizinlenebilirMetin(const QString& x);
 // (not valid, a text not indexable): scan then.
 std::optional<QStringList> dizindenŞairler(db::Database& db, const QList<QStringList>& zincirler);
 
+// A poem text's words as the index numbers them.
+struct DizinKelimeleri {
+    std::vector<quint32> numaralar;                         // each word once
+    std::vector<std::pair<quint32, std::string>> yeniler;   // the words first numbered here
+};
+
 // Adds poems to a valid index during a bulk import, in the import's
 // transaction: construct after BEGIN (it drops the adding trigger), ekle()
 // after each INSERT, bitir() before COMMIT (it writes the index and puts the
 // trigger back). Poem numbers must ascend.
+//
+// Finding a text's words needs no database, so a reading thread may do it
+// while the writing one adds: kelimeleriBul() from one thread at a time, for
+// the poems in the order they are added. The words it numbered first must
+// be written (yenileriYaz) even for a poem that is then not added, because
+// the numbering has moved past them; ekle() does not write them.
 class DizinEkleyici {
 public:
     explicit DizinEkleyici(db::Database& db);
     ~DizinEkleyici();
     bool hazır() const;
-    bool ekle(qint64 satır, const QString& şair, const QString& şiir1);
+    void kelimeleriBul(const QString& şiir1, DizinKelimeleri& k);
+    bool yenileriYaz(const DizinKelimeleri& k);
+    bool ekle(qint64 satır, const QString& şair, const DizinKelimeleri& k);
     bool bitir();
 
     struct Yapıcı;   // the builder, shared with the index's own rebuilds

@@ -52,6 +52,8 @@ private slots:
         QTest::newRow("text after closing quote") << QByteArray("\"a\"b,c\n") << K{{"HATA 1"}};
         QTest::newRow("line count after multi-line field")
             << QByteArray("\"a\r\nb\"\r\n\"c\" x\r\n") << K{{"a\r\nb"}, {"HATA 3"}};
+        QTest::newRow("U+FFFD itself is text") << QByteArray("a\xEF\xBF\xBD,\"\xEF\xBF\xBD\"\n")
+                                                << K{{"a\uFFFD", "\uFFFD"}};
         QTest::newRow("not UTF-8") << QByteArray("a\r\nKad\xFDk\xF6y\r\n") << K{{"a"}, {"HATA 2"}};
         QTest::newRow("cut-off character at the end") << QByteArray("a\nmetin \xc5") << K{{"a"}, {"HATA 2"}};
         QTest::newRow("cut-off 3-byte character at the end") << QByteArray("a\nb\n\xe2\x80") << K{{"a"}, {"b"}, {"HATA 3"}};

@@ -1,6 +1,7 @@
 #include "common/TestHome.h"
 #include "library/Generator.h"
 #include "library/PoemCsv.h"
+#include "library/PoemSearchIndex.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -111,6 +112,64 @@ private slots:
         const Şiir ilk = şiirlerÜret(1, 15, 9).front();
         const auto şiirler = vt->şairinŞiirleri(ilk.ŞairinAdı);
         QVERIFY(std::any_of(şiirler.begin(), şiirler.end(), [&](const Şiir& ş) { return ş.Şiir1 == ilk.Şiir1; }));
+    }
+
+    // The file is read ahead on a second thread, which also numbers the
+    // search words: what it built, over two imports, is what a rebuild from
+    // the table builds.
+    void importedSearchIndexEqualsRebuild() {
+        for (int tohum : {3, 4}) {
+            QByteArray veri;
+            QTextStream çıktı(&veri);
+            csvÜret(çıktı, 1500, 40, tohum);
+            çıktı.flush();
+            if (tohum == 4) veri += "Yeni Şair,Son,\"ılık İĞNE, yepyeni-kelime; ſes \u212Aar\",,,,,,,,,\r\n";
+            const AktarımSonucu s = aktar(veri);
+            QVERIFY2(s.başarılı, qPrintable(s.hata));
+        }
+        QVERIFY(aramaDiziniGeçerli(vt->db()));
+        const QStringList içe = dizinTabloları();
+        QVERIFY(aramaDiziniKaldır(vt->db()));
+        QVERIFY(aramaDiziniHazırla(vt->db()));
+        QCOMPARE(dizinTabloları(), içe);
+    }
+
+    // A write that fails half-way (the file may not grow) stops the reading
+    // thread, names the line and leaves nothing behind.
+    void writeFailureMidFileAddsNothing() {
+        QByteArray veri;
+        QTextStream çıktı(&veri);
+        csvÜret(çıktı, 6000, 30, 5);
+        çıktı.flush();
+        const qint64 sayfa = vt->db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong();
+        QVERIFY(vt->db().exec(QStringLiteral("PRAGMA max_page_count = %1").arg(sayfa + 100)));
+        const AktarımSonucu s = aktar(veri);
+        QVERIFY(!s.başarılı);
+        QVERIFY2(s.hata.startsWith(QStringLiteral("şiir veritabanına yazılamadı")), qPrintable(s.hata));
+        QVERIFY2(s.satır > 2 && s.satır < veri.count('\n') / 2, qPrintable(QString::number(s.satır)));
+        QCOMPARE(vt->şiirSayısı(), 0);
+        QVERIFY(vt->db().exec(QStringLiteral("PRAGMA max_page_count = 1000000000")));
+        QVERIFY(aktar(veri).başarılı);
+        QCOMPARE(vt->şiirSayısı(), 6000);
+        QVERIFY(aramaDiziniGeçerli(vt->db()));
+    }
+
+private:
+    // Every row of the search index's tables, as text.
+    QStringList dizinTabloları() {
+        QStringList satırlar;
+        for (const char* sql : {"SELECT no, kelime FROM tblŞiirAraKelime ORDER BY no",
+                                "SELECT kelime, parça, hex(satırlar) FROM tblŞiirAraGeçiş ORDER BY kelime, parça",
+                                "SELECT no, ad, sıra, ikiliSıra FROM tblŞiirAraŞair ORDER BY no",
+                                "SELECT parça, hex(şairler) FROM tblŞiirAraSatır ORDER BY parça"}) {
+            velnora::db::Query q = vt->db().query(QString::fromUtf8(sql));
+            while (q.next()) {
+                QStringList alanlar;
+                for (int i = 0; i < q.columnCount(); ++i) alanlar << q.text(i);
+                satırlar << alanlar.join(QLatin1Char('|'));
+            }
+        }
+        return satırlar;
     }
 };
 
