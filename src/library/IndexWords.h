@@ -102,7 +102,7 @@ void kelimeleri(QStringView metin, F&& f) {
     if (!kelime.empty()) f(std::string_view(kelime));
 }
 
-// Words and their numbers.
+// Byte strings (words, spellings) and their numbers.
 class Sözlük {
 public:
     Sözlük();

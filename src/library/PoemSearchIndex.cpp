@@ -308,7 +308,7 @@ struct DizinEkleyici::Yapıcı {
     sqlite3* db;
     bool hazır = false;
     Numaralayıcı kelimeNo;
-    std::unordered_map<std::string, quint32> şairNo;
+    kelimeler::Sözlük şairNo;           // by değerAnahtarı()
     quint32 sonŞair = 0;
     bool yeniŞair = false;
 
@@ -341,7 +341,8 @@ struct DizinEkleyici::Yapıcı {
         Komut ş(db, "SELECT no, ad FROM tblŞiirAraŞair");
         while (ş.satır()) {
             const quint32 no = quint32(ş.tamsayı(0));
-            şairNo.emplace(değerAnahtarı(ş.tür(1), ş.tür(1) == SQLITE_BLOB ? ş.bayt(1) : ş.metin(1)), no);
+            const std::string anahtar = değerAnahtarı(ş.tür(1), ş.tür(1) == SQLITE_BLOB ? ş.bayt(1) : ş.metin(1));
+            if (şairNo.bul(anahtar) == 0) şairNo.ekle(anahtar, no);
             sonŞair = std::max(sonŞair, no);
         }
         hazır = ş.bitti() && kelimeEkle.geçerli() && şairEkle.geçerli() && geçişOku.geçerli() &&
@@ -361,12 +362,12 @@ struct DizinEkleyici::Yapıcı {
     // The number of a spelling, adding it when new (bağla binds its value); 0 on a failure.
     template <typename Bağla>
     quint32 şair(const std::string& anahtar, Bağla&& bağla) {
-        if (auto it = şairNo.find(anahtar); it != şairNo.end()) return it->second;
+        if (const quint32 no = şairNo.bul(anahtar)) return no;
         şairEkle.bağla(1, sqlite3_int64(sonŞair + 1));
         bağla(şairEkle);
         if (!şairEkle.çalıştır()) return 0;
         yeniŞair = true;
-        şairNo.emplace(anahtar, ++sonŞair);
+        şairNo.ekle(anahtar, ++sonŞair);
         return sonŞair;
     }
 
