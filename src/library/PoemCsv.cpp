@@ -191,9 +191,8 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
             if (!ver(std::move(o))) return;
         }
     });
-    Okunan o;
-    while (okunanlar.al(o))
-        if (!toplu.ekle(o.ş, true, o.kelimeler)) return yazmaHatası(o.satır, QStringLiteral("şiir veritabanına yazılamadı"));
+    while (const Okunan* o = okunanlar.al())
+        if (!toplu.ekle(o->ş, true, o->kelimeler)) return yazmaHatası(o->satır, QStringLiteral("şiir veritabanına yazılamadı"));
     if (!okumaSonucu.başarılı) return okumaSonucu;
     if (!toplu.bitir()) return yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
     return {true, toplu.eklenen(), 0, {}};

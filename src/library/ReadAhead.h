@@ -2,7 +2,10 @@
 // Reading ahead on a second thread: a producer makes items on a thread of its
 // own while the caller uses them, so that parsing a large file overlaps with
 // writing it to the database. Items travel in batches through a short queue,
-// which bounds the memory held however far the producer could run ahead.
+// which bounds the memory held however far the producer could run ahead, and
+// used batches go back to the producer to be emptied there: memory is freed
+// by the thread that took it, so the two threads do not contend for the
+// allocator.
 
 #include <condition_variable>
 #include <deque>
@@ -26,7 +29,7 @@ public:
             std::lock_guard kilit(m_);
             if (!yeni_.empty()) kuyruk_.push_back(std::move(yeni_));
             bitti_ = true;
-            bekle_.notify_all();
+            veriVar_.notify_one();
         });
     }
     // Stops the producer at its next item and waits for it.
@@ -35,27 +38,28 @@ public:
             std::lock_guard kilit(m_);
             durdu_ = true;
         }
-        bekle_.notify_all();
+        yerVar_.notify_one();
         iş_.join();
     }
     İleriOkuma(const İleriOkuma&) = delete;
     İleriOkuma& operator=(const İleriOkuma&) = delete;
 
-    // The next item in the producer's order; false once it has finished and
-    // everything was taken. What the producer wrote before finishing is seen
-    // by the caller after this returns false.
-    bool al(T& t) {
+    // The next item in the producer's order, valid until the next call;
+    // null once the producer has finished and everything was taken. What the
+    // producer wrote before finishing is seen by the caller after a null.
+    T* al() {
         if (sıra_ == elde_.size()) {
             std::unique_lock kilit(m_);
-            bekle_.wait(kilit, [this] { return !kuyruk_.empty() || bitti_; });
-            if (kuyruk_.empty()) return false;
+            if (!elde_.empty()) kullanılmış_.push_back(std::move(elde_));
+            veriVar_.wait(kilit, [this] { return !kuyruk_.empty() || bitti_; });
+            elde_.clear();
+            sıra_ = 0;
+            if (kuyruk_.empty()) return nullptr;
             elde_ = std::move(kuyruk_.front());
             kuyruk_.pop_front();
-            sıra_ = 0;
-            bekle_.notify_all();
+            yerVar_.notify_one();
         }
-        t = std::move(elde_[sıra_++]);
-        return true;
+        return &elde_[sıra_++];
     }
 
 private:
@@ -65,18 +69,28 @@ private:
     bool ver(T&& t) {
         yeni_.push_back(std::move(t));
         if (yeni_.size() < kPartiBoyu) return true;
-        std::unique_lock kilit(m_);
-        bekle_.wait(kilit, [this] { return kuyruk_.size() < kEnÇokParti || durdu_; });
-        if (durdu_) return false;
-        kuyruk_.push_back(std::move(yeni_));
+        std::vector<std::vector<T>> boşaltılacak;
+        {
+            std::unique_lock kilit(m_);
+            yerVar_.wait(kilit, [this] { return kuyruk_.size() < kEnÇokParti || durdu_; });
+            if (durdu_) return false;
+            kuyruk_.push_back(std::move(yeni_));
+            boşaltılacak.swap(kullanılmış_);
+        }
+        veriVar_.notify_one();
         yeni_ = {};
-        bekle_.notify_all();
+        for (std::vector<T>& p : boşaltılacak) {
+            p.clear();   // the items die on the thread that made them
+            if (yeni_.capacity() == 0) yeni_ = std::move(p);
+        }
         return true;
     }
 
     std::mutex m_;
-    std::condition_variable bekle_;
+    std::condition_variable veriVar_;   // the caller waits for a batch
+    std::condition_variable yerVar_;    // the producer waits for room
     std::deque<std::vector<T>> kuyruk_;
+    std::vector<std::vector<T>> kullanılmış_;   // batches the caller is done with
     bool bitti_ = false;
     bool durdu_ = false;
     std::vector<T> yeni_;    // the producer's batch being filled
