@@ -329,6 +329,15 @@ bool Query::isNull(int i) const { return !stmt_ || sqlite3_column_type(stmt_, i)
 
 // ---- Database ----------------------------------------------------------
 
+namespace {
+// A connection belongs to one thread at a time (the program's threads never
+// share one), so the engine need not lock it on every call; nor count every
+// allocation it makes under a process-wide lock. A bulk import makes tens
+// of millions of such calls.
+constexpr int kBağlantıKipi = SQLITE_OPEN_NOMUTEX;
+const bool kSayımKapalı = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+}  // namespace
+
 Database::Database() = default;
 
 Database::~Database() { close(); }
@@ -353,7 +362,7 @@ bool Database::open(const QString& path, bool salt_okunur) {
         return fail(QStringLiteral("empty file"));
     }
     sqlite3* db = nullptr;
-    const int flags = salt_okunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    const int flags = (salt_okunur ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | kBağlantıKipi;
     int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         lastError_ = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("open failed");
@@ -523,7 +532,7 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
     if (!yalnızYerleşikSıralama(ddlText)) return report(QStringLiteral("schema names a collation of its own"));
     if (QFile::exists(path) && !QFile::remove(path)) return report(QStringLiteral("cannot replace file"));
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kBağlantıKipi, nullptr);
     if (rc != SQLITE_OK) {
         QString e = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("create failed");
         sqlite3_close(db);

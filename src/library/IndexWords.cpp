@@ -83,43 +83,6 @@ const Harf* harfTablosu() {
 
 Sözlük::Sözlük() : yuvalar_(1024) {}
 
-// Short words hash in one or two steps of a 64-bit mix.
-quint32 Sözlük::özetle(std::string_view k) {
-    quint64 h = 0x9E3779B97F4A7C15ull ^ k.size();
-    const char* p = k.data();
-    size_t n = k.size();
-    auto karıştır = [&](quint64 v) {
-        h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 29;
-    };
-    while (n >= 8) {
-        quint64 v;
-        std::memcpy(&v, p, 8);
-        karıştır(v);
-        p += 8;
-        n -= 8;
-    }
-    if (n > 0) {
-        quint64 v = 0;
-        std::memcpy(&v, p, n);
-        karıştır(v);
-    }
-    h *= 0x94D049BB133111EBull;
-    return quint32(h >> 32);
-}
-
-quint32 Sözlük::bul(std::string_view k) const {
-    const quint32 özet = özetle(k);
-    const size_t maske = yuvalar_.size() - 1;
-    for (size_t i = özet & maske;; i = (i + 1) & maske) {
-        const Yuva& y = yuvalar_[i];
-        if (y.sıra == 0) return 0;
-        if (y.özet != özet) continue;
-        const auto [baş, boy] = yerler_[y.sıra - 1];
-        if (boy == k.size() && std::memcmp(baytlar_.data() + baş, k.data(), boy) == 0) return sayılar_[y.sıra - 1];
-    }
-}
-
 void Sözlük::ekle(std::string_view k, quint32 no) {
     if (2 * (sayılar_.size() + 1) > yuvalar_.size()) büyüt();
     yerler_.emplace_back(quint32(baytlar_.size()), quint32(k.size()));

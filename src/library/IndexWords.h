@@ -11,6 +11,7 @@
 #include <QChar>
 #include <QStringView>
 
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -107,7 +108,17 @@ class Sözlük {
 public:
     Sözlük();
     // The number of a word, 0 when it has none.
-    quint32 bul(std::string_view k) const;
+    quint32 bul(std::string_view k) const {
+        const quint32 özet = özetle(k);
+        const size_t maske = yuvalar_.size() - 1;
+        for (size_t i = özet & maske;; i = (i + 1) & maske) {
+            const Yuva& y = yuvalar_[i];
+            if (y.sıra == 0) return 0;
+            if (y.özet != özet) continue;
+            const auto [baş, boy] = yerler_[y.sıra - 1];
+            if (boy == k.size() && eşit(baytlar_.data() + baş, k.data(), boy)) return sayılar_[y.sıra - 1];
+        }
+    }
     // Gives a word a number (not 0); the word must have none yet.
     void ekle(std::string_view k, quint32 no);
     size_t boy() const { return sayılar_.size(); }
@@ -117,7 +128,38 @@ private:
         quint32 özet = 0;
         quint32 sıra = 0;   // 1 + the word's place in yerler_; 0: empty
     };
-    static quint32 özetle(std::string_view k);
+    // Up to 8 bytes as one number, read in at most two loads (most words are short).
+    static quint64 kısa(const char* p, size_t n) {
+        if (n >= 4) {
+            quint32 a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            return quint64(a) | quint64(b) << 32;
+        }
+        if (n == 0) return 0;
+        const auto* u = reinterpret_cast<const unsigned char*>(p);
+        return quint64(u[0]) | quint64(u[n / 2]) << 8 | quint64(u[n - 1]) << 16;
+    }
+    static bool eşit(const char* a, const char* b, size_t n) {
+        return n <= 8 ? kısa(a, n) == kısa(b, n) : std::memcmp(a, b, n) == 0;
+    }
+    static quint32 özetle(std::string_view k) {
+        const char* p = k.data();
+        size_t n = k.size();
+        quint64 h = 0x9E3779B97F4A7C15ull ^ n;
+        auto karıştır = [&h](quint64 v) {
+            h = (h ^ v) * 0xBF58476D1CE4E5B9ull;
+            h ^= h >> 29;
+        };
+        for (; n > 8; p += 8, n -= 8) {
+            quint64 v;
+            std::memcpy(&v, p, 8);
+            karıştır(v);
+        }
+        karıştır(kısa(p, n));
+        h *= 0x94D049BB133111EBull;
+        return quint32(h >> 32);
+    }
     void büyüt();
 
     std::vector<Yuva> yuvalar_;        // a power of two, at most half full
