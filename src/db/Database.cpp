@@ -335,7 +335,7 @@ namespace {
 // allocation it makes under a process-wide lock. A bulk import makes tens
 // of millions of such calls.
 constexpr int kBağlantıKipi = SQLITE_OPEN_NOMUTEX;
-const bool kSayımKapalı = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+[[maybe_unused]] const bool kSayımKapalı = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
 }  // namespace
 
 Database::Database() = default;
@@ -540,7 +540,9 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
     }
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     registerTurkish(db);
-    QByteArray ddl = ddlText.toUtf8();
+    // Poems are long rows: 16 KiB pages hold more of them per page, which
+    // makes a large import cheaper and the file smaller.
+    QByteArray ddl = "PRAGMA page_size = 16384; " + ddlText.toUtf8();
     char* msg = nullptr;
     rc = sqlite3_exec(db, ddl.constData(), nullptr, nullptr, &msg);
     QString e = msg ? QString::fromUtf8(msg) : QString();
