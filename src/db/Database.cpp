@@ -349,6 +349,26 @@ void Database::registerTurkish(sqlite3* db) {
 }
 
 bool Database::open(const QString& path, bool salt_okunur) {
+    if (açBirKez(path, salt_okunur)) return true;
+    // A write cut short (the program killed, the power gone) leaves its
+    // journal beside the file, and only a writable connection may undo it:
+    // undo it so, then read as asked. Without the right to write, say so.
+    if (!salt_okunur || !db_ || sqlite3_extended_errcode(db_) != SQLITE_READONLY_ROLLBACK) return kapatıpBildir();
+    close();
+    const bool geriAlındı = açBirKez(path, false);
+    close();
+    if (!geriAlındı || !açBirKez(path, true)) {
+        kapatıpBildir();
+        sorun_ = Sorun::SaltOkunur;
+        lastError_ = QStringLiteral("an interrupted write must be rolled back, which needs write access");
+        return false;
+    }
+    return true;
+}
+
+// Opens and reads the schema; on a failure the connection stays open for its
+// error code (kapatıpBildir() closes it).
+bool Database::açBirKez(const QString& path, bool salt_okunur) {
     close();
     path_ = path;
     sorun_ = Sorun::Yok;
@@ -375,18 +395,20 @@ bool Database::open(const QString& path, bool salt_okunur) {
     sqlite3_extended_result_codes(db_, 1);
     registerTurkish(db_);
     // Reading the schema proves the file is a database at all.
-    if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString err = lastError_;
-        const Sorun s = sorun_;
-        close();
-        lastError_ = err;
-        sorun_ = s;
-        return false;
-    }
+    if (!exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) return false;
     // Searches read every row of a table; mapping the file spares a system
     // call and a copy per page (ignored where the engine cannot map).
     exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kEşlemeBoyu));
     return true;
+}
+
+bool Database::kapatıpBildir() {
+    const QString err = lastError_;
+    const Sorun s = sorun_;
+    close();
+    lastError_ = err;
+    sorun_ = s;
+    return false;
 }
 
 bool Database::sağlamMı(const QString& tablo, const QStringList& sütunlar) {

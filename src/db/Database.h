@@ -150,6 +150,8 @@ public:
 private:
     friend class Query;
     bool fail(const QString& what);
+    bool açBirKez(const QString& path, bool salt_okunur);
+    bool kapatıpBildir();
     sqlite3* db_ = nullptr;
     QString path_;
     QString lastError_;

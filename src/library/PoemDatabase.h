@@ -26,7 +26,6 @@
 
 namespace velnora::library {
 
-
 // The table exactly as the file format defines it (Jet types; the engine
 // translates them to its own).
 inline constexpr const char* kŞiirTablosuDdl =

@@ -1,5 +1,6 @@
 #include "db/Database.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -87,6 +88,30 @@ private slots:
             db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES ('x')"));
         }
         QCOMPARE(db.count(QStringLiteral("SELECT * FROM tblT")), 0);
+    }
+
+    // A write cut short leaves a hot journal: a read-only opening undoes it
+    // (as any writable one would) instead of failing as if the file were
+    // read-only.
+    void interruptedWriteIsUndoneOnReadOnlyOpen() {
+        const QString kesik = dir.filePath(QStringLiteral("kesik.mdb"));
+        {
+            Database db;
+            QVERIFY(db.open(file()));
+            QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Ad) VALUES ('önce')")));
+            QVERIFY(db.exec(QStringLiteral("PRAGMA cache_size = 1")));
+            velnora::db::Transaction t(db);
+            for (int i = 0; i < 300; ++i)   // more pages than the cache holds: written before the commit
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Ad, Metin) VALUES ('yarım', ?)"), {QString(2000, QLatin1Char('x'))}));
+            // The file and its journal as a killed process would leave them.
+            QVERIFY(QFile::copy(file(), kesik));
+            QVERIFY(QFile::copy(file() + QStringLiteral("-journal"), kesik + QStringLiteral("-journal")));
+        }
+        QVERIFY(QFile::exists(kesik + QStringLiteral("-journal")));
+        Database salt;
+        QVERIFY2(salt.open(kesik, true), qPrintable(salt.lastError()));
+        QCOMPARE(salt.count(QStringLiteral("SELECT * FROM tblT")), 1);
+        QVERIFY(!QFile::exists(kesik + QStringLiteral("-journal")));
     }
 
     void compactIntoNewFile() {
