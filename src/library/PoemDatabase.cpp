@@ -246,13 +246,18 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
 ŞiirVeriTabanı::TopluEkleme::TopluEkleme(ŞiirVeriTabanı& vt) : db_(vt.db_), bugün_(bugününTarihi()) {
     if (!db_.begin()) return;
     // Many rows: pages stay in memory rather than being written out and read
-    // back, and the poet index is made once at the end from sorted names
-    // rather than grown row by row.
+    // back.
     önbellek_ = db_.scalar(QStringLiteral("PRAGMA cache_size"));
     db_.exec(QStringLiteral("PRAGMA cache_size = -65536"));
     db_.exec(QStringLiteral("PRAGMA mmap_size = 0"));   // mapped pages would count twice
-    şairDizini_ = !db_.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idxŞairinAdı'")).isEmpty() &&
-                  db_.exec(QStringLiteral("DROP INDEX idxŞairinAdı"));
+    // The poet index is made once at the end from sorted names once the rows
+    // added outnumber a quarter of those there (into an empty table, at once);
+    // until then it grows row by row, since making it anew reads the whole
+    // table, which a few poems added to a large library should not cost.
+    if (!db_.scalar(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = 'idxŞairinAdı'")).isEmpty()) {
+        şairDiziniEşiği_ = db_.scalar(QStringLiteral("SELECT max(ŞiirSayıNo) FROM tblŞiir")).toLongLong() / 4;
+        şairDizininiBırak();
+    }
     komut_ = db_.query(kEkle);
     hazır_ = komut_.isValid();
     if (hazır_) {
@@ -285,7 +290,14 @@ bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru, cons
     if (!ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
     if (dizin_ && !dizin_->ekle(db_.lastInsertId(), ş.ŞairinAdı, k)) return false;
     ++eklenen_;
+    şairDizininiBırak();
     return true;
+}
+
+void ŞiirVeriTabanı::TopluEkleme::şairDizininiBırak() {
+    if (şairDiziniEşiği_ < 0 || eklenen_ < şairDiziniEşiği_) return;
+    şairDiziniEşiği_ = -1;
+    şairDizini_ = db_.exec(QStringLiteral("DROP INDEX idxŞairinAdı"));
 }
 
 bool ŞiirVeriTabanı::TopluEkleme::bitir() {

@@ -174,6 +174,8 @@ public:
         QString bugün_;
         QString önbellek_;         // the connection's page cache size, restored at the end
         bool şairDizini_ = false;  // the poet index was dropped, to be made again at the end
+        qint64 şairDiziniEşiği_ = -1;   // rows added after which it is dropped (-1: not to be)
+        void şairDizininiBırak();   // drops it once the rows added reach the threshold
         bool hazır_ = false;
         qint64 eklenen_ = 0;
     };

@@ -218,6 +218,35 @@ private slots:
         QCOMPARE(vt.şiirSayısı(), 1);
     }
 
+    // The poet index is grown row by row while a bulk add is small beside the
+    // library, dropped and made again once it is not, and put back by a
+    // rollback: every way, it is there and agrees with the table.
+    void poetIndexSurvivesBulkAddingOfAnySize() {
+        ŞiirVeriTabanı vt;
+        açıkKütüphane(vt);
+        auto ekle = [&](int kaç, bool bitir) {
+            ŞiirVeriTabanı::TopluEkleme toplu(vt);
+            for (int i = 0; i < kaç; ++i)
+                QVERIFY(toplu.ekle(yeniŞiir(QStringLiteral("Şair %1").arg(i % 13))));
+            if (bitir) QVERIFY(toplu.bitir());
+        };
+        auto dizinTamam = [&] {
+            QCOMPARE(vt.db().scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'idxŞairinAdı'")),
+                     QStringLiteral("1"));
+            QCOMPARE(vt.db().scalar(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        };
+        ekle(40, true);   // into an empty table
+        dizinTamam();
+        ekle(3, true);    // a tenth of the library: grown row by row
+        dizinTamam();
+        ekle(30, false);  // past a quarter, then rolled back
+        dizinTamam();
+        ekle(30, true);   // past a quarter: made again
+        dizinTamam();
+        QCOMPARE(vt.şiirSayısı(), 73);
+        QCOMPARE(vt.şairSayısı(), 13);
+    }
+
     void poetsAreDistinctInTurkishOrder() {
         ŞiirVeriTabanı vt;
         açıkKütüphane(vt);
