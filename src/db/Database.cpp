@@ -352,18 +352,11 @@ bool Database::open(const QString& path, bool salt_okunur) {
     if (açBirKez(path, salt_okunur)) return true;
     // A write cut short (the program killed, the power gone) leaves its
     // journal beside the file, and only a writable connection may undo it:
-    // undo it so, then read as asked. Without the right to write, say so.
+    // undo it so, then read as asked. Without the right to write, that
+    // opening fails as read-only.
     if (!salt_okunur || !db_ || sqlite3_extended_errcode(db_) != SQLITE_READONLY_ROLLBACK) return kapatıpBildir();
-    close();
-    const bool geriAlındı = açBirKez(path, false);
-    close();
-    if (!geriAlındı || !açBirKez(path, true)) {
-        kapatıpBildir();
-        sorun_ = Sorun::SaltOkunur;
-        lastError_ = QStringLiteral("an interrupted write must be rolled back, which needs write access");
-        return false;
-    }
-    return true;
+    if (!açBirKez(path, false)) return kapatıpBildir();
+    return açBirKez(path, true) || kapatıpBildir();
 }
 
 // Opens and reads the schema; on a failure the connection stays open for its

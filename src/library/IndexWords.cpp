@@ -27,31 +27,6 @@ bool ayraç(char32_t f) {
     }
 }
 
-void utf8Ekle(std::string& s, char32_t c) {
-    char b[4];
-    size_t n;
-    if (c < 0x80) {
-        b[0] = char(c);
-        n = 1;
-    } else if (c < 0x800) {
-        b[0] = char(0xC0 | (c >> 6));
-        b[1] = char(0x80 | (c & 0x3F));
-        n = 2;
-    } else if (c < 0x10000) {
-        b[0] = char(0xE0 | (c >> 12));
-        b[1] = char(0x80 | ((c >> 6) & 0x3F));
-        b[2] = char(0x80 | (c & 0x3F));
-        n = 3;
-    } else {
-        b[0] = char(0xF0 | (c >> 18));
-        b[1] = char(0x80 | ((c >> 12) & 0x3F));
-        b[2] = char(0x80 | ((c >> 6) & 0x3F));
-        b[3] = char(0x80 | (c & 0x3F));
-        n = 4;
-    }
-    s.append(b, n);
-}
-
 const Harf* harfTablosu() {
     static const std::unique_ptr<Harf[]> tablo = [] {
         auto t = std::make_unique<Harf[]>(0x10000);
@@ -66,7 +41,7 @@ const Harf* harfTablosu() {
             const char32_t f = db::likeFold(c);
             if (ayraç(f)) continue;
             s.clear();
-            utf8Ekle(s, f);
+            tr::appendUtf8(s, f);
             if (s.size() > sizeof h.bayt) {
                 h.boy = kÖzel;
                 continue;

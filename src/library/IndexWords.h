@@ -23,9 +23,6 @@ namespace velnora::library::kelimeler {
 // and digits.
 bool ayraç(char32_t katlanmış);
 
-// Appends a code point as UTF-8.
-void utf8Ekle(std::string& s, char32_t c);
-
 // How one UTF-16 unit reads inside a word: the UTF-8 of its folded form
 // (1–3 bytes), boy 0 for a separator, kÖzel for a unit read the long way
 // (a surrogate, or a fold that leaves the basic plane).
@@ -36,27 +33,26 @@ struct Harf {
 constexpr unsigned char kÖzel = 0xFF;
 const Harf* harfTablosu();   // 65,536 entries
 
+// Hands a word read so far to f and starts the next.
+template <typename F>
+void kelimeyiBitir(std::string& kelime, F& f) {
+    if (!kelime.empty()) f(std::string_view(kelime));
+    kelime.clear();
+}
+
 // Folds c and adds it to the word, or ends the word at a separator.
 template <typename F>
 void uzunYoldan(char32_t c, std::string& kelime, F& f) {
     c = db::likeFold(c);
-    if (ayraç(c)) {
-        if (!kelime.empty()) f(std::string_view(kelime));
-        kelime.clear();
-    } else {
-        utf8Ekle(kelime, c);
-    }
+    if (ayraç(c)) kelimeyiBitir(kelime, f);
+    else tr::appendUtf8(kelime, c);
 }
 
 template <typename F>
 void birimdenOku(char16_t u, const Harf* t, std::string& kelime, F& f) {
     const Harf& h = t[u];
-    if (h.boy == 0) {
-        if (!kelime.empty()) f(std::string_view(kelime));
-        kelime.clear();
-    } else {
-        kelime.append(h.bayt, h.boy);
-    }
+    if (h.boy == 0) kelimeyiBitir(kelime, f);
+    else kelime.append(h.bayt, h.boy);
 }
 
 // Calls f with each folded word of a stored text (UTF-8, read as like()
@@ -77,7 +73,7 @@ void kelimeleri(std::string_view metin, F&& f) {
         if (c < 0x10000 && t[c].boy != kÖzel) birimdenOku(char16_t(c), t, kelime, f);
         else uzunYoldan(c, kelime, f);
     }
-    if (!kelime.empty()) f(std::string_view(kelime));
+    kelimeyiBitir(kelime, f);
 }
 
 // The same for a text about to be stored, as its UTF-8 will read (a lone
@@ -100,7 +96,7 @@ void kelimeleri(QStringView metin, F&& f) {
         else if (QChar::isSurrogate(c)) c = 0xFFFD;
         uzunYoldan(c, kelime, f);
     }
-    if (!kelime.empty()) f(std::string_view(kelime));
+    kelimeyiBitir(kelime, f);
 }
 
 // Byte strings (words, spellings) and their numbers.

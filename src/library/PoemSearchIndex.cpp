@@ -403,8 +403,7 @@ struct DizinEkleyici::Yapıcı {
         }
         return true;
     }
-    template <typename Metin>
-    bool ekle(qint64 satır, quint32 şairNumarası, Metin şiir1) {
+    bool ekle(qint64 satır, quint32 şairNumarası, std::string_view şiir1) {
         kelimeNo.numarala(şiir1, kelimeler);
         return yenileriYaz(kelimeler) && ekle(satır, şairNumarası, kelimeler);
     }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace velnora::tr {
 
 // One code point to Turkish upper / lower case.
@@ -50,6 +52,32 @@ inline char32_t nextUtf8(const unsigned char*& p, const unsigned char* end) {
     }
     p += extra;
     return cp;
+}
+
+// Appends one code point as UTF-8.
+inline void appendUtf8(std::string& s, char32_t c) {
+    char b[4];
+    size_t n;
+    if (c < 0x80) {
+        b[0] = char(c);
+        n = 1;
+    } else if (c < 0x800) {
+        b[0] = char(0xC0 | (c >> 6));
+        b[1] = char(0x80 | (c & 0x3F));
+        n = 2;
+    } else if (c < 0x10000) {
+        b[0] = char(0xE0 | (c >> 12));
+        b[1] = char(0x80 | ((c >> 6) & 0x3F));
+        b[2] = char(0x80 | (c & 0x3F));
+        n = 3;
+    } else {
+        b[0] = char(0xF0 | (c >> 18));
+        b[1] = char(0x80 | ((c >> 12) & 0x3F));
+        b[2] = char(0x80 | ((c >> 6) & 0x3F));
+        b[3] = char(0x80 | (c & 0x3F));
+        n = 4;
+    }
+    s.append(b, n);
 }
 
 // True for the letters of the Turkish alphabet and any other Unicode letter.

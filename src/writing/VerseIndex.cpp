@@ -28,31 +28,13 @@ constexpr int kHızlıSınır = 0x250;   // Latin letters, Turkish ones included
 // a few dozen.
 constexpr int kÖnbellekSınırı = 256;
 
-void utf8Ekle(std::string& s, char32_t c) {
-    if (c < 0x80) {
-        s.push_back(char(c));
-    } else if (c < 0x800) {
-        s.push_back(char(0xC0 | (c >> 6)));
-        s.push_back(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        s.push_back(char(0xE0 | (c >> 12)));
-        s.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(char(0x80 | (c & 0x3F)));
-    } else {
-        s.push_back(char(0xF0 | (c >> 18)));
-        s.push_back(char(0x80 | ((c >> 12) & 0x3F)));
-        s.push_back(char(0x80 | ((c >> 6) & 0x3F)));
-        s.push_back(char(0x80 | (c & 0x3F)));
-    }
-}
-
 // The folded (Turkish lower-case) form of a UTF-8 text, as the engine's
 // DISTINCT and LIKE compare letters.
 void katla(const char* p, int n, std::string& çıktı) {
     çıktı.clear();
     auto s = reinterpret_cast<const unsigned char*>(p);
     auto son = s + n;
-    while (s < son) utf8Ekle(çıktı, tr::fold(tr::nextUtf8(s, son)));
+    while (s < son) tr::appendUtf8(çıktı, tr::fold(tr::nextUtf8(s, son)));
 }
 
 uint64_t özet64(std::string_view s) {
@@ -231,7 +213,7 @@ void DizeDizini::satırEkle(const char* p, int n) {
         const char32_t harf = tr::nextUtf8(s, son);
         hece += texttools::ünlüMü(harf);
         const char32_t c = tr::fold(harf);
-        utf8Ekle(katlanmış_, c);
+        tr::appendUtf8(katlanmış_, c);
         uint8_t numara = c < kHızlıSınır ? hızlıAlfabe_[c] : alfabe_.value(c, 0);
         if (!numara) {
             numara = K_ < kOrtak ? uint8_t(K_++) : kOrtak;

@@ -21,7 +21,7 @@ std::vector<std::string> kuraldan(const std::u32string& metin) {
         if (ayraç(f)) {
             if (!sözler.back().empty()) sözler.emplace_back();
         } else {
-            utf8Ekle(sözler.back(), f);
+            tr::appendUtf8(sözler.back(), f);
         }
     }
     if (sözler.back().empty()) sözler.pop_back();
