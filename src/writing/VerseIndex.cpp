@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace velnora::writing {
 
@@ -62,6 +63,37 @@ std::vector<int32_t> kalıbıAyır(const QString& kalıp) {
     return öğeler;
 }
 
+// A trigram's lines are stored as the gaps between ascending ids (the first
+// counted from -1), seven bits a byte, low bits first: most gaps of a common
+// trigram fit a byte, which keeps the index file near a third of four-byte ids.
+int gapBaytı(uint32_t gap) { return gap < (1u << 7) ? 1 : gap < (1u << 14) ? 2 : gap < (1u << 21) ? 3 : gap < (1u << 28) ? 4 : 5; }
+
+uint8_t* gapYaz(uint8_t* p, uint32_t gap) {
+    while (gap >= 0x80) {
+        *p++ = uint8_t(gap | 0x80);
+        gap >>= 7;
+    }
+    *p++ = uint8_t(gap);
+    return p;
+}
+
+// Calls f(id) for each line of the postings [p, son) while f returns true.
+// A damaged range gives wrong ids, never a read outside it.
+template <typename F>
+void gapleriOku(const uint8_t* p, const uint8_t* son, F f) {
+    uint32_t id = UINT32_MAX;
+    while (p < son) {
+        uint32_t gap = 0;
+        for (int kaydır = 0; p < son && kaydır < 32; kaydır += 7) {
+            const uint8_t b = *p++;
+            gap |= uint32_t(b & 0x7f) << kaydır;
+            if (!(b & 0x80)) break;
+        }
+        id += gap;
+        if (!f(id)) return;
+    }
+}
+
 // Text of line i in (metin, başlangıç); empty when the offsets are not sound.
 std::string_view satırMetni(std::string_view metin, std::span<const uint32_t> başlangıç, size_t i) {
     const uint32_t baş = başlangıç[i], son = başlangıç[i + 1];
@@ -85,7 +117,7 @@ void DizeDizini::temizle() {
     ofsetYapım_.clear();
     ofsetYapım_.shrink_to_fit();
     postingsYapım_.reset();
-    postingSayısı_ = 0;
+    postingBaytı_ = 0;
     harfYapım_.clear();
     harfYapım_.shrink_to_fit();
     semboller_.clear();
@@ -105,7 +137,7 @@ void DizeDizini::görünümleriKur() {
     heceler_ = heceYapım_;
     yuva_ = yuvaYapım_;
     ofset_ = ofsetYapım_;
-    postings_ = {postingsYapım_.get(), postingSayısı_};
+    postings_ = {postingsYapım_.get(), postingBaytı_};
     harfler_ = harfYapım_;
 }
 
@@ -248,6 +280,7 @@ void DizeDizini::dizinKur() {
     ofsetYapım_.assign(anahtarlar + 1, 0);
     std::vector<uint32_t> son(anahtarlar, UINT32_MAX);
     const int n = int(başlangıçYapım_.size()) - 1;
+    // f(key, gap from the key's previous line) once per line holding the key.
     auto herTrigram = [&](auto f) {
         const uint32_t K2 = K_ * K_;
         for (int i = 0; i < n; ++i) {
@@ -257,18 +290,21 @@ void DizeDizini::dizinKur() {
             for (const uint8_t* j = s + 2; j < sonu; ++j) {
                 anahtar = (anahtar % K2) * K_ + *j;   // the trigram ending at j
                 if (son[anahtar] == uint32_t(i)) continue;
+                f(anahtar, uint32_t(i) - son[anahtar]);   // from UINT32_MAX: i + 1
                 son[anahtar] = uint32_t(i);
-                f(anahtar, uint32_t(i));
             }
         }
     };
-    herTrigram([&](uint32_t a, uint32_t) { ++ofsetYapım_[a + 1]; });
+    herTrigram([&](uint32_t a, uint32_t gap) { ofsetYapım_[a + 1] += uint64_t(gapBaytı(gap)); });
     for (size_t a = 0; a < anahtarlar; ++a) ofsetYapım_[a + 1] += ofsetYapım_[a];
-    postingSayısı_ = ofsetYapım_[anahtarlar];
-    postingsYapım_ = std::make_unique_for_overwrite<uint32_t[]>(postingSayısı_);
-    std::vector<uint32_t> yer(ofsetYapım_.begin(), ofsetYapım_.end() - 1);
+    postingBaytı_ = size_t(ofsetYapım_[anahtarlar]);
+    postingsYapım_ = std::make_unique_for_overwrite<uint8_t[]>(postingBaytı_);
+    std::vector<uint64_t> yer(ofsetYapım_.begin(), ofsetYapım_.end() - 1);
     std::fill(son.begin(), son.end(), UINT32_MAX);
-    herTrigram([&](uint32_t a, uint32_t i) { postingsYapım_[yer[a]++] = i; });
+    herTrigram([&](uint32_t a, uint32_t gap) {
+        uint8_t* p = postingsYapım_.get() + yer[a];
+        yer[a] = uint64_t(gapYaz(p, gap) - postingsYapım_.get());
+    });
     // A single letter is the commonest search (the letter search of the
     // stanzas without words); its lines as one bit set spare reading every
     // trigram that starts with it.
@@ -404,58 +440,70 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
         if (eşleştirici.matchesUtf8(s.data(), int(s.size()))) küme->ekle(kimlik);
     };
     const uint32_t K = K_;
-    auto aralık = [&](const std::vector<uint32_t>& d) -> std::pair<uint32_t, uint32_t> {
-        // Length 1 or 2 (not ending at the boundary): every key that starts with them.
-        if (d.size() == 1) return {ofset_[d[0] * K * K], ofset_[(d[0] + 1) * K * K]};
-        if (d.size() == 2 && d[1] != 0) return {ofset_[(d[0] * K + d[1]) * K], ofset_[(d[0] * K + d[1] + 1) * K]};
-        const uint32_t a = (d[0] * K + d[1]) * K + (d.size() == 2 ? 0 : d[2]);
-        return {ofset_[a], ofset_[a + 1]};
+    // The trigram keys that start with a run of one or two numbers (not
+    // ending at the boundary), or the one key of three. Their postings lie
+    // side by side.
+    using Anahtarlar = std::pair<size_t, size_t>;
+    auto anahtarlar = [&](const std::vector<uint32_t>& d) -> Anahtarlar {
+        if (d.size() == 1) return {size_t(d[0]) * K * K, size_t(d[0] + 1) * K * K};
+        if (d.size() == 2 && d[1] != 0) return {size_t(d[0] * K + d[1]) * K, size_t(d[0] * K + d[1] + 1) * K};
+        const size_t a = size_t(d[0] * K + d[1]) * K + (d.size() == 2 ? 0 : d[2]);
+        return {a, a + 1};
+    };
+    auto bayt = [&](Anahtarlar r) { return ofset_[r.second] - ofset_[r.first]; };
+    const uint8_t* P = postings_.data();
+    auto herSatır = [&](Anahtarlar r, auto f) {
+        for (size_t a = r.first; a < r.second; ++a)
+            gapleriOku(P + ofset_[a], P + ofset_[a + 1], [&](uint32_t id) {
+                if (id < uint32_t(n)) f(id);   // only a damaged file has other ids
+                return true;
+            });
     };
 
-    // One run of at most three numbers and nothing else: its key range is the answer.
+    // One run of at most three numbers and nothing else: its keys' lines are the answer.
     if (diziler.size() == 1 && !birHarfVar && !ortakVar && diziler[0].size() <= 3) {
         if (diziler[0].size() == 1) {
             const size_t sözcükler = DizeKümesi::sözcükSayısı(n);
             küme->birleşim(harfler_.subspan(diziler[0][0] * sözcükler, sözcükler));
             return küme;
         }
-        const auto [baş, son] = aralık(diziler[0]);
-        for (uint32_t p = baş; p < son; ++p)
-            if (postings_[p] < uint32_t(n)) küme->ekle(int(postings_[p]));
+        herSatır(anahtarlar(diziler[0]), [&](uint32_t id) { küme->ekle(int(id)); });
         return küme;
     }
 
     // Candidates: the lines holding the rarest full trigrams of the runs.
-    std::vector<std::pair<uint32_t, uint32_t>> listeler;
-    std::pair<uint32_t, uint32_t> enKısaBlok{0, UINT32_MAX};
+    std::vector<Anahtarlar> listeler;
+    std::optional<Anahtarlar> enKısaBlok;
     for (const auto& d : diziler) {
         if (d.size() < 3) {
-            const auto r = aralık(d);
-            if (r.second - r.first < enKısaBlok.second - enKısaBlok.first) enKısaBlok = r;
+            const Anahtarlar r = anahtarlar(d);
+            if (!enKısaBlok || bayt(r) < bayt(*enKısaBlok)) enKısaBlok = r;
             continue;
         }
         for (size_t j = 0; j + 3 <= d.size(); ++j) {
-            const uint32_t a = (d[j] * K + d[j + 1]) * K + d[j + 2];
-            listeler.push_back({ofset_[a], ofset_[a + 1]});
+            const size_t a = size_t(d[j] * K + d[j + 1]) * K + d[j + 2];
+            listeler.push_back({a, a + 1});
         }
     }
     if (!listeler.empty()) {
-        std::sort(listeler.begin(), listeler.end(),
-                  [](const auto& x, const auto& y) { return x.second - x.first < y.second - y.first; });
-        const uint32_t* P = postings_.data();
-        std::vector<uint32_t> aday(P + listeler[0].first, P + listeler[0].second);
-        std::vector<uint32_t> ara;
+        std::sort(listeler.begin(), listeler.end(), [&](Anahtarlar x, Anahtarlar y) { return bayt(x) < bayt(y); });
+        std::vector<uint32_t> aday, ara;
+        herSatır(listeler[0], [&](uint32_t id) { aday.push_back(id); });
         for (size_t j = 1; j < listeler.size() && j < 4 && aday.size() > 64; ++j) {
             ara.clear();
-            std::set_intersection(aday.begin(), aday.end(), P + listeler[j].first, P + listeler[j].second,
-                                  std::back_inserter(ara));
+            size_t k = 0;
+            gapleriOku(P + ofset_[listeler[j].first], P + ofset_[listeler[j].second], [&](uint32_t id) {
+                while (k < aday.size() && aday[k] < id) ++k;
+                if (k == aday.size()) return false;
+                if (aday[k] == id) ara.push_back(id);
+                return true;
+            });
             aday.swap(ara);
         }
         for (uint32_t id : aday) denetle(int(id));
-    } else if (enKısaBlok.second != UINT32_MAX && enKısaBlok.second - enKısaBlok.first < uint32_t(n)) {
+    } else if (enKısaBlok && bayt(*enKısaBlok) < 2 * uint64_t(n)) {   // about n lines or fewer
         DizeKümesi aday(n);
-        for (uint32_t p = enKısaBlok.first; p < enKısaBlok.second; ++p)
-            if (postings_[p] < uint32_t(n)) aday.ekle(int(postings_[p]));
+        herSatır(*enKısaBlok, [&](uint32_t id) { aday.ekle(int(id)); });
         aday.herBiri(denetle);
     } else {
         for (int i = 0; i < n; ++i) denetle(i);
@@ -469,13 +517,13 @@ std::shared_ptr<DizeKümesi> DizeDizini::benzerleri(const QString& kalıp) {
 namespace {
 
 constexpr char kSihir[8] = {'V', 'L', 'N', 'D', 'Z', 'N', '\0', '\1'};
-constexpr uint32_t kBiçim = 1;
+constexpr uint32_t kBiçim = 2;
 
 struct DosyaBaşlığı {
     char sihir[8];
     uint32_t biçim;
     uint32_t K;
-    uint64_t damgaBoyu, alfabeSayısı, satırlar, metinBoyu, yuvaSayısı, ofsetSayısı, postingSayısı;
+    uint64_t damgaBoyu, alfabeSayısı, satırlar, metinBoyu, yuvaSayısı, ofsetSayısı, postingBaytı;
 };
 
 struct AlfabeGirdisi {
@@ -492,8 +540,8 @@ struct Yerleşim {
         alfabe = hizala(damga + b.damgaBoyu);
         başlangıç = hizala(alfabe + b.alfabeSayısı * sizeof(AlfabeGirdisi));
         ofset = hizala(başlangıç + (b.satırlar + 1) * 4);
-        postings = hizala(ofset + b.ofsetSayısı * 4);
-        yuva = hizala(postings + b.postingSayısı * 4);
+        postings = hizala(ofset + b.ofsetSayısı * 8);
+        yuva = hizala(postings + b.postingBaytı);
         harfler = hizala(yuva + b.yuvaSayısı * yuvaBoyu);
         harfSayısı = uint64_t(b.K) * DizeKümesi::sözcükSayısı(int(b.satırlar));
         heceler = harfler + harfSayısı * 8;
@@ -510,7 +558,7 @@ bool başlığıOku(const uchar* p, qint64 boyut, DosyaBaşlığı& b) {
     return std::memcmp(b.sihir, kSihir, sizeof kSihir) == 0 && b.biçim == kBiçim && b.K >= 2 &&
            b.K <= kAlfabeSınırı && b.ofsetSayısı == uint64_t(b.K) * b.K * b.K + 1 && b.damgaBoyu < kSınır &&
            b.alfabeSayısı < kSınır && b.satırlar < UINT32_MAX && b.metinBoyu < UINT32_MAX &&
-           b.yuvaSayısı < kSınır && b.postingSayısı < UINT32_MAX;
+           b.yuvaSayısı < kSınır && b.postingBaytı < kSınır;
 }
 
 }  // namespace
@@ -526,7 +574,7 @@ bool DizeDizini::kaydet(const QString& yol, const QByteArray& damga) const {
     b.metinBoyu = metin_.size();
     b.yuvaSayısı = yuva_.size();
     b.ofsetSayısı = ofset_.size();
-    b.postingSayısı = postings_.size();
+    b.postingBaytı = postings_.size();
     const Yerleşim y(b, sizeof(Yuva));
     std::vector<AlfabeGirdisi> alfabe;
     for (auto it = alfabe_.cbegin(); it != alfabe_.cend(); ++it) alfabe.push_back({uint32_t(it.key()), it.value()});
@@ -585,9 +633,9 @@ bool DizeDizini::yükle(const QString& yol, const QByteArray& damga) {
     // the trigram ranges climb to the postings' end, the hash table is a
     // power of two.
     const auto* başlangıç = reinterpret_cast<const uint32_t*>(p + y.başlangıç);
-    const auto* ofset = reinterpret_cast<const uint32_t*>(p + y.ofset);
+    const auto* ofset = reinterpret_cast<const uint64_t*>(p + y.ofset);
     if (başlangıç[0] != 0 || başlangıç[b.satırlar] != b.metinBoyu || ofset[0] != 0 ||
-        ofset[b.ofsetSayısı - 1] != b.postingSayısı || !std::is_sorted(ofset, ofset + b.ofsetSayısı) ||
+        ofset[b.ofsetSayısı - 1] != b.postingBaytı || !std::is_sorted(ofset, ofset + b.ofsetSayısı) ||
         b.yuvaSayısı < 2 || (b.yuvaSayısı & (b.yuvaSayısı - 1)))
         return false;
     const auto* alfabe = reinterpret_cast<const AlfabeGirdisi*>(p + y.alfabe);
@@ -604,7 +652,7 @@ bool DizeDizini::yükle(const QString& yol, const QByteArray& damga) {
     heceler_ = {p + y.heceler, b.satırlar};
     yuva_ = {reinterpret_cast<const Yuva*>(p + y.yuva), b.yuvaSayısı};
     ofset_ = {ofset, b.ofsetSayısı};
-    postings_ = {reinterpret_cast<const uint32_t*>(p + y.postings), b.postingSayısı};
+    postings_ = {p + y.postings, b.postingBaytı};
     harfler_ = {reinterpret_cast<const uint64_t*>(p + y.harfler), y.harfSayısı};
     dosya_ = std::move(dosya);
     return true;

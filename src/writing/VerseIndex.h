@@ -122,8 +122,8 @@ private:
     std::span<const uint32_t> başlangıç_; // line i is metin_[başlangıç_[i], başlangıç_[i + 1])
     std::span<const uint8_t> heceler_;    // syllables of each line
     std::span<const Yuva> yuva_;          // open-addressing table of the distinct lines by folded text
-    std::span<const uint32_t> ofset_;     // trigram key → range of postings_
-    std::span<const uint32_t> postings_;  // line ids, ascending per trigram
+    std::span<const uint64_t> ofset_;     // trigram key → byte range of postings_
+    std::span<const uint8_t> postings_;   // per trigram, its lines' ids as ascending gaps (LEB128)
     std::span<const uint64_t> harfler_;   // per alphabet number, the bit set of the lines holding it
     std::array<uint8_t, 0x250> hızlıAlfabe_{};   // alfabe_ for the Latin letters, without hashing
     QHash<char32_t, uint8_t> alfabe_;     // folded letter → 1…255 (255: every rarer letter)
@@ -134,9 +134,9 @@ private:
     std::vector<uint32_t> başlangıçYapım_;
     std::vector<uint8_t> heceYapım_;
     std::vector<Yuva> yuvaYapım_;
-    std::vector<uint32_t> ofsetYapım_;
-    std::unique_ptr<uint32_t[]> postingsYapım_;   // left uninitialised: filled at once
-    size_t postingSayısı_ = 0;
+    std::vector<uint64_t> ofsetYapım_;
+    std::unique_ptr<uint8_t[]> postingsYapım_;   // left uninitialised: filled at once
+    size_t postingBaytı_ = 0;
     std::vector<uint64_t> harfYapım_;
     std::string katlanmış_;               // scratch: the folded form of a line
     std::vector<uint8_t> semboller_;      // folded letters as alphabet numbers (while building)

@@ -5,6 +5,7 @@
 #include "common/TestHome.h"
 #include "db/Database.h"
 #include "library/Generator.h"
+#include "search/ConditionBuilder.h"
 #include "writing/Composer.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
@@ -12,6 +13,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace velnora;
@@ -212,6 +214,40 @@ private Q_SLOTS:
             f.write(çöp);
         }
         dosyaReddedilipYenilenir();
+    }
+
+    // Damage the opening checks cannot see (the index is a cache, read only
+    // where a query looks) may change answers, but a search never reads
+    // outside the file nor names a line that is not there.
+    void damageInsideTheFileStaysInside() {
+        DizeDizini temiz;
+        QVERIFY(dizeleriHazırla(yazBağlantısı(), temiz));
+        temiz.temizle();
+        QFile f(yazDizinYolu());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray özgün = f.readAll();
+        f.close();
+        const QByteArray damga = yazDamgası(yazBağlantısı());
+        QRandomGenerator r(77);
+        const QString kalıplar[] = {QStringLiteral("a"), QStringLiteral("gü"), QStringLiteral("sabah"),
+                                    QStringLiteral("%ar"), QStringLiteral("de_iz"), QStringLiteral("yol gece")};
+        int yüklenen = 0;
+        for (int deneme = 0; deneme < 60; ++deneme) {
+            QByteArray bozuk = özgün;
+            const qsizetype yer = qsizetype(r.bounded(quint64(bozuk.size() - 256)));
+            for (int i = 0; i < 256; ++i) bozuk[yer + i] = char(r.bounded(256));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(bozuk), bozuk.size());
+            f.close();
+            DizeDizini d;
+            if (!d.yükle(yazDizinYolu(), damga)) continue;
+            ++yüklenen;
+            for (const QString& k : kalıplar)
+                d.ara(search::YazDizeKoşulu2(k)).herBiri([&](int id) { QVERIFY(id >= 0 && id < d.dizeSayısı()); });
+        }
+        QVERIFY(yüklenen > 30);   // most damage lies where only queries look
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(özgün), özgün.size());
     }
 };
 
