@@ -47,11 +47,7 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
 
-    switch (okuyucu.sonraki(alanlar)) {
-    case CsvOkuyucu::Sonuç::Son: return hata(0, QStringLiteral("dosya boş, başlık satırı yok"));
-    case CsvOkuyucu::Sonuç::Hata: return okumaHatası();
-    case CsvOkuyucu::Sonuç::Kayıt: break;
-    }
+    if (!okuyucu.başlıkOku(alanlar)) return okumaHatası();
     // Column → position in the record (-1: absent).
     std::array<int, SütunSayısı> yer;
     yer.fill(-1);

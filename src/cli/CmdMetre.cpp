@@ -4,6 +4,7 @@
 
 #include "cli/Command.h"
 #include "cli/MetreSearch.h"
+#include "cli/PoetList.h"
 #include "library/PoemMetre.h"
 #include "shell/DataPaths.h"
 #include "texttools/Metre.h"
@@ -88,22 +89,8 @@ int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
         return 1;
     }
     QJsonArray jŞairler;
-    for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, hece)) {
-        QJsonObject jŞair{{QStringLiteral("name"), ş.ad}};
-        if (!json) ctx.out << ş.ad << '\n';
-        if (şiirler) {
-            QJsonArray jŞiirler;
-            for (const library::ŞiirSatırı& s : ş.şiirler) {
-                if (json)
-                    jŞiirler.append(QJsonObject{{QStringLiteral("number"), s.ŞiirSayıNo.toLongLong()},
-                                                {QStringLiteral("title"), s.ŞiirinAdı}});
-                else
-                    ctx.out << "  " << s.ŞiirSayıNo << '\t' << s.ŞiirinAdı << '\n';
-            }
-            jŞair.insert(QStringLiteral("poems"), jŞiirler);
-        }
-        jŞairler.append(jŞair);
-    }
+    for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, hece))
+        jŞairler.append(şairiYaz(ctx, ş.ad, şiirler ? &ş.şiirler : nullptr, json));
     if (json)
         ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("metre"), hece}, {QStringLiteral("poets"), jŞairler}})
                        .toJson(QJsonDocument::Indented);

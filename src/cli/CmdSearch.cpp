@@ -3,6 +3,7 @@
 
 #include "cli/Command.h"
 #include "cli/MetreSearch.h"
+#include "cli/PoetList.h"
 #include "cli/SearchOptions.h"
 #include "library/PoemLists.h"
 #include "search/ConditionBuilder.h"
@@ -75,20 +76,9 @@ int ara(cli::Context& ctx) {
             ctx.out << şair << '\n';
             continue;
         }
-        QJsonObject jŞair{{QStringLiteral("name"), şair}};
-        if (!json) ctx.out << şair << '\n';
-        if (şiirler) {
-            QJsonArray jŞiirler;
-            for (const library::ŞiirSatırı& ş : library::listelenecekŞiirler(vt, süzgeç, şair)) {
-                if (json)
-                    jŞiirler.append(QJsonObject{{QStringLiteral("number"), ş.ŞiirSayıNo.toLongLong()},
-                                                {QStringLiteral("title"), ş.ŞiirinAdı}});
-                else
-                    ctx.out << "  " << ş.ŞiirSayıNo << '\t' << ş.ŞiirinAdı << '\n';
-            }
-            jŞair.insert(QStringLiteral("poems"), jŞiirler);
-        }
-        jŞairler.append(jŞair);
+        std::vector<library::ŞiirSatırı> liste;
+        if (şiirler) liste = library::listelenecekŞiirler(vt, süzgeç, şair);
+        jŞairler.append(şairiYaz(ctx, şair, şiirler ? &liste : nullptr, json));
     }
     if (json) {
         QJsonObject kök{{QStringLiteral("column"), sütun},

@@ -67,6 +67,12 @@ CsvOkuyucu::Sonuç CsvOkuyucu::hataVer(const QString& açıklama, int satır) {
     return Sonuç::Hata;
 }
 
+bool CsvOkuyucu::başlıkOku(QStringList& alanlar) {
+    const Sonuç s = sonraki(alanlar);
+    if (s == Sonuç::Son) hataVer(QStringLiteral("dosya boş, başlık satırı yok"), 0);
+    return s == Sonuç::Kayıt;
+}
+
 CsvOkuyucu::Sonuç CsvOkuyucu::sonraki(QStringList& alanlar) {
     if (!hata_.isEmpty()) return Sonuç::Hata;
     kayıtBoyu_ = 0;

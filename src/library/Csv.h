@@ -24,6 +24,9 @@ public:
     // Reads the next record. Lines holding nothing are skipped. On Hata,
     // hata() says what is wrong (Turkish) and reading stops.
     Sonuç sonraki(QStringList& alanlar);
+    // Reads the first record, the header. False on Hata and on an empty
+    // file, which hata() then names (at line 0).
+    bool başlıkOku(QStringList& alanlar);
     // The line (from 1) where the last record began, or where the error is.
     int satır() const { return kayıtSatırı_; }
     const QString& hata() const { return hata_; }

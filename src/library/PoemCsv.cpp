@@ -127,11 +127,7 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
 
-    switch (okuyucu.sonraki(alanlar)) {
-    case CsvOkuyucu::Sonuç::Son: return hata(0, QStringLiteral("dosya boş, başlık satırı yok"));
-    case CsvOkuyucu::Sonuç::Hata: return okumaHatası();
-    case CsvOkuyucu::Sonuç::Kayıt: break;
-    }
+    if (!okuyucu.başlıkOku(alanlar)) return okumaHatası();
     // Header position → tblŞiir column index.
     std::vector<int> hedef;
     for (const QString& ham : alanlar) {
