@@ -22,12 +22,7 @@ class TestCliBiographies : public QObject {
     using Çıktı = velnora::test::CliÇıktı;
     Çıktı run(const QStringList& args) { return velnora::test::cliÇalıştır(home.path(), args); }
 
-    QString dosya(const QString& ad, const QByteArray& içerik) {
-        const QString yol = home.filePath(ad);
-        QFile f(yol);
-        if (f.open(QIODevice::WriteOnly)) f.write(içerik);
-        return yol;
-    }
+    QString dosya(const QString& ad, const QByteArray& içerik) { return velnora::test::dosyaYaz(home.path(), ad, içerik); }
 
     QString veriTabanı() const { return home.filePath(QStringLiteral("Veri/ŞairŞiir.mdb")); }
     QString resimKlasörü() const { return home.filePath(QStringLiteral("Veri/Şair_Resim")); }

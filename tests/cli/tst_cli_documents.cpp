@@ -2,6 +2,7 @@
 // out as a document and back in, a library out as CSV and into a fresh home.
 
 #include "common/CipherSample.h"
+#include "common/CliRun.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 
@@ -39,12 +40,7 @@ class TestCliDocuments : public QObject {
                 QString::fromUtf8(p.readAllStandardError())};
     }
 
-    QString dosya(const QString& ad, const QByteArray& içerik) {
-        const QString yol = dir_.filePath(ad);
-        QFile f(yol);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(içerik);
-        return yol;
-    }
+    QString dosya(const QString& ad, const QByteArray& içerik) { return velnora::test::dosyaYaz(dir_.path(), ad, içerik); }
 
     // The poem store of a home, opened (created when missing).
     static std::unique_ptr<ŞiirVeriTabanı> kütüphane(const QString& home) {

@@ -20,12 +20,7 @@ class TestCliPoems : public QObject {
     using Çıktı = velnora::test::CliÇıktı;
     Çıktı run(const QStringList& args) { return velnora::test::cliÇalıştır(home.path(), args); }
 
-    QString dosya(const QString& ad, const QByteArray& içerik) {
-        const QString yol = home.filePath(ad);
-        QFile f(yol);
-        if (f.open(QIODevice::WriteOnly)) f.write(içerik);
-        return yol;
-    }
+    QString dosya(const QString& ad, const QByteArray& içerik) { return velnora::test::dosyaYaz(home.path(), ad, içerik); }
 
     static QByteArray dosyaİçeriği(const QString& yol) {
         QFile f(yol);
