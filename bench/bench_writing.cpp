@@ -22,10 +22,14 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#include "PeakMemory.h"
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <array>
+
+using velnora::bench::tepeBellekMB;
 
 namespace {
 
@@ -35,12 +39,6 @@ using namespace velnora::writing;
 constexpr int kŞiirler = 100000;
 constexpr int kŞairler = 5000;
 constexpr int kDizeler = 1400000;
-
-double tepeBellekMB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_maxrss) / 1024.0;
-}
 
 QTemporaryDir& klasör() {
     static QTemporaryDir k;

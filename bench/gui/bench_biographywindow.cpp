@@ -17,7 +17,13 @@
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+
+#include "../PeakMemory.h"
+
+#include "WindowBenchMain.h"
 #include <sys/resource.h>
+
+using velnora::bench::tepeBellekMB;
 
 namespace {
 
@@ -27,12 +33,6 @@ using biography::ui::frmHay;
 constexpr int kBiyografiler = 10000;
 constexpr int kSeçili = 5000;        // the host's poet (by list order of generation)
 constexpr int kResimliler = 200;     // poets kSeçili … kSeçili + 199 have portraits
-
-double tepeBellekMB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_maxrss) / 1024.0;
-}
 
 library::ŞiirÜretici& üretici() {
     static library::ŞiirÜretici ü(kBiyografiler, 11);
@@ -130,12 +130,4 @@ BENCHMARK(BM_BaşkaŞair)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    widgets::setEffectsEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velnora::bench::pencereBenchÇalıştır(argc, argv); }

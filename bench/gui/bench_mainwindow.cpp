@@ -18,7 +18,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include "../PeakMemory.h"
+
+#include "WindowBenchMain.h"
+
 using velnora::app::frmŞiir;
+
+using velnora::bench::tepeBellekMB;
 
 namespace {
 
@@ -26,14 +32,6 @@ using namespace velnora;
 
 constexpr int kŞiirler = 100000;
 constexpr int kŞairler = 5000;
-
-double tepeBellekMB() {
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& satır : f.readAll().split('\n'))
-        if (satır.startsWith("VmHWM:")) return satır.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-    return 0;
-}
 
 // The poets the library has; VELNORA_BENCH_HOME names a data folder that
 // holds a library already (say a million poems that velnora-cli import
@@ -98,13 +96,4 @@ BENCHMARK(BM_BaşkaŞaireTıklama)->Unit(benchmark::kMillisecond)->Iterations(20
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    widgets::setEffectsEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    frmŞiir::kaldır();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velnora::bench::pencereBenchÇalıştır(argc, argv, {.sonra = [] { frmŞiir::kaldır(); }}); }

@@ -11,6 +11,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "WindowBenchMain.h"
+
 namespace {
 
 using namespace velnora::widgets;
@@ -64,11 +66,4 @@ BENCHMARK(BM_EffectFrames)->Arg(1)->Arg(12)->Arg(13)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velnora::bench::pencereBenchÇalıştır(argc, argv, {.efektler = true}); }

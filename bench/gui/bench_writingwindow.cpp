@@ -23,7 +23,13 @@
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
+
+#include "../PeakMemory.h"
+
+#include "WindowBenchMain.h"
 #include <sys/resource.h>
+
+using velnora::bench::tepeBellekMB;
 
 namespace {
 
@@ -31,12 +37,6 @@ using namespace velnora;
 using writing::ui::frmYaz;
 
 constexpr int kDizeler = 1400000;
-
-double tepeBellekMB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return double(r.ru_maxrss) / 1024.0;
-}
 
 // The verse table, generated once into a temporary data folder.
 void tabloHazırla() {
@@ -127,12 +127,4 @@ BENCHMARK(BM_AraDüğmesiTümSatırlar)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    widgets::setEffectsEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velnora::bench::pencereBenchÇalıştır(argc, argv); }
