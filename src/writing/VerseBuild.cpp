@@ -39,8 +39,11 @@ YapımSonucu bitmişYapım(const İlerleme& ilerleme) {
     YapımSonucu sonuç;
     if (YazVeriTabanıAç()) {
         sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
+        // Indexing a large table takes seconds: the full bar stays alive meanwhile.
         DizeDizini dizin;
-        dizeleriHazırla(yazBağlantısı(), dizin);
+        DizeDizini::Nabız nabız;
+        if (ilerleme) nabız = [&ilerleme] { ilerleme(1000); };
+        dizeleriHazırla(yazBağlantısı(), dizin, nabız);
     } else {
         sonuç.dizeSayısı = -1;
     }

@@ -25,6 +25,8 @@ namespace {
 constexpr uint32_t kAlfabeSınırı = 128;
 constexpr uint8_t kOrtak = kAlfabeSınırı - 1;
 constexpr int kHızlıSınır = 0x250;   // Latin letters, Turkish ones included
+// Lines between two pulses of a long build.
+constexpr uint32_t kNabızAralığı = 4096;
 // Past this many cached terms the cache starts again: a composition reuses
 // a few dozen.
 constexpr int kÖnbellekSınırı = 256;
@@ -156,7 +158,7 @@ std::string_view DizeDizini::dizeUtf8(int kimlik) const {
     return satırMetni(metin_, başlangıç_, size_t(kimlik));
 }
 
-bool DizeDizini::hazırla(db::Database& db) {
+bool DizeDizini::hazırla(db::Database& db, const Nabız& nabız) {
     temizle();
     sqlite3* h = db.handle();
     sqlite3_stmt* st = nullptr;
@@ -171,13 +173,14 @@ bool DizeDizini::hazırla(db::Database& db) {
     const qint64 satırSayısı = db.scalar(QStringLiteral("SELECT max(rowid) FROM tblYaz")).toLongLong();
     if (satırSayısı > 0) yerAyır(size_t(satırSayısı));
     int rc;
-    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (uint32_t okunan = 1; (rc = sqlite3_step(st)) == SQLITE_ROW; ++okunan) {
+        if (nabız && okunan % kNabızAralığı == 0) nabız();
         if (sqlite3_column_type(st, 0) == SQLITE_NULL) continue;   // NULL never matches
         auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
         satırEkle(p, sqlite3_column_bytes(st, 0));
     }
     sqlite3_finalize(st);
-    dizinKur();
+    dizinKur(nabız);
     return rc == SQLITE_DONE;
 }
 
@@ -274,7 +277,7 @@ void DizeDizini::satırEkle(const char* p, int n) {
 // one trigram per position (0 … n), so each letter starts a trigram and the
 // line's start and end are letters too. For a trigram key the postings hold
 // each line containing it once, in ascending order.
-void DizeDizini::dizinKur() {
+void DizeDizini::dizinKur(const Nabız& nabız) {
     if (K_ < 2) K_ = 2;
     const size_t anahtarlar = size_t(K_) * K_ * K_;
     ofsetYapım_.assign(anahtarlar + 1, 0);
@@ -284,6 +287,7 @@ void DizeDizini::dizinKur() {
     auto herTrigram = [&](auto f) {
         const uint32_t K2 = K_ * K_;
         for (int i = 0; i < n; ++i) {
+            if (nabız && uint32_t(i) % kNabızAralığı == 0) nabız();
             const uint8_t* s = semboller_.data() + sembolBaşı_[size_t(i)];
             const uint8_t* sonu = semboller_.data() + sembolBaşı_[size_t(i) + 1];
             uint32_t anahtar = s[0] * K_ + s[1];

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,9 +68,13 @@ public:
     DizeDizini();
     ~DizeDizini();
 
+    // Called every few thousand lines while the index is built, so that a
+    // window can let its events run (on the building thread).
+    using Nabız = std::function<void()>;
+
     // Reads the lines of tblYaz and indexes them. False when the table cannot
     // be read (the index is then empty).
-    bool hazırla(db::Database& db);
+    bool hazırla(db::Database& db, const Nabız& nabız = {});
     // Indexes the given lines as if they were the table's rows (in order).
     void hazırla(const std::vector<QString>& satırlar);
     void temizle();
@@ -105,7 +110,7 @@ private:
     void alfabeEkle(char32_t c, uint8_t numara);
     void yerAyır(size_t satırlar);
     void satırEkle(const char* p, int n);
-    void dizinKur();
+    void dizinKur(const Nabız& nabız = {});
     DizeSonucu koşulunSonucu(const search::Condition& koşul);
     std::shared_ptr<const DizeKümesi> terimKümesi(const search::Term& t);
     const DizeKümesi& heceKümesi(int hece);

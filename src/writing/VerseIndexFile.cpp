@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <array>
 
@@ -42,6 +44,29 @@ bool damgaKur(db::Database& db) {
     return tamam && işlem.commit();
 }
 
+// The pulse also runs inside the engine's long calls (the whole-file check,
+// the read), every so many of its steps, while this lives.
+class MotorNabzı {
+public:
+    MotorNabzı(db::Database& db, const DizeDizini::Nabız& nabız) : h_(nabız ? db.handle() : nullptr), nabız_(nabız) {
+        if (h_) sqlite3_progress_handler(h_, kAdım, &çağır, this);
+    }
+    ~MotorNabzı() {
+        if (h_) sqlite3_progress_handler(h_, 0, nullptr, nullptr);
+    }
+    MotorNabzı(const MotorNabzı&) = delete;
+    MotorNabzı& operator=(const MotorNabzı&) = delete;
+
+private:
+    static constexpr int kAdım = 1 << 20;
+    static int çağır(void* p) {
+        static_cast<MotorNabzı*>(p)->nabız_();
+        return 0;   // never interrupts
+    }
+    sqlite3* h_;
+    const DizeDizini::Nabız& nabız_;
+};
+
 }  // namespace
 
 QString yazDizinYolu() {
@@ -59,11 +84,12 @@ QByteArray yazDamgası(db::Database& db) {
         .toUtf8();
 }
 
-bool dizeleriHazırla(db::Database& db, DizeDizini& dizin) {
+bool dizeleriHazırla(db::Database& db, DizeDizini& dizin, const DizeDizini::Nabız& nabız) {
     const QString yol = yazDizinYolu();
     QByteArray damga = yazDamgası(db);
     if (!damga.isEmpty() && dizin.yükle(yol, damga)) return true;
 
+    const MotorNabzı motorNabzı(db, nabız);
     if (!db.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")})) {
         dizin.temizle();
         return false;
@@ -72,7 +98,7 @@ bool dizeleriHazırla(db::Database& db, DizeDizini& dizin) {
     // The stamp and the rows of one moment: a read transaction.
     const bool işlemde = db.exec(QStringLiteral("BEGIN"));
     damga = yazDamgası(db);
-    const bool okundu = dizin.hazırla(db);
+    const bool okundu = dizin.hazırla(db, nabız);
     if (işlemde) db.exec(QStringLiteral("COMMIT"));
     if (!okundu) {
         dizin.temizle();

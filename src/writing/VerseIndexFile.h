@@ -33,7 +33,8 @@ QByteArray yazDamgası(db::Database& db);
 // when it belongs to the table as it is; otherwise checks the file, reads the
 // table, sets up the stamp when missing and writes the index file for the
 // next time (a file that cannot be written only costs that next time).
-// False, with the index empty, when the table cannot be read.
-bool dizeleriHazırla(db::Database& db, DizeDizini& dizin);
+// False, with the index empty, when the table cannot be read. nabız runs
+// now and then while the file is checked and the table read and indexed.
+bool dizeleriHazırla(db::Database& db, DizeDizini& dizin, const DizeDizini::Nabız& nabız = {});
 
 }  // namespace velnora::writing

@@ -216,6 +216,19 @@ private Q_SLOTS:
         dosyaReddedilipYenilenir();
     }
 
+    // A rebuild takes seconds on a large table: it lets its caller's pulse
+    // run (a window keeps its events going there), and still builds the same.
+    void rebuildPulses() {
+        QVERIFY(QFile::remove(yazDizinYolu()));
+        DizeDizini d, tablodan;
+        int nabızlar = 0;
+        QVERIFY(dizeleriHazırla(yazBağlantısı(), d, [&] { ++nabızlar; }));
+        QVERIFY(nabızlar > 0);
+        QVERIFY(tablodan.hazırla(yazBağlantısı()));
+        QCOMPARE(satırlar(d), satırlar(tablodan));
+        QVERIFY(QFile::exists(yazDizinYolu()));
+    }
+
     // Damage the opening checks cannot see (the index is a cache, read only
     // where a query looks) may change answers, but a search never reads
     // outside the file nor names a line that is not there.

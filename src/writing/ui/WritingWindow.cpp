@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +38,7 @@ namespace velnora::writing::ui {
 namespace {
 
 constexpr int kTwips = 15;   // twips per pixel
+constexpr qint64 kOlayAralığıMs = 20;   // how often a long preparation lets events run
 const QString kEnFazlaDize = QStringLiteral("En Fazla 100 Dize Yazılabilir");
 const QString kEnFazlaŞiir = QStringLiteral("En Fazla 40 Şiir Yazılabilir");
 const QString kUyakİpucu = QStringLiteral("Önceki Dizelerden Biriyle Uyak Oluştur.");
@@ -316,7 +319,16 @@ void frmYaz::YazPenceresiniHazırla() {
 
 bool frmYaz::dizeleriHazırla() {
     const bool açık = YazVeriTabanıAç(nullptr, false);
-    const bool okundu = açık && writing::dizeleriHazırla(yazBağlantısı(), dizin_);
+    // Without a fitting index file the lines are read and indexed anew,
+    // seconds on a large table: the transition's bar keeps moving meanwhile.
+    QElapsedTimer sonOlaylar;
+    sonOlaylar.start();
+    const auto nabız = [&sonOlaylar] {
+        if (sonOlaylar.elapsed() < kOlayAralığıMs) return;
+        QCoreApplication::processEvents();
+        sonOlaylar.restart();
+    };
+    const bool okundu = açık && writing::dizeleriHazırla(yazBağlantısı(), dizin_, nabız);
     if (!okundu) dizin_.temizle();
     return okundu;
 }
