@@ -66,8 +66,8 @@ std::vector<int32_t> kalıbıAyır(const QString& kalıp) {
 }
 
 // A trigram's lines are stored as the gaps between ascending ids (the first
-// counted from -1), seven bits a byte, low bits first: most gaps of a common
-// trigram fit a byte, which keeps the index file near a third of four-byte ids.
+// counted from -1), seven bits a byte, low bits first: nearly every gap fits
+// a byte, a quarter of what four-byte ids take.
 int gapBaytı(uint32_t gap) { return gap < (1u << 7) ? 1 : gap < (1u << 14) ? 2 : gap < (1u << 21) ? 3 : gap < (1u << 28) ? 4 : 5; }
 
 uint8_t* gapYaz(uint8_t* p, uint32_t gap) {
