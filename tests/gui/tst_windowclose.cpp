@@ -132,6 +132,28 @@ private slots:
         QVERIFY(!adımlar.contains(QStringLiteral("göster")));
         QVERIFY(!açıkPencere(u"frmAç"));
     }
+
+    // Closed by the window system while the loading runs (indexing a large
+    // verse table lets events run meanwhile): it stays, and hands over once
+    // the loading is done.
+    void transitionWindowClosedWhileLoadingHandsOver() {
+        frmŞiir* ana = gui.anaPencere();
+        frmAç::twipsAdımı = 400;
+        QStringList adımlar;
+        bool kapandı = true;
+        ana->pencereler.yazPenceresiniHazırla = [&] {
+            QWidget* geçiş = açıkPencere(u"frmAç");
+            kapandı = !geçiş || geçiş->close();
+            QCoreApplication::processEvents();
+            adımlar << QStringLiteral("hazırla");
+        };
+        ana->pencereler.yazPenceresiniGöster = [&] { adımlar << QStringLiteral("göster"); };
+        QTest::keyClick(ana, Qt::Key_F3);
+        QTRY_COMPARE(adımlar, (QStringList{QStringLiteral("hazırla"), QStringLiteral("göster")}));
+        QVERIFY(!kapandı);
+        QTRY_VERIFY(!açıkPencere(u"frmAç"));
+        QCOMPARE(durum().AktifPencereAdı, QStringLiteral("frmYaz"));
+    }
 };
 
 QTEST_MAIN(TestWindowClose)
