@@ -4,6 +4,8 @@
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
+#include "app/ExitSignals.h"
+#include "app/SingleCopy.h"
 #include "app/attach/Attach.h"
 #include "cipher/ui/PasswordWindow.h"
 #include "settings/SettingsStore.h"
@@ -29,7 +31,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QSessionManager>
 #include <QTextEdit>
+#include <QThread>
 #include <QVBoxLayout>
 
 using velnora::app::frmŞiir;
@@ -65,7 +69,29 @@ void ProgramıKapat() {
     frmDŞifre::kaldır();
     frmKŞifre::kaldır();
     // The poem password window is a child of the main window and went with it.
+    // The windows are deleted once the event loop is left (and with the
+    // log-in window the hand-over socket goes); the lock goes now.
+    TekKopyaKilidiniBırak();
     QCoreApplication::quit();
+}
+
+namespace {
+// An end asked from outside may come while a dialog runs its own loop over
+// a window's handler: that window must not go from under it. The loops are
+// left first; the unloading runs as the program's loop ends (aboutToQuit).
+void dışarıdanKapat() {
+    if (QThread::currentThread()->loopLevel() > 1) QCoreApplication::quit();
+    else ProgramıKapat();
+}
+}  // namespace
+
+void DüzenliKapanışıKur() {
+    kapanışSinyalleriniYakala(qApp, dışarıdanKapat);
+    // The desktop session ending asks each program to keep its data: ours
+    // ends as through "Çıkış". Any other way out of the event loop unloads
+    // the same way (ProgramıKapat runs once).
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, qApp, [](QSessionManager&) { dışarıdanKapat(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] { ProgramıKapat(); });
 }
 
 void AnaPencereyiAç() {
@@ -85,6 +111,9 @@ void AnaPencereyiAç() {
     ana->show();
     ana->raise();
     ana->activateWindow();
+    // Only now is there a key for the pad (a document named before the
+    // log-in may have loaded the window long ago).
+    if (ana->kancalar.yazmaPediniOku) ana->kancalar.yazmaPediniOku();
 }
 
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol) {

@@ -26,6 +26,12 @@ void ŞifreDeğiştirmeyiAç();
 // the event loop. Runs once; later calls do nothing.
 void ProgramıKapat();
 
+// Makes every other end of the program an orderly one: SIGTERM, SIGHUP and
+// SIGINT, the desktop session ending, and the event loop left any other way
+// run ProgramıKapat (the pad and settings written, the lock and the
+// hand-over socket released). Called once, before the event loop.
+void DüzenliKapanışıKur();
+
 // After a successful log-in: EfektNo from the stored "txtEfekt.Text" (11 when
 // it is empty or "-1"), then the main window, loaded on first use, is shown
 // with the opening, closing and opening effects. Logging out of it brings

@@ -156,7 +156,6 @@ frmŞiir::~frmŞiir() {
 
 void frmŞiir::Form_Load() {
     durum_.ŞiirŞifreli = true;
-    if (kancalar.yazmaPediniOku) kancalar.yazmaPediniOku();
     if (durum_.GörünümHazır || durum_.birPanelAçık()) return;
     durum_.GörünümHazır = true;
 

@@ -64,8 +64,13 @@ public:
 
     // Steps of other features inside the window's own routines.
     struct Kancalar {
-        std::function<void()> yazmaPediniOku;          // load: Veri/Şiir.txt into the pad, deciphered
+        // After each log-in (the pad key exists only from then): Veri/Şiir.txt
+        // into the pad, deciphered, the first time in the run.
+        std::function<void()> yazmaPediniOku;
         std::function<void()> yazmaPediniKaydet;       // unload and log-out: the pad enciphered into Veri/Şiir.txt
+        // After a password change: the pad as shown, under the new key; false
+        // when that write failed.
+        std::function<bool()> yazmaPediniYenidenŞifrele;
         std::function<void()> aramaMenüsünüİşaretle;   // after the database opened, before the poets fill
         std::function<void()> bütünŞiirleriGöster;     // F8 ("Bütün Şiirleri Göster")
         std::function<void(QColor)> renkAlındı;        // mouse up on the background while frmAL is open

@@ -20,7 +20,7 @@ bool TekKopyaKilidiAl() {
     const QString klasör = velnora::shell::anaKlasör();
     const QString yol = QDir(klasör).filePath(QStringLiteral("velnora.lock"));
     if (kilit() && kilit()->fileName() == yol && kilit()->isLocked()) return true;
-    QDir().mkpath(klasör);
+    velnora::shell::özelKlasörHazırla(klasör);
     auto k = std::make_unique<QLockFile>(yol);
     // A running copy's lock never grows stale with age; only a dead owner frees it.
     k->setStaleLockTime(0);

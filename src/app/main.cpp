@@ -1,5 +1,6 @@
 // Velnora: the program starts at its log-in window.
 #include "app/DocumentHandover.h"
+#include "app/Helpers.h"
 #include "app/LoginWindow.h"
 #include "shell/Document.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     // Windows are hidden and shown again (log-out, password change); the
     // program ends only through ProgramıKapat.
     QApplication::setQuitOnLastWindowClosed(false);
+    velnora::app::DüzenliKapanışıKur();
     if (!frmKŞifre::başlat()) {
         // Another copy runs on this data folder: it opens our document, if
         // any; otherwise this start ends silently.

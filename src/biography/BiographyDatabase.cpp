@@ -86,7 +86,7 @@ const QStringList& şairSütunları() {
 
 bool ŞairVeriTabanı::ŞairVeriTabanıOluştur() {
     kapat();
-    QDir().mkpath(QFileInfo(yol_).absolutePath());
+    shell::özelKlasörHazırla(QFileInfo(yol_).absolutePath());
     // A new file of the engine's own making (an empty file is not a
     // database), private to the user before any row goes in.
     return db::Database::createFile(yol_, kTabloOluştur);

@@ -4,20 +4,14 @@
 #include "cipher/TextCipher.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
-#include <QSet>
 
 namespace velnora::cipher {
 
 namespace {
 
 const QByteArray kBoşSatır = QByteArrayLiteral("\r\n");
-
-// Files whose content did not open in this run: the pad never writes over them.
-QSet<QString>& açılamayanlar() {
-    static QSet<QString> s;
-    return s;
-}
 
 bool dosyayaYaz(const QString& yol, const QByteArray& veri) {
     QSaveFile f(yol);
@@ -32,35 +26,59 @@ std::optional<ŞifreAnahtarı> sayfaAnahtarı() {
     return ŞifreAnahtarı::hazır(a.veri(), a.tuz());
 }
 
-}  // namespace
-
-bool DosyayıBoşalt(const QString& yol) {
-    if (!dosyayaYaz(yol, kBoşSatır)) return false;
-    açılamayanlar().remove(yol);
-    return true;
+SayfaOkuması açılamadı(QString neden) {
+    SayfaOkuması o;
+    o.sonuç = SayfaOkuması::Sonuç::Açılamadı;
+    o.neden = std::move(neden);
+    return o;
 }
 
-QString SayfaDosyasınıOku(const QString& yol) {
+}  // namespace
+
+bool DosyayıBoşalt(const QString& yol) { return dosyayaYaz(yol, kBoşSatır); }
+
+SayfaOkuması SayfaDosyasınıÇöz(const QString& yol) {
     QFile f(yol);
-    if (!f.exists()) DosyayıBoşalt(yol);
-    QByteArray veri;
-    if (f.open(QIODevice::ReadOnly)) veri = f.readAll();
-    if (veri.trimmed().isEmpty()) {
-        açılamayanlar().remove(yol);
+    if (!f.exists()) return {};
+    if (!f.open(QIODevice::ReadOnly)) return açılamadı(QStringLiteral("dosya okunamıyor"));
+    const QByteArray veri = f.readAll().trimmed();
+    if (f.error() != QFileDevice::NoError) return açılamadı(QStringLiteral("dosya okunurken hata oluştu"));
+    if (veri.isEmpty()) return {};
+    const std::optional<Gövde> g = gövdeyiÇöz(QString::fromLatin1(veri));
+    if (!g || g->biçim != kBiçimSayfa)
+        return açılamadı(QStringLiteral("dosya bozuk ya da Velnora'nın yazı defteri değil"));
+    const std::optional<ŞifreAnahtarı> a = sayfaAnahtarı();
+    if (!a) return açılamadı(QStringLiteral("yazı defterinin anahtarı yok"));
+    if (g->tuz != a->tuz())
+        return açılamadı(QStringLiteral("dosya başka bir kurulumun anahtarıyla yazılmış (ayarlar sıfırlanmış ya da "
+                                        "veri klasörü taşınmış olabilir)"));
+    std::optional<QString> sayfa = a->aç(*g);
+    if (!sayfa) return açılamadı(QStringLiteral("dosya değiştirilmiş ya da başka bir şifreyle yazılmış"));
+    SayfaOkuması o;
+    o.sayfa = std::move(*sayfa);
+    return o;
+}
+
+QString kenaraKonmaYolu(const QString& yol, const QDateTime& zaman) {
+    const QString kök = yol + QStringLiteral(".okunamadı-") + zaman.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aday = kök;
+    for (int i = 2; QFileInfo::exists(aday) || QFileInfo(aday).isSymLink(); ++i) aday = kök + QStringLiteral("-%1").arg(i);
+    return aday;
+}
+
+SayfaOkuması SayfaDosyasınıAç(const QString& yol, const QDateTime& zaman) {
+    if (!QFileInfo::exists(yol)) {
+        DosyayıBoşalt(yol);
         return {};
     }
-    const std::optional<ŞifreAnahtarı> a = sayfaAnahtarı();
-    const std::optional<QString> sayfa = a ? a->aç(QString::fromLatin1(veri.trimmed())) : std::nullopt;
-    if (!sayfa) {
-        açılamayanlar().insert(yol);
-        return kERR2;
-    }
-    açılamayanlar().remove(yol);
-    return *sayfa;
+    SayfaOkuması o = SayfaDosyasınıÇöz(yol);
+    if (o.açıldı()) return o;
+    const QString kenar = kenaraKonmaYolu(yol, zaman);
+    if (QFile::rename(yol, kenar) || QFile::copy(yol, kenar)) o.kenaraKonan = kenar;
+    return o;
 }
 
 SayfaYazımı SayfaDosyasınıYaz(const QString& yol, const QString& sayfa) {
-    if (şifreliMetinMi(sayfa) || sayfa == kERR2 || açılamayanlar().contains(yol)) return SayfaYazımı::Atlandı;
     if (sayfa.isEmpty()) return DosyayıBoşalt(yol) ? SayfaYazımı::Yazıldı : SayfaYazımı::Başarısız;
     const std::optional<ŞifreAnahtarı> a = sayfaAnahtarı();
     if (!a) return SayfaYazımı::Başarısız;   // never the page in the clear
@@ -68,12 +86,9 @@ SayfaYazımı SayfaDosyasınıYaz(const QString& yol, const QString& sayfa) {
 }
 
 bool SayfayıYenidenŞifrele(const QString& yol, const QString& sayfa) {
-    switch (SayfaDosyasınıYaz(yol, sayfa)) {
-    case SayfaYazımı::Atlandı: return true;
-    case SayfaYazımı::Başarısız: return false;
-    case SayfaYazımı::Yazıldı: break;
-    }
-    return SayfaDosyasınıOku(yol) == sayfa;
+    if (SayfaDosyasınıYaz(yol, sayfa) != SayfaYazımı::Yazıldı) return false;
+    const SayfaOkuması geri = SayfaDosyasınıÇöz(yol);
+    return geri.açıldı() && geri.sayfa == sayfa;
 }
 
 }  // namespace velnora::cipher

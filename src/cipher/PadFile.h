@@ -3,27 +3,45 @@
 // enciphered text (TextCipher.h, format 2) under the pad key of the account
 // logged in (PadKey.h). The page is plain only in memory.
 //
-// A file that does not open with the current key gives the page "ERR2" and
-// is never overwritten in this run: not by the pad's own write, whatever the
-// page then holds, until a later read opens it or DosyayıBoşalt empties it.
-// Writes go to a temporary file renamed into place, so a kill mid-write
-// leaves the old pad whole; the file is the owner's alone (0600).
+// A file that does not open with the current key is never lost and never
+// blocks the pad: SayfaDosyasınıAç sets it aside under a name that says so
+// ("Şiir.txt.okunamadı-<yyyyMMdd-HHmmss>") and the pad starts empty, to be
+// saved from then on. Writes go to a temporary file renamed into place, so a
+// kill mid-write leaves the old pad whole; the file is the owner's alone (0600).
 
 // moc cannot read Turkish enumerators; nothing here is for it.
 #ifndef Q_MOC_RUN
 
+#include <QDateTime>
 #include <QString>
 
 namespace velnora::cipher {
 
-// Reads the file (created as one empty line when missing) and deciphers it:
-// the plain page, "" for an empty file, or "ERR2" when it does not open with
-// the pad key (or there is no key).
-QString SayfaDosyasınıOku(const QString& yol);
+struct SayfaOkuması {
+    enum class Sonuç {
+        Açıldı,      // sayfa is the plain page ("" for an empty or missing file)
+        Açılamadı,   // neden says why; the file was not the pad of this key
+    };
+    Sonuç sonuç = Sonuç::Açıldı;
+    QString sayfa;
+    QString neden;         // Turkish, for the message ("" when it opened)
+    QString kenaraKonan;   // where SayfaDosyasınıAç put the file ("" when it could not)
+    bool açıldı() const { return sonuç == Sonuç::Açıldı; }
+};
+
+// Reads and deciphers the file, changing nothing on disk.
+SayfaOkuması SayfaDosyasınıÇöz(const QString& yol);
+
+// Reads the file for the pad (created as one empty line when missing). One
+// that does not open is moved aside to kenaraKonmaYolu(yol, zaman) (copied
+// when it cannot be moved); kenaraKonan stays empty when neither worked, and
+// then the file must not be written over.
+SayfaOkuması SayfaDosyasınıAç(const QString& yol, const QDateTime& zaman = QDateTime::currentDateTime());
+// "<yol>.okunamadı-<yyyyMMdd-HHmmss>", with "-2", "-3"… added while taken.
+QString kenaraKonmaYolu(const QString& yol, const QDateTime& zaman);
 
 enum class SayfaYazımı {
     Yazıldı,
-    Atlandı,     // the page is still enciphered, is "ERR2", or the file did not open: left as it was
     Başarısız,   // no pad key, or the write failed: the old file is whole
 };
 // Writes the page enciphered under the pad key; an empty page makes the file
@@ -35,7 +53,7 @@ bool DosyayıBoşalt(const QString& yol);
 
 // After a password change (the new key already in SayfaAnahtarı): writes the
 // page under the new key and reads it back. True when the file now holds the
-// page under the new key, or was rightly left alone (Atlandı).
+// page under the new key.
 bool SayfayıYenidenŞifrele(const QString& yol, const QString& sayfa);
 
 }  // namespace velnora::cipher

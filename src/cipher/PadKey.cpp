@@ -42,11 +42,12 @@ bool SayfaAnahtarı::türet(const QString& parola) {
     if (!anahtar_) return false;
     const QByteArray tuz = kurulumTuzu();
     if (tuz.size() != kTuzBoyu) return false;
-    const QByteArray p = parola.toUtf8();
+    QByteArray p = parola.toUtf8();
     const ÖzetZorluğu z = özetZorluğu();
     hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(),
                            reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
                            crypto_pwhash_ALG_ARGON2ID13) == 0;
+    sodium_memzero(p.data(), size_t(p.size()));
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);
     else tuz_ = tuz;
     return hazır_;

@@ -4,6 +4,8 @@
 
 #include <sodium.h>
 
+#include <cstring>
+
 namespace velnora::cipher {
 
 namespace {
@@ -58,25 +60,33 @@ bool şifreliMetinMi(const QString& metin) {
 
 // ---- ŞifreAnahtarı -------------------------------------------------------------
 
+void ŞifreAnahtarı::Silici::operator()(unsigned char* p) const { sodium_free(p); }   // wipes before freeing
+
+std::shared_ptr<unsigned char> ŞifreAnahtarı::korunanBellek() {
+    if (!sodyumHazır()) return {};
+    auto* p = static_cast<unsigned char*>(sodium_malloc(kAnahtarBoyu));
+    if (!p) return {};
+    return std::shared_ptr<unsigned char>(p, Silici{});
+}
+
 std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& verilenTuz) {
-    if (!sodyumHazır()) return std::nullopt;
+    std::shared_ptr<unsigned char> anahtar = korunanBellek();
+    if (!anahtar) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
-    ŞifreAnahtarı a(kBiçimParola, tuz);
     QByteArray p = parola.toUtf8();
-    const int sonuç = crypto_pwhash(a.anahtar_.data(), a.anahtar_.size(), p.constData(), p.size(), bayt(tuz),
-                                    kArgonİşlem, kArgonBellek, crypto_pwhash_ALG_ARGON2ID13);
+    const int sonuç = crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.constData(), p.size(), bayt(tuz), kArgonİşlem,
+                                    kArgonBellek, crypto_pwhash_ALG_ARGON2ID13);
     sodium_memzero(p.data(), size_t(p.size()));
     if (sonuç != 0) return std::nullopt;
-    return a;
+    return ŞifreAnahtarı(kBiçimParola, tuz, std::move(anahtar));
 }
 
-ŞifreAnahtarı ŞifreAnahtarı::hazır(const unsigned char* anahtar, const QByteArray& tuz) {
-    ŞifreAnahtarı a(kBiçimSayfa, tuz.left(kTuzBoyu).leftJustified(kTuzBoyu, '\0'));
-    std::copy(anahtar, anahtar + kAnahtarBoyu, a.anahtar_.begin());
-    return a;
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::hazır(const unsigned char* anahtar, const QByteArray& tuz) {
+    std::shared_ptr<unsigned char> kopya = korunanBellek();
+    if (!kopya || !anahtar) return std::nullopt;
+    std::memcpy(kopya.get(), anahtar, kAnahtarBoyu);
+    return ŞifreAnahtarı(kBiçimSayfa, tuz.left(kTuzBoyu).leftJustified(kTuzBoyu, '\0'), std::move(kopya));
 }
-
-ŞifreAnahtarı::~ŞifreAnahtarı() { sodium_memzero(anahtar_.data(), anahtar_.size()); }
 
 QString ŞifreAnahtarı::şifrele(const QString& metin, const QByteArray& verilenNonce) const {
     if (metin.isEmpty() || !sodyumHazır()) return {};
@@ -90,7 +100,7 @@ QString ŞifreAnahtarı::şifrele(const QString& metin, const QByteArray& verile
     unsigned long long boy = 0;
     crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(c.Text.data()) + başlık, &boy,
                                                bayt(düz), size_t(düz.size()), nullptr, 0, nullptr, bayt(nonce),
-                                               anahtar_.data());
+                                               anahtar_.get());
     c.Stretch();
     return QString::fromLatin1(c.Text) + kŞifreliSonu;
 }
@@ -101,9 +111,13 @@ std::optional<QString> ŞifreAnahtarı::aç(const Gövde& g) const {
     unsigned long long boy = 0;
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(düz.data()), &boy, nullptr,
                                                    bayt(g.mühürlü), size_t(g.mühürlü.size()), nullptr, 0,
-                                                   bayt(g.nonce), anahtar_.data()) != 0)
+                                                   bayt(g.nonce), anahtar_.get()) != 0) {
+        sodium_memzero(düz.data(), size_t(düz.size()));
         return std::nullopt;
-    return QString::fromUtf8(düz.constData(), qsizetype(boy));
+    }
+    const QString metin = QString::fromUtf8(düz.constData(), qsizetype(boy));
+    sodium_memzero(düz.data(), size_t(düz.size()));
+    return metin;
 }
 
 std::optional<QString> ŞifreAnahtarı::aç(const QString& şifreli) const {

@@ -16,8 +16,8 @@
 #include <QByteArray>
 #include <QString>
 
-#include <array>
 #include <map>
+#include <memory>
 #include <optional>
 
 namespace velnora::cipher {
@@ -50,18 +50,19 @@ std::optional<Gövde> gövdeyiÇöz(const QString& şifreli);
 // ends in "<e" is not enciphered.
 bool şifreliMetinMi(const QString& metin);
 
-// One derived key, for locking or opening many texts. Wiped when destroyed.
+// One derived key, for locking or opening many texts. The key bytes live in
+// libsodium's guarded memory (never swapped out, fenced by guard pages) and
+// are wiped when the last holder lets go; a copy shares them, never copies
+// them into ordinary memory.
 class ŞifreAnahtarı {
 public:
     // Argon2id of the password with the salt (a fresh random salt when none
     // is given). Empty when the derivation failed (out of memory).
     static std::optional<ŞifreAnahtarı> türet(const QString& parola, const QByteArray& tuz = {});
-    // A key made elsewhere (the writing pad's), used with format 2.
-    static ŞifreAnahtarı hazır(const unsigned char* anahtar, const QByteArray& tuz);
-
-    ŞifreAnahtarı(const ŞifreAnahtarı&) = default;
-    ŞifreAnahtarı& operator=(const ŞifreAnahtarı&) = default;
-    ~ŞifreAnahtarı();
+    // A key made elsewhere (the writing pad's), used with format 2: its
+    // bytes are copied from guarded memory into guarded memory only. Empty
+    // when no guarded memory could be had.
+    static std::optional<ŞifreAnahtarı> hazır(const unsigned char* anahtar, const QByteArray& tuz);
 
     const QByteArray& tuz() const { return tuz_; }
     // The enciphered text with its marker; "" for an empty text. A fresh
@@ -73,10 +74,16 @@ public:
     std::optional<QString> aç(const QString& şifreli) const;
 
 private:
-    ŞifreAnahtarı(unsigned char biçim, const QByteArray& tuz) : biçim_(biçim), tuz_(tuz) {}
+    struct Silici {
+        void operator()(unsigned char* p) const;
+    };
+    ŞifreAnahtarı(unsigned char biçim, const QByteArray& tuz, std::shared_ptr<unsigned char> anahtar)
+        : biçim_(biçim), tuz_(tuz), anahtar_(std::move(anahtar)) {}
+    // kAnahtarBoyu bytes of guarded memory; null when none could be had.
+    static std::shared_ptr<unsigned char> korunanBellek();
     unsigned char biçim_;
     QByteArray tuz_;
-    std::array<unsigned char, kAnahtarBoyu> anahtar_{};
+    std::shared_ptr<unsigned char> anahtar_;
 };
 
 // Opens format-1 bodies under one password, deriving once per salt: texts

@@ -45,10 +45,14 @@ VeriYolları yollar() {
 }
 
 bool özelKlasörHazırla(const QString& klasör) {
-    const QString yol = temizYol(klasör);
+    const QString yol = temizYol(QFileInfo(klasör).absoluteFilePath());
     if (QFileInfo(yol).isDir()) return true;
-    if (!QDir().mkpath(QFileInfo(yol).absolutePath()) || !QDir().mkdir(yol)) return QFileInfo(yol).isDir();
-    return QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString üst = QFileInfo(yol).absolutePath();
+    if (üst == yol || !özelKlasörHazırla(üst)) return false;
+    // Made 0700 from the start (whatever the umask), so it is never open to
+    // others, not even for a moment; another process making it first wins.
+    if (QDir().mkdir(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) return true;
+    return QFileInfo(yol).isDir();
 }
 
 bool özelDosya(const QString& dosya) { return QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner); }

@@ -24,8 +24,8 @@ VeriYolları yollar();
 // Folders Velnora creates (the data folder too) are private to the user
 // (0700); an existing folder's mode is left as it is, never widened.
 bool VeriKlasörleriniHazırla();
-// Creates one folder (its parents as the system makes them) private to the
-// user when missing; an existing one is left as it is.
+// Creates one folder private to the user (0700) when missing, and so each
+// missing folder above it; an existing one is left as it is.
 bool özelKlasörHazırla(const QString& klasör);
 // Makes a file Velnora wrote readable and writable by the user only (0600).
 bool özelDosya(const QString& dosya);

@@ -21,7 +21,7 @@ bool YazVeriTabanıOluştur(QString* hata) {
     // Deleting a file under an open connection would leave it writing into
     // the void.
     if (yazBağlantısı().isOpen() && QFileInfo(yazBağlantısı().path()) == QFileInfo(yol)) YazVeriTabanıKapat();
-    QDir().mkpath(QFileInfo(yol).absolutePath());
+    shell::özelKlasörHazırla(QFileInfo(yol).absolutePath());
     return db::Database::createFile(yol, QString::fromUtf8(kYazTablosuDdl), hata);
 }
 
@@ -42,7 +42,7 @@ bool YazVeriTabanıAç(QString* hata, bool sağlamlık) {
 void YazVeriTabanıKapat() { yazBağlantısı().close(); }
 
 YeniYazDosyası::YeniYazDosyası() : yol_(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")) {
-    QDir().mkpath(QFileInfo(yol_).absolutePath());
+    shell::özelKlasörHazırla(QFileInfo(yol_).absolutePath());
     if (!db::Database::createFile(yol_, QString::fromUtf8(kYazTablosuDdl), &hata_)) return;
     if (!db_.open(yol_)) hata_ = db::sorunMetni(db_.sorun());
 }

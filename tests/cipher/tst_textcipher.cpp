@@ -215,7 +215,7 @@ private slots:
         // A pad body (format 2) never opens with a password.
         const QByteArray anahtar(kAnahtarBoyu, 'k');
         const QString sayfa = ŞifreAnahtarı::hazır(reinterpret_cast<const unsigned char*>(anahtar.constData()), kTuz)
-                                  .şifrele(QStringLiteral("defter"));
+                                  ->şifrele(QStringLiteral("defter"));
         QVERIFY(şifreliMetinMi(sayfa));
         QVERIFY(!doğru.aç(sayfa));
         QCOMPARE(MetniÇöz(sayfa, kParola, true), kERR2);

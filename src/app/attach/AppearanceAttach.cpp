@@ -154,7 +154,7 @@ void görünümüBağla(frmŞiir& ana) {
         // A first start gets the pictures that come with Velnora.
         const QString hazır = QStringLiteral("FonResimleri.Hazır");
         if (settings::AyarOku(settings::kŞiirAnahtarı, hazır).isEmpty() &&
-            widgets::FonResimleriniHazırla(shell::yollar().fon))
+            shell::özelKlasörHazırla(shell::yollar().fon) && widgets::FonResimleriniHazırla(shell::yollar().fon))
             settings::AyarYaz(settings::kŞiirAnahtarı, hazır, settings::bayrakYazısı(true));
         frmAL* al = frmAL::örnek();
         fonResminiYükle(ana, al->frmFon->text());

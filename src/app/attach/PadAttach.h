@@ -1,5 +1,5 @@
 #pragma once
-// The writing pad (cipher): ana.kancalar.yazmaPediniOku (on load:
+// The writing pad (cipher): ana.kancalar.yazmaPediniOku (after each log-in, once a run:
 // Veri/Şiir.txt into the pad, deciphered) and ana.kancalar.yazmaPediniKaydet
 // (on unload and at log-out: the pad enciphered into Veri/Şiir.txt).
 
