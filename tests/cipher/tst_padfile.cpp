@@ -2,9 +2,11 @@
 #include "cipher/PadFile.h"
 #include "cipher/PadKey.h"
 #include "cipher/TextCipher.h"
+#include "common/CipherSample.h"
 #include "common/TestHome.h"
 #include "settings/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -23,6 +25,12 @@ bool yaz(const QString& yol, const QByteArray& b) {
     return f.open(QIODevice::WriteOnly) && f.write(b) == b.size();
 }
 
+// The page, or "<açılamadı: reason>": nothing on disk changes.
+QString oku(const QString& yol) {
+    const SayfaOkuması o = SayfaDosyasınıÇöz(yol);
+    return o.açıldı() ? o.sayfa : QStringLiteral("<açılamadı: %1>").arg(o.neden);
+}
+
 const QString kSayfa = QStringLiteral("Gizlisakli dize: çiçek âşık 🌙\r\nikinci satır\r\n");
 
 }  // namespace
@@ -32,14 +40,18 @@ class TestPadFile : public QObject {
     velnora::test::TestHome home;
     QString yol;
 
+    QStringList kenardakiler() const {
+        return QDir(home.path()).entryList({QStringLiteral("Şiir.txt.okunamadı-*")}, QDir::Files, QDir::Name);
+    }
+
 private slots:
     void initTestCase() {
         ucuzÖzetKullan(true);
         yol = home.filePath(QStringLiteral("Şiir.txt"));
     }
     void init() {
-        QVERIFY(DosyayıBoşalt(yol));   // also forgets a file that did not open
         QFile::remove(yol);
+        for (const QString& k : kenardakiler()) QFile::remove(home.filePath(k));
         QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
     }
 
@@ -51,56 +63,93 @@ private slots:
         QVERIFY(şifreliMetinMi(QString::fromLatin1(b)));
         QCOMPARE(QFile::permissions(yol) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                  QFile::Permissions());
-        QCOMPARE(SayfaDosyasınıOku(yol), kSayfa);
+        QCOMPARE(oku(yol), kSayfa);
         // The stored digest of the account never opens it: only the key made from the password.
         QCOMPARE(MetniÇöz(QString::fromLatin1(b), ŞifreÖzeti(QStringLiteral("parola")), true), kERR2);
     }
 
     void missingFileIsCreatedEmpty() {
-        QCOMPARE(SayfaDosyasınıOku(yol), QString());
+        const SayfaOkuması o = SayfaDosyasınıAç(yol);
+        QVERIFY(o.açıldı());
+        QCOMPARE(o.sayfa, QString());
         QCOMPARE(dosya(yol), QByteArray("\r\n"));
         // An empty page is written as one empty line.
         QCOMPARE(SayfaDosyasınıYaz(yol, kSayfa), SayfaYazımı::Yazıldı);
         QCOMPARE(SayfaDosyasınıYaz(yol, QString()), SayfaYazımı::Yazıldı);
         QCOMPARE(dosya(yol), QByteArray("\r\n"));
-        QCOMPARE(SayfaDosyasınıOku(yol), QString());
+        QCOMPARE(oku(yol), QString());
     }
 
-    // A pad written under one password is left whole under another: the page
-    // reads "ERR2" and no write of this run touches the file.
-    void undecipherableFileIsNeverOverwritten_data() {
+    // A pad that does not open is set aside whole under a name that says so,
+    // with the reason; the pad starts empty and its file is written again.
+    void unopenableFileIsSetAsideAndThePadGoesOn_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("otherPassword");
-        QTest::newRow("other password") << QByteArray() << true;
-        QTest::newRow("damaged") << QByteArray("damaged") << false;
-        QTest::newRow("plain text") << QByteArray("düz yazı\r\n") << false;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("other password") << QByteArray("other password") << QStringLiteral("başka bir şifreyle");
+        QTest::newRow("tampered byte") << QByteArray("tampered") << QStringLiteral("değiştirilmiş");
+        QTest::newRow("other installation") << QByteArray("other salt") << QStringLiteral("başka bir kurulumun");
+        QTest::newRow("plain text") << QByteArray("düz yazı\r\n") << QStringLiteral("yazı defteri değil");
+        QTest::newRow("a locked poem") << velnora::test::kÖrnekŞifreli.toLatin1() << QStringLiteral("yazı defteri değil");
     }
-    void undecipherableFileIsNeverOverwritten() {
+    void unopenableFileIsSetAsideAndThePadGoesOn() {
         QFETCH(QByteArray, content);
-        QFETCH(bool, otherPassword);
+        QFETCH(QString, reason);
         QCOMPARE(SayfaDosyasınıYaz(yol, kSayfa), SayfaYazımı::Yazıldı);
-        if (content == "damaged") {
+        if (content == "tampered") {
             QByteArray b = dosya(yol);
             b[40] = b[40] == 'a' ? 'b' : 'a';
             QVERIFY(yaz(yol, b));
-        } else if (!content.isEmpty()) {
+        } else if (content == "other password") {
+            QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("başka")));
+        } else if (content == "other salt") {
+            QVERIFY(st::AyarSil(st::kGirişAnahtarı, QStringLiteral("SayfaTuzu")));
+            QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
+        } else {
             QVERIFY(yaz(yol, content));
         }
-        if (otherPassword) QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("başka")));
         const QByteArray önce = dosya(yol);
-        QCOMPARE(SayfaDosyasınıOku(yol), kERR2);
-        QCOMPARE(SayfaDosyasınıYaz(yol, kERR2), SayfaYazımı::Atlandı);
-        QCOMPARE(SayfaDosyasınıYaz(yol, QStringLiteral("sonradan yazılan")), SayfaYazımı::Atlandı);
-        QCOMPARE(SayfaDosyasınıYaz(yol, QString()), SayfaYazımı::Atlandı);
-        QVERIFY(SayfayıYenidenŞifrele(yol, QStringLiteral("x")));
-        QCOMPARE(dosya(yol), önce);
+
+        const QDateTime zaman(QDate(2026, 3, 5), QTime(14, 7, 9));
+        const SayfaOkuması o = SayfaDosyasınıAç(yol, zaman);
+        QVERIFY(!o.açıldı());
+        QCOMPARE(o.sayfa, QString());
+        QVERIFY2(o.neden.contains(reason), qPrintable(o.neden));
+        QCOMPARE(o.kenaraKonan, yol + QStringLiteral(".okunamadı-20260305-140709"));
+        QCOMPARE(dosya(o.kenaraKonan), önce);
+        QVERIFY(!QFileInfo::exists(yol));
+
+        QCOMPARE(SayfaDosyasınıYaz(yol, QStringLiteral("sonradan yazılan")), SayfaYazımı::Yazıldı);
+        QCOMPARE(oku(yol), QStringLiteral("sonradan yazılan"));
+        QCOMPARE(dosya(o.kenaraKonan), önce);
     }
 
-    void stillEncipheredPageIsNotWrittenAgain() {
-        QCOMPARE(SayfaDosyasınıYaz(yol, kSayfa), SayfaYazımı::Yazıldı);
-        const QByteArray önce = dosya(yol);
-        QCOMPARE(SayfaDosyasınıYaz(yol, QString::fromLatin1(önce)), SayfaYazımı::Atlandı);
-        QCOMPARE(dosya(yol), önce);
+    // A second set-aside in the same second never takes the first one's place.
+    void setAsideNamesNeverCollide() {
+        const QDateTime zaman(QDate(2026, 3, 5), QTime(14, 7, 9));
+        for (const QByteArray& içerik : {QByteArray("bir"), QByteArray("iki"), QByteArray("üç")}) {
+            QVERIFY(yaz(yol, içerik));
+            QVERIFY(!SayfaDosyasınıAç(yol, zaman).kenaraKonan.isEmpty());
+        }
+        const QStringList beklenen{QStringLiteral("Şiir.txt.okunamadı-20260305-140709"),
+                                   QStringLiteral("Şiir.txt.okunamadı-20260305-140709-2"),
+                                   QStringLiteral("Şiir.txt.okunamadı-20260305-140709-3")};
+        QCOMPARE(kenardakiler(), beklenen);
+        QCOMPARE(dosya(home.filePath(beklenen[0])), QByteArray("bir"));
+        QCOMPARE(dosya(home.filePath(beklenen[2])), QByteArray("üç"));
+    }
+
+    // Whatever the page holds is kept: one that looks enciphered, or reads
+    // "ERR2", is the user's text like any other.
+    void everyPageIsKept_data() {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("ERR2") << kERR2;
+        QTest::newRow("enciphered-looking") << velnora::test::kÖrnekŞifreli;
+        QTest::newRow("ends in <e") << QStringLiteral("gül<e");
+    }
+    void everyPageIsKept() {
+        QFETCH(QString, page);
+        QCOMPARE(SayfaDosyasınıYaz(yol, page), SayfaYazımı::Yazıldı);
+        QCOMPARE(oku(yol), page);
     }
 
     void noKeyNeverWritesInTheClear() {
@@ -113,12 +162,12 @@ private slots:
 
     void survivesReEncipherUnderANewPassword() {
         QCOMPARE(SayfaDosyasınıYaz(yol, kSayfa), SayfaYazımı::Yazıldı);
-        QCOMPARE(SayfaDosyasınıOku(yol), kSayfa);
+        QCOMPARE(oku(yol), kSayfa);
         QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("yeni parola")));
         QVERIFY(SayfayıYenidenŞifrele(yol, kSayfa));
-        QCOMPARE(SayfaDosyasınıOku(yol), kSayfa);
+        QCOMPARE(oku(yol), kSayfa);
         QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
-        QCOMPARE(SayfaDosyasınıOku(yol), kERR2);
+        QVERIFY(!SayfaDosyasınıÇöz(yol).açıldı());
     }
 
     void saltIsPerInstallationAndKept() {
@@ -127,12 +176,6 @@ private slots:
         QCOMPARE(SayfaAnahtarı::kurulumTuzu(), tuz);
         QCOMPARE(QByteArray::fromHex(st::AyarOku(st::kGirişAnahtarı, QStringLiteral("SayfaTuzu")).toLatin1()), tuz);
         QCOMPARE(SayfaAnahtarı::örnek().tuz(), tuz);
-        // Another installation (another salt) cannot open this one's pad.
-        QCOMPARE(SayfaDosyasınıYaz(yol, kSayfa), SayfaYazımı::Yazıldı);
-        QVERIFY(st::AyarSil(st::kGirişAnahtarı, QStringLiteral("SayfaTuzu")));
-        QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
-        QVERIFY(SayfaAnahtarı::kurulumTuzu() != tuz);
-        QCOMPARE(SayfaDosyasınıOku(yol), kERR2);
     }
 };
 
