@@ -15,6 +15,7 @@
 #include "library/PoemLock.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
+#include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 
@@ -137,6 +138,23 @@ class TestCipher : public QObject {
     }
     QPlainTextEdit* ped() { return kutu("txtŞiirRTF3"); }
     static QString pedYolu() { return shell::sayfaDosyasıYolu(); }
+    // The pad file's page under the key in memory, or "<açılamadı>".
+    static QString pedDosyası() {
+        const cipher::SayfaOkuması o = cipher::SayfaDosyasınıÇöz(pedYolu());
+        return o.açıldı() ? o.sayfa : QStringLiteral("<açılamadı>");
+    }
+    static QStringList kenardakiPedler() {
+        return QDir(shell::yollar().veri).entryList({QStringLiteral("Şiir.txt.okunamadı-*")}, QDir::Files);
+    }
+    // "Şifre Değiştir" from the main window, as the user does it.
+    void şifreDeğiştir(const QString& ad, const QString& parola) {
+        öğe("prŞifreD")->trigger();
+        cipher::ui::frmDŞifre* d = cipher::ui::frmDŞifre::örnek();
+        QVERIFY(d->isVisible());
+        d->txtKullanıcı->setText(ad);
+        d->txtŞifre->setText(parola);
+        test::GuiTest::tıkla(d->lblGiriş);
+    }
 
     void kütüphaneyiKur() {
         QVERIFY(w->vt().db().exec(QStringLiteral("DELETE FROM tblŞiir")));
@@ -361,7 +379,7 @@ private slots:
         QVERIFY(bayt.endsWith("<e"));
         for (const QByteArray& aranan : {QByteArrayLiteral("Gizlikelime"), metin.toUtf8(), metin.toLatin1()})
             QVERIFY(!bayt.contains(aranan));
-        QCOMPARE(cipher::SayfaDosyasınıOku(pedYolu()), metin);
+        QCOMPARE(pedDosyası(), metin);
 
         yenidenBaşlat();
         w = girişYap(ad, parola);
@@ -373,16 +391,11 @@ private slots:
     void padFollowsPasswordChange() {
         const QString metin = QStringLiteral("Değişmeyen sayfa");
         test::GuiTest::yaz(ped(), metin);
-        öğe("prŞifreD")->trigger();
-        cipher::ui::frmDŞifre* d = cipher::ui::frmDŞifre::örnek();
-        QVERIFY(d->isVisible());
-        d->txtKullanıcı->setText(QStringLiteral("Ozan"));
-        d->txtŞifre->setText(QStringLiteral("yeni şifre"));
-        test::GuiTest::tıkla(d->lblGiriş);
+        şifreDeğiştir(QStringLiteral("Ozan"), QStringLiteral("yeni şifre"));
         QVERIFY(gui.kutular.isEmpty());
         QCOMPARE(ped()->toPlainText(), metin);
         // Already written under the new key, before any quit.
-        QCOMPARE(cipher::SayfaDosyasınıOku(pedYolu()), metin);
+        QCOMPARE(pedDosyası(), metin);
 
         yenidenBaşlat();
         QVERIFY(!girişYap(QString(), QString()));
@@ -391,21 +404,58 @@ private slots:
         QCOMPARE(ped()->toPlainText(), metin);
     }
 
-    // A pad file the account cannot open: "ERR2" in the pad, and the file is
-    // never written over, at log-out nor at quit, whatever is typed.
-    void undecipherablePadLeftAsItWas() {
+    // A pad file the account cannot open is told at once ("Hata", with the
+    // reason and where the file went) and set aside whole; the pad starts
+    // empty, and what is typed then is kept: at log-out, at the next start
+    // and under a new password.
+    void unopenablePadSetAsideAndWhatIsTypedKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a locked poem") << test::kÖrnekŞifreli.toLatin1() << QStringLiteral("yazı defteri değil");
+        QTest::newRow("tampered byte") << QByteArray("tampered") << QStringLiteral("değiştirilmiş");
+        QTest::newRow("settings reset") << QByteArray("other salt") << QStringLiteral("başka bir kurulumun");
+    }
+    void unopenablePadSetAsideAndWhatIsTypedKept() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        for (const QString& k : kenardakiPedler()) QFile::remove(shell::yollar().veri + k);
+        QCOMPARE(cipher::SayfaDosyasınıYaz(pedYolu(), QStringLiteral("eski sayfa")), cipher::SayfaYazımı::Yazıldı);
+        if (content == "tampered") {
+            QByteArray b = dosya(pedYolu());
+            b[50] = b[50] == 'a' ? 'b' : 'a';
+            content = b;
+        } else if (content == "other salt") {
+            content = dosya(pedYolu());
+            QVERIFY(settings::AyarSil(settings::kGirişAnahtarı, QStringLiteral("SayfaTuzu")));
+        }
         yenidenBaşlat();
-        const QByteArray yabancı = test::kÖrnekŞifreli.toLatin1();
-        dosyayaYaz(pedYolu(), yabancı);
+        dosyayaYaz(pedYolu(), content);
         w = girişYap(QString(), QString());
         QVERIFY(w);
-        QCOMPARE(ped()->toPlainText(), QStringLiteral("ERR2"));
-        test::GuiTest::yaz(ped(), QStringLiteral(" yeni yazı"));
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular.first().title, QStringLiteral("Hata"));
+        const QString söylenen = gui.kutular.first().text;
+        QVERIFY2(söylenen.contains(reason), qPrintable(söylenen));
+        const QStringList kenar = kenardakiPedler();
+        QCOMPARE(kenar.size(), 1);
+        QVERIFY2(söylenen.contains(kenar.first()), qPrintable(söylenen));
+        QCOMPARE(dosya(shell::yollar().veri + kenar.first()), content);
+        QCOMPARE(ped()->toPlainText(), QString());
+
+        const QString metin = QStringLiteral("yeni yazı ğüşiöç");
+        test::GuiTest::yaz(ped(), metin);
         QTest::keyClick(w, Qt::Key_Escape);
-        QCOMPARE(dosya(pedYolu()), yabancı);
+        QCOMPARE(pedDosyası(), metin);
         yenidenBaşlat();
-        QCOMPARE(dosya(pedYolu()), yabancı);
+        w = girişYap(QString(), QString());
+        QVERIFY(w);
+        QCOMPARE(ped()->toPlainText(), metin);
+        QVERIFY(gui.kutular.isEmpty());   // nothing more to tell
+
+        şifreDeğiştir(QStringLiteral("Ozan"), QStringLiteral("yeni şifre"));
         QVERIFY(gui.kutular.isEmpty());
+        QCOMPARE(pedDosyası(), metin);
+        QCOMPARE(dosya(shell::yollar().veri + kenar.first()), content);
     }
 
     // A pad that cannot be written says so ("Hata") at log-out and keeps the

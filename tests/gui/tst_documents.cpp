@@ -6,6 +6,8 @@
 #include "app/SingleCopy.h"
 #include "app/attach/DocumentsAttach.h"
 #include "cipher/Accounts.h"
+#include "cipher/PadFile.h"
+#include "cipher/PadKey.h"
 #include "common/CipherSample.h"
 #include "common/GuiTest.h"
 #include "library/PoemDocument.h"
@@ -90,6 +92,7 @@ private slots:
         app::TekKopyaKilidiniBırak();
         app::attach::komutSatırınıBelirle(std::nullopt);
         QFile::remove(shell::şiirVeriTabanıYolu());
+        QFile::remove(shell::sayfaDosyasıYolu());
     }
 
     // Before anyone has logged in the main window loads hidden with the
@@ -133,6 +136,33 @@ private slots:
         QCOMPARE(metin("txtEŞiir1"), ş.Şiir3);
         QCOMPARE(metin("txtNŞiir1"), ş.Şiir2);
         QVERIFY(gui.kutular.isEmpty());
+    }
+
+    // A document named before the log-in loads the main window while there
+    // is no pad key yet: the pad is read only at the log-in, so it opens
+    // whole, and what is typed into it is saved at the end.
+    void documentBeforeLogInKeepsThePad() {
+        QVERIFY(cipher::HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("gül")));
+        const QString önceki = QStringLiteral("dünden kalan dize");
+        QVERIFY(shell::VeriKlasörleriniHazırla());
+        QVERIFY(cipher::SayfaAnahtarı::örnek().türet(cipher::kelimeVeyaVarsayılan(QStringLiteral("gül"))));
+        QCOMPARE(cipher::SayfaDosyasınıYaz(shell::sayfaDosyasıYolu(), önceki), cipher::SayfaYazımı::Yazıldı);
+        cipher::SayfaAnahtarı::örnek().temizle();   // a new run: no key before the log-in
+
+        app::attach::komutSatırınıBelirle(QStringList{belgeYaz(QStringLiteral("önce.Vn1"))});
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(frmŞiir::yüklendi());
+        girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
+        QVERIFY(durum().GirişYapıldı);
+        auto* ped = test::GuiTest::bul<QPlainTextEdit>(frmŞiir::örnek(), "txtŞiirRTF3");
+        QCOMPARE(ped->toPlainText(), önceki);
+        QVERIFY(gui.kutular.isEmpty());
+
+        ped->appendPlainText(QStringLiteral("bugün eklenen"));
+        gui.kaldır();
+        const cipher::SayfaOkuması o = cipher::SayfaDosyasınıÇöz(shell::sayfaDosyasıYolu());
+        QVERIFY2(o.açıldı(), qPrintable(o.neden));
+        QCOMPARE(o.sayfa, önceki + QStringLiteral("\nbugün eklenen"));
     }
 
     // Logged in at once (the account with empty boxes); the command line is
