@@ -1,5 +1,6 @@
 #include "cipher/Accounts.h"
 
+#include "cipher/GuardedText.h"
 #include "settings/SettingsStore.h"
 #include "texttools/TurkishText.h"
 
@@ -68,10 +69,10 @@ QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? V
 
 QString ŞifreÖzeti(const QString& parola) {
     sodyumHazırla();
-    const QByteArray p = parola.toUtf8();
+    const KorunanParola p(parola);
     char özet[crypto_pwhash_STRBYTES];
     const ÖzetZorluğu z = özetZorluğu();
-    if (crypto_pwhash_str(özet, p.constData(), p.size(), z.işlem, z.bellek) != 0)
+    if (!p.geçerli() || crypto_pwhash_str(özet, p.veri(), p.boy(), z.işlem, z.bellek) != 0)
         return {};
     return QString::fromLatin1(özet);
 }
@@ -79,9 +80,9 @@ QString ŞifreÖzeti(const QString& parola) {
 bool ŞifreDoğru(const QString& parola, const QString& özet) {
     if (özet.isEmpty()) return false;
     sodyumHazırla();
-    const QByteArray p = parola.toUtf8();
+    const KorunanParola p(parola);
     const QByteArray ö = özet.toLatin1();
-    return crypto_pwhash_str_verify(ö.constData(), p.constData(), p.size()) == 0;
+    return p.geçerli() && crypto_pwhash_str_verify(ö.constData(), p.veri(), p.boy()) == 0;
 }
 
 bool HesapVar() {

@@ -1,6 +1,7 @@
 #include "cipher/PadKey.h"
 
 #include "cipher/Accounts.h"
+#include "cipher/GuardedText.h"
 #include "cipher/TextCipher.h"
 #include "settings/SettingsStore.h"
 
@@ -42,12 +43,11 @@ bool SayfaAnahtarı::türet(const QString& parola) {
     if (!anahtar_) return false;
     const QByteArray tuz = kurulumTuzu();
     if (tuz.size() != kTuzBoyu) return false;
-    QByteArray p = parola.toUtf8();
+    const KorunanParola p(parola);
     const ÖzetZorluğu z = özetZorluğu();
-    hazır_ = crypto_pwhash(anahtar_, kBoyut, p.constData(), p.size(),
-                           reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
-                           crypto_pwhash_ALG_ARGON2ID13) == 0;
-    sodium_memzero(p.data(), size_t(p.size()));
+    hazır_ = p.geçerli() && crypto_pwhash(anahtar_, kBoyut, p.veri(), p.boy(),
+                                         reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
+                                         crypto_pwhash_ALG_ARGON2ID13) == 0;
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);
     else tuz_ = tuz;
     return hazır_;

@@ -1,6 +1,7 @@
 #include "cipher/TextCipher.h"
 
 #include "cipher/Coding.h"
+#include "cipher/GuardedText.h"
 
 #include <sodium.h>
 
@@ -73,11 +74,10 @@ std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, co
     std::shared_ptr<unsigned char> anahtar = korunanBellek();
     if (!anahtar) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
-    QByteArray p = parola.toUtf8();
-    const int sonuç = crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.constData(), p.size(), bayt(tuz), kArgonİşlem,
-                                    kArgonBellek, crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(p.data(), size_t(p.size()));
-    if (sonuç != 0) return std::nullopt;
+    const KorunanParola p(parola);
+    if (!p.geçerli() || crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.veri(), p.boy(), bayt(tuz), kArgonİşlem,
+                                      kArgonBellek, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return std::nullopt;
     return ŞifreAnahtarı(kBiçimParola, tuz, std::move(anahtar));
 }
 

@@ -202,6 +202,22 @@ private slots:
         QCOMPARE(şifreliMetinMi(text), enciphered);
     }
 
+    // The key's bytes are in guarded memory, not in the object (which is
+    // copied freely, and would leave copies wherever it went).
+    void keyBytesStayOutOfTheObject() {
+        QByteArray anahtar(kAnahtarBoyu, Qt::Uninitialized);
+        for (int i = 0; i < anahtar.size(); ++i) anahtar[i] = char(0xA0 + i);
+        const std::optional<ŞifreAnahtarı> a =
+            ŞifreAnahtarı::hazır(reinterpret_cast<const unsigned char*>(anahtar.constData()), kTuz);
+        QVERIFY(a);
+        const ŞifreAnahtarı kopya = *a;
+        for (const ŞifreAnahtarı* k : {&*a, &kopya}) {
+            const QByteArray nesne(reinterpret_cast<const char*>(k), sizeof(ŞifreAnahtarı));
+            QVERIFY(!nesne.contains(anahtar.left(8)));
+        }
+        QCOMPARE(kopya.aç(a->şifrele(QStringLiteral("defter"))).value_or(QString()), QStringLiteral("defter"));
+    }
+
     void oneDerivationOpensTextsLockedTogether() {
         const std::optional<ŞifreAnahtarı> k = ŞifreAnahtarı::türet(kParola);
         QVERIFY(k);
