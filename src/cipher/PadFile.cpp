@@ -50,13 +50,19 @@ SayfaOkuması SayfaDosyasınıÇöz(const QString& yol) {
     const std::optional<ŞifreAnahtarı> a = sayfaAnahtarı();
     if (!a) return açılamadı(QStringLiteral("yazı defterinin anahtarı yok"));
     if (g->tuz != a->tuz())
-        return açılamadı(QStringLiteral("dosya başka bir kurulumun anahtarıyla yazılmış (ayarlar sıfırlanmış ya da "
-                                        "veri klasörü taşınmış olabilir)"));
+        return açılamadı(QStringLiteral("dosya başka bir kurulumun anahtarıyla yazılmış"));
     std::optional<QString> sayfa = a->aç(*g);
     if (!sayfa) return açılamadı(QStringLiteral("dosya değiştirilmiş ya da başka bir şifreyle yazılmış"));
     SayfaOkuması o;
     o.sayfa = std::move(*sayfa);
     return o;
+}
+
+QByteArray SayfaTuzu(const QString& yol) {
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const std::optional<Gövde> g = gövdeyiÇöz(QString::fromLatin1(f.readAll().trimmed()));
+    return g && g->biçim == kBiçimSayfa ? g->tuz : QByteArray();
 }
 
 QString kenaraKonmaYolu(const QString& yol, const QDateTime& zaman) {

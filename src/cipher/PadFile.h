@@ -37,6 +37,10 @@ SayfaOkuması SayfaDosyasınıÇöz(const QString& yol);
 // when it cannot be moved); kenaraKonan stays empty when neither worked, and
 // then the file must not be written over.
 SayfaOkuması SayfaDosyasınıAç(const QString& yol, const QDateTime& zaman = QDateTime::currentDateTime());
+// The salt a pad file was written with (kTuzBoyu bytes), read from its body;
+// empty when the file is missing, empty or not a pad.
+QByteArray SayfaTuzu(const QString& yol);
+
 // "<yol>.okunamadı-<yyyyMMdd-HHmmss>", with "-2", "-3"… added while taken.
 QString kenaraKonmaYolu(const QString& yol, const QDateTime& zaman);
 

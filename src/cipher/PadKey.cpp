@@ -2,8 +2,10 @@
 
 #include "cipher/Accounts.h"
 #include "cipher/GuardedText.h"
+#include "cipher/PadFile.h"
 #include "cipher/TextCipher.h"
 #include "settings/SettingsStore.h"
+#include "shell/DataPaths.h"
 
 #include <sodium.h>
 
@@ -41,7 +43,10 @@ SayfaAnahtarı::~SayfaAnahtarı() {
 bool SayfaAnahtarı::türet(const QString& parola) {
     temizle();
     if (!anahtar_) return false;
-    const QByteArray tuz = kurulumTuzu();
+    // The pad carries its salt: with the password it is all a moved data
+    // folder or reset settings need. A new pad takes the installation's.
+    QByteArray tuz = SayfaTuzu(shell::sayfaDosyasıYolu());
+    if (tuz.isEmpty()) tuz = kurulumTuzu();
     if (tuz.size() != kTuzBoyu) return false;
     const KorunanParola p(parola);
     const ÖzetZorluğu z = özetZorluğu();

@@ -6,7 +6,9 @@
 //
 // Its salt is random, made once per installation and kept in the settings
 // ("SayfaTuzu" of the group "Giriş", hex), so that no two installations share
-// a key for one password.
+// a key for one password. Every pad written carries the salt it was written
+// with, and a pad on disk gives its own salt to the derivation: the data
+// folder and the password are all that opening it needs.
 
 #include <QByteArray>
 #include <QString>
@@ -22,9 +24,10 @@ public:
     static SayfaAnahtarı& örnek();
 
     // Derives the key from the password as the account check takes it (an
-    // empty one already replaced by VarsayılanKelime). False, and no key,
-    // when the installation's salt could not be kept in the settings: a pad
-    // written under it could not be opened at the next start.
+    // empty one already replaced by VarsayılanKelime), with the salt of the
+    // pad in the data folder (Veri/Şiir.txt), else the installation's. False,
+    // and no key, when the installation's salt could not be kept in the
+    // settings.
     bool türet(const QString& parola);
     // The installation's salt (kTuzBoyu bytes), made and stored on first use;
     // empty when it could not be stored.

@@ -5,6 +5,7 @@
 #include "common/CipherSample.h"
 #include "common/TestHome.h"
 #include "settings/SettingsStore.h"
+#include "shell/DataPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,29 @@ private slots:
         QCOMPARE(oku(yol), kSayfa);
         QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
         QVERIFY(!SayfaDosyasınıÇöz(yol).açıldı());
+    }
+
+    // The pad carries its salt: settings reset or a data folder moved under
+    // other settings, the password alone opens it again.
+    void padOpensWithItsOwnSalt() {
+        const QString ped = velnora::shell::sayfaDosyasıYolu();
+        QVERIFY(velnora::shell::VeriKlasörleriniHazırla());
+        QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
+        QCOMPARE(SayfaDosyasınıYaz(ped, kSayfa), SayfaYazımı::Yazıldı);
+        const QByteArray tuz = SayfaAnahtarı::örnek().tuz();
+        QCOMPARE(SayfaTuzu(ped), tuz);
+        QVERIFY(st::AyarSil(st::kGirişAnahtarı, QStringLiteral("SayfaTuzu")));
+        SayfaAnahtarı::örnek().temizle();
+
+        QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("parola")));
+        QCOMPARE(SayfaAnahtarı::örnek().tuz(), tuz);
+        const SayfaOkuması o = SayfaDosyasınıAç(ped);
+        QVERIFY2(o.açıldı(), qPrintable(o.neden));
+        QCOMPARE(o.sayfa, kSayfa);
+        // Another password still does not open it.
+        QVERIFY(SayfaAnahtarı::örnek().türet(QStringLiteral("başka")));
+        QVERIFY(!SayfaDosyasınıÇöz(ped).açıldı());
+        QFile::remove(ped);
     }
 
     void saltIsPerInstallationAndKept() {

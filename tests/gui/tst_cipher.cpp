@@ -15,7 +15,6 @@
 #include "library/PoemLock.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
-#include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 
@@ -413,7 +412,6 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a locked poem") << test::kÖrnekŞifreli.toLatin1() << QStringLiteral("yazı defteri değil");
         QTest::newRow("tampered byte") << QByteArray("tampered") << QStringLiteral("değiştirilmiş");
-        QTest::newRow("settings reset") << QByteArray("other salt") << QStringLiteral("başka bir kurulumun");
     }
     void unopenablePadSetAsideAndWhatIsTypedKept() {
         QFETCH(QByteArray, content);
@@ -424,9 +422,6 @@ private slots:
             QByteArray b = dosya(pedYolu());
             b[50] = b[50] == 'a' ? 'b' : 'a';
             content = b;
-        } else if (content == "other salt") {
-            content = dosya(pedYolu());
-            QVERIFY(settings::AyarSil(settings::kGirişAnahtarı, QStringLiteral("SayfaTuzu")));
         }
         yenidenBaşlat();
         dosyayaYaz(pedYolu(), content);
