@@ -8,16 +8,19 @@
 # be lost, no temporary file may stay behind, and a run that failed must have
 # said so (a non-zero exit with a message), never exit 0 with a partial result.
 #
-#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--keep] [VELNORA_CLI]
+#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--rlimit] [--keep] [VELNORA_CLI]
 #
 # VELNORA_CLI defaults to build/velnora-cli beside this script's folder.
+# --quick: few runs on a small library; --rlimit: the file-size limit even as
+# root; --keep: leave the work folder for a look; --verbose: every run's exit
+# code and first message.
 # Prints one row per case and exits 1 when any row has a run that was not
 # clean; 77 when the machine is not Linux (the runs need /proc-style signals,
 # tmpfs and GNU coreutils).
 set -u
 
 usage() {
-    sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,/^set/p' "$0" | sed -n 's/^# \{0,1\}//p'
     exit 2
 }
 
@@ -25,6 +28,8 @@ QUICK=0
 RUNS=
 SEED=$(( $(date +%s) % 32768 ))
 KEEP=0
+RLIMIT=0
+VERBOSE=0
 CLI=
 while [ $# -gt 0 ]; do
     case $1 in
@@ -32,6 +37,8 @@ while [ $# -gt 0 ]; do
     --runs) RUNS=${2:?}; shift ;;
     --seed) SEED=${2:?}; shift ;;
     --keep) KEEP=1 ;;
+    --rlimit) RLIMIT=1 ;;
+    --verbose) VERBOSE=1 ;;
     -h|--help) usage ;;
     -*) usage ;;
     *) CLI=$1 ;;
@@ -53,7 +60,7 @@ case $CLI in /*) ;; *) CLI=$PWD/$CLI ;; esac
 [ -x "$CLI" ] || { echo "faults.sh: velnora-cli bulunamadı: $CLI" >&2; exit 2; }
 
 if [ "$QUICK" = 1 ]; then
-    : "${RUNS:=2}"; POEMS=600; EXTRA=300; BIOS=200
+    : "${RUNS:=3}"; POEMS=600; EXTRA=300; BIOS=200
 else
     : "${RUNS:=10}"; POEMS=4000; EXTRA=2000; BIOS=1000
 fi
@@ -109,11 +116,13 @@ sound() {
     return 0
 }
 
-# Temporary files a run left behind (a rolled-back journal is gone once
-# `check` has opened the file for writing).
+# Temporary files a run left behind: Velnora's own (hidden, ".yeni") with
+# their journals. The journal beside a live database file is SQLite's record
+# for undoing a cut write: `check` has undone a hot one; one killed before its
+# header was written undoes nothing and is reused by the next write.
 leftovers() {
-    find "$1" -mindepth 1 \( -name '*.yeni' -o -name '.*' -o -name '*-journal' -o -name '*-wal' \
-        -o -name '*-shm' -o -name '*.tmp' -o -name '*~' \) -print 2>/dev/null
+    find "$1" -mindepth 1 \( -name '*.yeni' -o -name '*.yeni-*' -o -name '.*' -o -name '*.tmp' -o -name '*~' \) \
+        -print 2>/dev/null
 }
 
 # Number of records of a CSV file (quoted fields may span lines), header excluded.
@@ -200,6 +209,7 @@ check_after() {   # HOME [FILE...]
 # A failed command must exit non-zero with a message; a death by a signal of
 # its own (not ours) is a crash.
 judge_exit() {   # RC STDERR-FILE LABEL
+    [ "$VERBOSE" = 1 ] && echo "  $3: çıkış $1 $(head -c 200 "$2" | head -1)"
     if [ "$1" -ge 124 ]; then crash=1; note "$3: kendiliğinden öldü (çıkış $1)"
     elif [ "$1" -ne 0 ] && [ ! -s "$2" ]; then crash=1; note "$3: iletisiz başarısızlık (çıkış $1)"
     fi
@@ -220,7 +230,7 @@ v "$WORK" generate --poems "$POEMS" --poets $(( POEMS / 40 + 2 )) --seed 1 >"$WO
     v "$WORK" generate --poems 2 --poets 2 --seed 1 >"$WORK/in/two.csv" ||
     { echo "faults.sh: örnek kütüphane üretilemedi." >&2; exit 2; }
 # Poet 0 is the only poet of single.csv; poet 1 is locked beside it.
-POET=$(csv_field "$WORK/in/two.csv" 2 ŞairinAdı)
+POET=$(csv_field "$WORK/in/two.csv" 2 poet)
 [ -n "$POET" ] || { echo "faults.sh: şair adı okunamadı." >&2; exit 2; }
 
 make_bios() {   # FILE FIRST LAST TEXT: biographies "Deneme Şairi N", N from FIRST to LAST
@@ -363,7 +373,7 @@ kill_case() {
 # the size of any file the command writes (RLIMIT_FSIZE), with SIGXFSZ
 # ignored so that the write fails instead of the process dying.
 TMPFS=0
-if [ "$(id -u)" = 0 ]; then
+if [ "$(id -u)" = 0 ] && [ "$RLIMIT" = 0 ]; then
     mkdir -p "$WORK/probe"
     if mount -t tmpfs -o size=64k tmpfs "$WORK/probe" 2>/dev/null; then
         umount "$WORK/probe"; TMPFS=1
