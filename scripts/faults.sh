@@ -67,10 +67,10 @@ fi
 RANDOM=$SEED
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velnora-faults.XXXXXX") || exit 2
-MOUNTS=()
+# Any tmpfs still mounted under the work folder (a run cut short) goes first.
 cleanup() {
     local m
-    for m in "${MOUNTS[@]}"; do umount "$m" 2>/dev/null; done
+    for m in $(awk -v w="$WORK/" 'index($2, w) == 1 { print $2 }' /proc/mounts 2>/dev/null); do umount "$m" 2>/dev/null; done
     if [ "$KEEP" = 1 ]; then echo "Çalışma klasörü korundu: $WORK"; else rm -rf "$WORK"; fi
 }
 trap cleanup EXIT
@@ -387,7 +387,6 @@ space() {
     mkdir -p "$d"
     if [ "$TMPFS" = 1 ]; then
         mount -t tmpfs -o size=$(( 64 * 1024 * 1024 )),mode=0700 tmpfs "$d" || return 1
-        MOUNTS+=("$d")
         [ -n "${3:-}" ] && cp -a "$3" "$d/h"
         used=$(df -B1 --output=used "$d" | tail -1 | tr -d ' ')
         mount -o remount,size=$(( used + $2 + 4096 )) "$d" || return 1
