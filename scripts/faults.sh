@@ -406,33 +406,39 @@ limited() {
     if [ "$TMPFS" = 1 ]; then
         timeout -s KILL "$LIMIT" "$@"
     else
-        ( trap '' XFSZ; ulimit -f $(( (have + 1023) / 1024 + kb )); exec timeout -s KILL "$LIMIT" "$@" )
+        # Never under 4 KB, so that the message on standard error has room.
+        local lim=$(( (have + 1023) / 1024 + kb ))
+        [ "$lim" -ge 4 ] || lim=4
+        ( trap '' XFSZ; ulimit -f "$lim"; exec timeout -s KILL "$LIMIT" "$@" )
     fi
 }
 
 # disk_case NAME FULL-BYTES: RUNS budgets spread over 0 … FULL-BYTES.
 disk_case() {
-    local c=$1 full=$2 i budget d h rc have n
+    local c=$1 full=$2 i budget d h rc have n err
+    mkdir -p "$WORK/err"
     for (( i = 1; i <= RUNS; i++ )); do
         begin_run
+        # The messages go where there is room, or they would be lost too.
+        err=$WORK/err/$c-$i
         budget=$(( full * (i * 2 - 1) / (RUNS * 2) ))
         case $c in
         export|bios-export)
             local cmd=export ref=$WORK/in/all.csv
             [ "$c" = bios-export ] && cmd=bios-export ref=$WORK/in/bios-before.csv
             d=$(space "$c-$i" "$budget") || { echo "faults.sh: tmpfs kurulamadı" >&2; exit 2; }
-            limited $(( budget / 1024 )) 0 "$CLI" --home "$BASE" $cmd >"$d/out.csv" 2>"$d/err"
+            limited $(( budget / 1024 )) 0 "$CLI" --home "$BASE" $cmd >"$d/out.csv" 2>"$err"
             rc=$?
-            judge_exit "$rc" "$d/err" "$c"
+            judge_exit "$rc" "$err" "$c"
             if [ "$rc" = 0 ] && ! cmp -s "$d/out.csv" "$ref"; then fras=1; note "çıkış 0, çıktı eksik"; fi
             ;;
         import)
             d=$(space "$c-$i" "$budget" "$BASE") || exit 2
             h=$d/h
             have=$(stat -c %s "$h/Veri/$POEMDB")
-            limited $(( budget / 1024 )) "$have" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$d/err"
+            limited $(( budget / 1024 )) "$have" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$err"
             rc=$?
-            judge_exit "$rc" "$d/err" "$c"
+            judge_exit "$rc" "$err" "$c"
             n=$(stats_field "$h" poems)
             if [ "$rc" = 0 ] && [ "$n" != $(( A + E )) ]; then fras=1; note "çıkış 0, $n şiir"; fi
             if [ "$rc" != 0 ] && [ "$n" != "$A" ]; then lost=1; note "başarısız içe aktarma, $n şiir (önce $A)"; fi
@@ -441,9 +447,9 @@ disk_case() {
         backup)
             d=$(space "$c-$i" "$budget" "$BASE") || exit 2
             h=$d/h
-            limited $(( budget / 1024 )) 0 "$CLI" --home "$h" backup "$POEMDB" >/dev/null 2>"$d/err"
+            limited $(( budget / 1024 )) 0 "$CLI" --home "$h" backup "$POEMDB" >/dev/null 2>"$err"
             rc=$?
-            judge_exit "$rc" "$d/err" "$c"
+            judge_exit "$rc" "$err" "$c"
             if [ -e "$h/Veri/Yedek/$POEMDB" ]; then
                 n=$(file_poems "$h/Veri/Yedek/$POEMDB")
                 if [ "$n" != "$A" ]; then
@@ -458,9 +464,9 @@ disk_case() {
         build-verses)
             d=$(space "$c-$i" "$budget" "$BASE") || exit 2
             h=$d/h
-            limited $(( budget / 1024 )) 0 "$CLI" --home "$h" build-verses >/dev/null 2>"$d/err"
+            limited $(( budget / 1024 )) 0 "$CLI" --home "$h" build-verses >/dev/null 2>"$err"
             rc=$?
-            judge_exit "$rc" "$d/err" "$c"
+            judge_exit "$rc" "$err" "$c"
             n=$(stats_field "$h" verseLines)
             if [ "$rc" = 0 ] && [ "$n" != "$VFULL" ]; then fras=1; note "çıkış 0, $n dize (tamamı $VFULL)"; fi
             if [ "$rc" != 0 ] && [ "$n" != "$V1" ]; then lost=1; note "başarısız kuruluş, $n dize (önce $V1)"; fi
