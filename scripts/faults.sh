@@ -340,17 +340,23 @@ kc_build_verses_verify() {
     [ "$n" = "$V1" ] || [ "$n" = "$VFULL" ] || { lost=1; note "dize sayısı $n (önce $V1, sonra $VFULL)"; }
 }
 
-# kill_case NAME: one undisturbed run for the command's duration, then RUNS
+# kill_case NAME: undisturbed runs for the command's duration, then RUNS
 # runs each killed at a random moment of that duration.
 kill_case() {
     local c=$1 f=${1//-/_} base h t0 dur i pid rc args
     base=$(kc_${f}_base)
     kc_${f}_cmd
     args=("${ARGS[@]}")
-    h=$(fresh "$c-cal" "$base")
-    t0=$(now_ms)
-    v "$h" "${args[@]}" <"$PW" >/dev/null 2>&1
-    dur=$(( $(now_ms) - t0 ))
+    # The shorter of two runs: a first one may pay for a cold cache.
+    dur=
+    for i in 1 2; do
+        h=$(fresh "$c-cal" "$base")
+        t0=$(now_ms)
+        v "$h" "${args[@]}" <"$PW" >/dev/null 2>&1
+        t0=$(( $(now_ms) - t0 ))
+        [ -n "$dur" ] && [ "$dur" -le "$t0" ] || dur=$t0
+    done
+    [ "$VERBOSE" = 1 ] && echo "  $c: $dur ms"
     for (( i = 1; i <= RUNS; i++ )); do
         begin_run
         h=$(fresh "$c-$i" "$base")
@@ -360,6 +366,8 @@ kill_case() {
         sleep_ms $(( RANDOM * (dur * 11 / 10 + 1) / 32768 ))
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
+        rc=$?
+        [ "$VERBOSE" = 1 ] && echo "  $c #$i: $([ "$rc" = 137 ] && echo "çalışırken öldürüldü" || echo "bitmişti (çıkış $rc)")"
         check_after "$h"
         kc_${f}_verify "$h"
         settle "kill $c"
