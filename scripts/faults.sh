@@ -403,6 +403,7 @@ space() {
     fi
     echo "$d"
 }
+nospace() { echo "faults.sh: sınırlı alan kurulamadı: $WORK/disk" >&2; exit 2; }
 release() {   # DIR
     if [ "$TMPFS" = 1 ]; then umount "$1" 2>/dev/null; fi
     rm -rf "$1"
@@ -434,14 +435,14 @@ disk_case() {
         export|bios-export)
             local cmd=export ref=$WORK/in/all.csv
             [ "$c" = bios-export ] && cmd=bios-export ref=$WORK/in/bios-before.csv
-            d=$(space "$c-$i" "$budget") || { echo "faults.sh: tmpfs kurulamadı" >&2; exit 2; }
+            d=$(space "$c-$i" "$budget") || nospace
             limited $(( budget / 1024 )) 0 "$CLI" --home "$BASE" $cmd >"$d/out.csv" 2>"$err"
             rc=$?
             judge_exit "$rc" "$err" "$c"
             if [ "$rc" = 0 ] && ! cmp -s "$d/out.csv" "$ref"; then fras=1; note "çıkış 0, çıktı eksik"; fi
             ;;
         import)
-            d=$(space "$c-$i" "$budget" "$BASE") || exit 2
+            d=$(space "$c-$i" "$budget" "$BASE") || nospace
             h=$d/h
             have=$(stat -c %s "$h/Veri/$POEMDB")
             limited $(( budget / 1024 )) "$have" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$err"
@@ -453,7 +454,7 @@ disk_case() {
             check_after "$h"
             ;;
         backup)
-            d=$(space "$c-$i" "$budget" "$BASE") || exit 2
+            d=$(space "$c-$i" "$budget" "$BASE") || nospace
             h=$d/h
             limited $(( budget / 1024 )) 0 "$CLI" --home "$h" backup "$POEMDB" >/dev/null 2>"$err"
             rc=$?
@@ -470,7 +471,7 @@ disk_case() {
             check_after "$h"
             ;;
         build-verses)
-            d=$(space "$c-$i" "$budget" "$BASE") || exit 2
+            d=$(space "$c-$i" "$budget" "$BASE") || nospace
             h=$d/h
             limited $(( budget / 1024 )) 0 "$CLI" --home "$h" build-verses >/dev/null 2>"$err"
             rc=$?
@@ -498,6 +499,8 @@ v "$h" build-verses >/dev/null
 SZ_VERSES=$(du -sb "$h/Veri" | cut -f1)
 SZ_VERSES=$(( SZ_VERSES - $(du -sb "$BASE/Veri" | cut -f1) + $(stat -c %s "$BASE/Veri/YazYaz.mdb") ))
 rm -rf "$WORK/runs"
+# A tool that failed here still gets its runs, with some room to fail in.
+for n in SZ_EXPORT SZ_BIOS SZ_DB SZ_IMPORT SZ_VERSES; do [ "${!n}" -gt 4096 ] || printf -v "$n" 65536; done
 
 # ---------------------------------------------------------- two at once --
 
