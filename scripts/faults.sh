@@ -586,6 +586,9 @@ for c in "${CASES[@]}"; do
 done
 if [ ${#DETAILS[@]} -gt 0 ]; then
     echo
+    echo "crash: check bir dosyayı sağlam bulmadı ya da komut kendiliğinden öldü, iletisiz başarısız oldu;"
+    echo "lost: kayıt yitti (sayı ne öncekine ne sonrakine eşit; x: okunamadı); leftover: geçici dosya kaldı;"
+    echo "failure-reported-as-success: çıkış 0, sonuç eksik."
     printf '%s\n' "${DETAILS[@]}"
 fi
 exit $bad
