@@ -360,11 +360,12 @@ kill_case() {
     for (( i = 1; i <= RUNS; i++ )); do
         begin_run
         h=$(fresh "$c-$i" "$base")
-        # The tool itself, so that the kill reaches it; the kill bounds its time.
-        "$CLI" --home "$h" "${args[@]}" <"$PW" >/dev/null 2>&1 &
+        # timeout leads a process group of its own with the tool: the kill
+        # goes to the group (to timeout alone if it has not made it yet).
+        timeout -s KILL "$LIMIT" "$CLI" --home "$h" "${args[@]}" <"$PW" >/dev/null 2>&1 &
         pid=$!
         sleep_ms $(( RANDOM * (dur * 11 / 10 + 1) / 32768 ))
-        kill -KILL "$pid" 2>/dev/null
+        kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
         rc=$?
         [ "$VERBOSE" = 1 ] && echo "  $c #$i: $([ "$rc" = 137 ] && echo "çalışırken öldürüldü" || echo "bitmişti (çıkış $rc)")"
