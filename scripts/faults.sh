@@ -8,15 +8,15 @@
 # be lost, no temporary file may stay behind, and a run that failed must have
 # said so (a non-zero exit with a message), never exit 0 with a partial result.
 #
-#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--rlimit] [--keep] [VELNORA_CLI]
+#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--rlimit] [--keep] [--verbose] [VELNORA_CLI]
 #
 # VELNORA_CLI defaults to build/velnora-cli beside this script's folder.
 # --quick: few runs on a small library; --rlimit: the file-size limit even as
 # root; --keep: leave the work folder for a look; --verbose: every run's exit
 # code and first message.
 # Prints one row per case and exits 1 when any row has a run that was not
-# clean; 77 when the machine is not Linux (the runs need /proc-style signals,
-# tmpfs and GNU coreutils).
+# clean; 77 when the machine is not Linux (the runs need Linux's signals,
+# tmpfs or file-size limits, /proc/mounts and GNU coreutils).
 set -u
 
 usage() {
@@ -50,7 +50,7 @@ if [ "$(uname -s)" != Linux ]; then
     echo "faults.sh: yalnızca Linux'ta çalışır; atlandı."
     exit 77
 fi
-for tool in timeout mktemp md5sum du df find; do
+for tool in timeout mktemp awk cmp stat du df find; do
     command -v "$tool" >/dev/null || { echo "faults.sh: $tool bulunamadı." >&2; exit 2; }
 done
 
@@ -210,7 +210,7 @@ check_after() {   # HOME [FILE...]
 # its own (not ours) is a crash.
 judge_exit() {   # RC STDERR-FILE LABEL
     [ "$VERBOSE" = 1 ] && echo "  $3: çıkış $1 $(head -c 200 "$2" | head -1)"
-    if [ "$1" -ge 124 ]; then crash=1; note "$3: kendiliğinden öldü (çıkış $1)"
+    if [ "$1" -ge 124 ]; then crash=1; note "$3: öldü ya da süresi doldu (çıkış $1)"
     elif [ "$1" -ne 0 ] && [ ! -s "$2" ]; then crash=1; note "$3: iletisiz başarısızlık (çıkış $1)"
     fi
 }
@@ -231,7 +231,8 @@ v "$WORK" generate --poems "$POEMS" --poets $(( POEMS / 40 + 2 )) --seed 1 >"$WO
     { echo "faults.sh: örnek kütüphane üretilemedi." >&2; exit 2; }
 # Poet 0 is the only poet of single.csv; poet 1 is locked beside it.
 POET=$(csv_field "$WORK/in/two.csv" 2 poet)
-[ -n "$POET" ] || { echo "faults.sh: şair adı okunamadı." >&2; exit 2; }
+[ -n "$POET" ] && [ "$POET" != "$(csv_field "$WORK/in/single.csv" 1 poet)" ] ||
+    { echo "faults.sh: kilitlenecek şairin adı okunamadı." >&2; exit 2; }
 
 make_bios() {   # FILE FIRST LAST TEXT: biographies "Deneme Şairi N", N from FIRST to LAST
     { printf 'name,life,books\r\n'
