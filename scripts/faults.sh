@@ -8,10 +8,11 @@
 # be lost, no temporary file may stay behind, and a run that failed must have
 # said so (a non-zero exit with a message), never exit 0 with a partial result.
 #
-#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--rlimit] [--keep] [--verbose] [VELNORA_CLI]
+#   scripts/faults.sh [--quick] [--runs N] [--seed S] [--only TEXT] [--rlimit] [--keep] [--verbose] [VELNORA_CLI]
 #
 # VELNORA_CLI defaults to build/velnora-cli beside this script's folder.
-# --quick: few runs on a small library; --rlimit: the file-size limit even as
+# --quick: few runs on a small library; --only TEXT: the cases whose name holds
+# TEXT ("kill", "disk import", "two"); --rlimit: the file-size limit even as
 # root; --keep: leave the work folder for a look; --verbose: every run's exit
 # code and first message.
 # Prints one row per case and exits 1 when any row has a run that was not
@@ -28,6 +29,7 @@ QUICK=0
 RUNS=
 SEED=$(( $(date +%s) % 32768 ))
 KEEP=0
+ONLY=
 RLIMIT=0
 VERBOSE=0
 CLI=
@@ -37,6 +39,7 @@ while [ $# -gt 0 ]; do
     --runs) RUNS=${2:?}; shift ;;
     --seed) SEED=${2:?}; shift ;;
     --keep) KEEP=1 ;;
+    --only) ONLY=${2:?}; shift ;;
     --rlimit) RLIMIT=1 ;;
     --verbose) VERBOSE=1 ;;
     -h|--help) usage ;;
@@ -172,6 +175,7 @@ fresh() {
 # ------------------------------------------------------------ the results --
 
 declare -A R_RUNS R_CLEAN R_CRASH R_LOST R_LEFT R_FRAS
+declare -A DUR   # an undisturbed run of each killed command, in ms
 CASES=()
 DETAILS=()
 # Per run: flags set by the checks, folded into the row by settle().
@@ -358,6 +362,7 @@ kill_case() {
         [ -n "$dur" ] && [ "$dur" -le "$t0" ] || dur=$t0
     done
     [ "$VERBOSE" = 1 ] && echo "  $c: $dur ms"
+    DUR[$c]=$dur
     for (( i = 1; i <= RUNS; i++ )); do
         begin_run
         h=$(fresh "$c-$i" "$base")
@@ -506,7 +511,8 @@ for n in SZ_EXPORT SZ_BIOS SZ_DB SZ_IMPORT SZ_VERSES; do [ "${!n}" -gt 4096 ] ||
 
 # ---------------------------------------------------------- two at once --
 
-# conc_case NAME: two commands started together on one folder.
+# conc_case NAME: two commands on one folder, the second started at a random
+# moment of the first one's run (an import's, as the kills measured it).
 conc_case() {
     local c=$1 i h p1 p2 r1 r2 n want
     for (( i = 1; i <= RUNS; i++ )); do
@@ -515,17 +521,17 @@ conc_case() {
         case $c in
         import+lock)
             timeout -s KILL "$LIMIT" "$CLI" --home "$h" import "$WORK/in/single.csv" >/dev/null 2>"$h.e1" & p1=$!
-            sleep_ms $(( RANDOM % 50 ))
+            sleep_ms $(( RANDOM * (DUR[import] + 1) / 32768 ))
             timeout -s KILL "$LIMIT" "$CLI" --home "$h" lock --poet "$POET" <"$PW" >/dev/null 2>"$h.e2" & p2=$!
             ;;
-        backup+import)
-            timeout -s KILL "$LIMIT" "$CLI" --home "$h" backup "$POEMDB" >/dev/null 2>"$h.e1" & p1=$!
-            sleep_ms $(( RANDOM % 50 ))
-            timeout -s KILL "$LIMIT" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$h.e2" & p2=$!
+        import+backup)
+            timeout -s KILL "$LIMIT" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$h.e1" & p1=$!
+            sleep_ms $(( RANDOM * (DUR[import] + 1) / 32768 ))
+            timeout -s KILL "$LIMIT" "$CLI" --home "$h" backup "$POEMDB" >/dev/null 2>"$h.e2" & p2=$!
             ;;
         import+import)
             timeout -s KILL "$LIMIT" "$CLI" --home "$h" import "$WORK/in/extra.csv" >/dev/null 2>"$h.e1" & p1=$!
-            sleep_ms $(( RANDOM % 50 ))
+            sleep_ms $(( RANDOM * (DUR[import] + 1) / 32768 ))
             timeout -s KILL "$LIMIT" "$CLI" --home "$h" import "$WORK/in/single.csv" >/dev/null 2>"$h.e2" & p2=$!
             ;;
         esac
@@ -545,9 +551,9 @@ conc_case() {
             v "$h" export --poet "$POET" >"$h.poet.csv" 2>/dev/null
             cmp -s "$h.poet.csv" "$WORK/in/poet.csv" || { lost=1; note "şifreli şiirler eskisi gibi açılmıyor"; }
             ;;
-        backup+import)
-            want=$(( A + (r2 == 0 ? E : 0) ))
-            if [ "$r1" = 0 ]; then
+        import+backup)
+            want=$(( A + (r1 == 0 ? E : 0) ))
+            if [ "$r2" = 0 ]; then
                 local b
                 b=$(file_poems "$h/Veri/Yedek/$POEMDB")
                 [ "$b" = "$A" ] || [ "$b" = $(( A + E )) ] || { fras=1; note "backup çıkış 0, yedekte $b şiir"; }
@@ -569,16 +575,23 @@ conc_case() {
 
 # ------------------------------------------------------------------- run --
 
-for c in import lock compact restore backup bios-import build-verses; do kill_case "$c"; rm -rf "$WORK/runs"; done
-disk_case export "$SZ_EXPORT"
-disk_case bios-export "$SZ_BIOS"
-disk_case import "$SZ_IMPORT"
-disk_case backup "$SZ_DB"
-disk_case build-verses "$SZ_VERSES"
-for c in import+lock backup+import import+import; do conc_case "$c"; done
+wanted() { case $1 in *"$ONLY"*) return 0 ;; esac; return 1; }
+
+for c in import lock compact restore backup bios-import build-verses; do
+    # The two-process runs time themselves by the import's kills.
+    if wanted "kill $c" || { [ "$c" = import ] && wanted "two "; }; then kill_case "$c"; fi
+    rm -rf "$WORK/runs"
+done
+for c in export:SZ_EXPORT bios-export:SZ_BIOS import:SZ_IMPORT backup:SZ_DB build-verses:SZ_VERSES; do
+    n=${c#*:}
+    if wanted "disk ${c%%:*}"; then disk_case "${c%%:*}" "${!n}"; fi
+done
+for c in import+lock import+backup import+import; do if wanted "two $c"; then conc_case "$c"; fi; done
 
 echo
-if [ "$TMPFS" = 1 ]; then echo "dolu disk: tmpfs"; else echo "dolu disk: dosya boyu sınırı (ulimit -f)"; fi
+if wanted disk; then
+    if [ "$TMPFS" = 1 ]; then echo "dolu disk: tmpfs"; else echo "dolu disk: dosya boyu sınırı (ulimit -f)"; fi
+fi
 fmt='%-22s %5s %6s %6s %5s %9s %28s\n'
 printf "$fmt" case runs clean crash lost leftover failure-reported-as-success
 bad=0
