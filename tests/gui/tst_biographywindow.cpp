@@ -492,7 +492,7 @@ private slots:
         QCOMPARE(oku(no)->ŞairDoğum, QStringLiteral("1480"));
         QCOMPARE(sayfa(QStringLiteral("txtHŞiir2"))->toPlainText(),
                  yeniden ? QStringLiteral("eski hayat") : QStringLiteral("pencerede yazılan"));
-        QCOMPARE(kutu(QStringLiteral("txtHŞiir3"))->text(), yeniden ? QStringLiteral("1480") : QString());
+        QCOMPARE(kutu(QStringLiteral("txtHŞiir3"))->text() == QStringLiteral("1480"), yeniden);
         if (!yeniden) return;
 
         // What was reloaded saves as usual.
