@@ -1,6 +1,7 @@
 // The biography store: the file and its table, the placeholder, the name
 // test, and the portrait files.
 
+#include "biography/BiographyCsv.h"
 #include "biography/BiographyDatabase.h"
 #include "biography/Portraits.h"
 #include "common/TestHome.h"
@@ -84,6 +85,38 @@ private slots:
         QVERIFY(!vt.hata().isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("bu bir veritabanı değil, yalnızca metin"));
+    }
+
+    // Damage past the first page: the file opens, but a read that meets it
+    // says so instead of giving a short or empty list.
+    void aReadThatMeetsDamageSaysSo() {
+        {
+            ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            for (int i = 0; i < 300; ++i) {
+                Biyografi b;
+                b.ŞairAd = QStringLiteral("Şair %1").arg(i);
+                b.ŞairYaşam = QString(400, QLatin1Char('h'));
+                QVERIFY(vt.ekle(b));
+            }
+        }
+        QFile f(velnora::shell::şairVeriTabanıYolu());
+        QVERIFY(f.size() > 20 * 4096);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (int sayfa = 8; sayfa < 20; ++sayfa) {   // leaves, past the table's root
+            f.seek(qint64(sayfa) * 4096);
+            f.write(QByteArray(4096, '\x5A'));
+        }
+        f.close();
+
+        ŞairVeriTabanı vt;
+        if (vt.ŞairVeriTabanıAç() == ŞairVeriTabanı::AçmaSonucu::Okunamadı) return;   // caught at opening
+        vt.şairler();
+        QVERIFY(vt.okumaHatası());
+        QVERIFY(!vt.hata().isEmpty());
+        vt.hepsi();
+        QVERIFY(vt.okumaHatası());
+        QVERIFY(biyografilerCsv(vt).isEmpty());
     }
 
     void placeholderStoredAndReadBackEmpty() {
