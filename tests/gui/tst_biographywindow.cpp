@@ -43,6 +43,7 @@ class TestBiographyWindow : public QObject {
     ui::Answer cevap = ui::Answer::Yes;
     QList<ui::Answer> cevaplar;   // answers to the next questions, in turn; then `cevap`
     int kapanış = 0;
+    enum Değişiklik { Doğum, Ad, Silme };   // what another program does to a record on screen
 
     template <typename T = QWidget>
     T* denetim(const QString& ad) {
@@ -465,43 +466,57 @@ private slots:
     // Another program changes the record on screen before the save: the save
     // refuses to overwrite it and offers the stored version instead.
     void aSaveNeverOverwritesAChangeMadeByAnotherProgram_data() {
+        QTest::addColumn<int>("değişiklik");
         QTest::addColumn<bool>("yeniden");
-        QTest::newRow("reload") << true;
-        QTest::newRow("keep what was typed") << false;
+        QTest::newRow("changed, reload") << int(Doğum) << true;
+        QTest::newRow("changed, keep what was typed") << int(Doğum) << false;
+        QTest::newRow("renamed") << int(Ad) << true;
+        QTest::newRow("deleted") << int(Silme) << true;
     }
     void aSaveNeverOverwritesAChangeMadeByAnotherProgram() {
+        QFETCH(int, değişiklik);
         QFETCH(bool, yeniden);
         const qint64 no = ekle(QStringLiteral("Fuzuli"), QStringLiteral("eski hayat"));
         aç(QStringLiteral("Fuzuli"));
         sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("pencerede yazılan"));
+        std::optional<Biyografi> başkası;
         {
-            biography::ŞairVeriTabanı başka;
-            başka.ŞairVeriTabanıAç();
-            Biyografi b = *başka.oku(no);
-            b.ŞairDoğum = QStringLiteral("1480");
-            QVERIFY(başka.üzerineYaz(no, b));
+            biography::ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            başkası = vt.oku(no);
+            if (değişiklik == Doğum) başkası->ŞairDoğum = QStringLiteral("1480");
+            if (değişiklik == Ad) başkası->ŞairAd = QStringLiteral("Fuzûlî");
+            QVERIFY(değişiklik == Silme ? vt.sil(no) : vt.üzerineYaz(no, *başkası));
+            if (değişiklik == Silme) başkası.reset();
         }
+        // A change keeps the name: the save first asks whether to overwrite it.
         cevaplar = {ui::Answer::Yes, yeniden ? ui::Answer::Yes : ui::Answer::No};
+        if (değişiklik != Doğum) cevaplar.removeFirst();
         tıkla(QStringLiteral("resHKaydet"));
-        QCOMPARE(gösterilen.size(), 2);
-        QCOMPARE(gösterilen[1].title, QStringLiteral("Uyarı!"));
-        QCOMPARE(gösterilen[1].buttons, ui::Buttons::YesNo);
-        QVERIFY2(gösterilen[1].text.contains(QStringLiteral("başka bir program tarafından değiştirilmiş")),
-                 qPrintable(gösterilen[1].text));
-        QCOMPARE(oku(no)->ŞairYaşam, QStringLiteral("eski hayat"));
-        QCOMPARE(oku(no)->ŞairDoğum, QStringLiteral("1480"));
+        QVERIFY(!gösterilen.isEmpty());
+        QCOMPARE(gösterilen.last().title, QStringLiteral("Uyarı!"));
+        QCOMPARE(gösterilen.last().buttons, ui::Buttons::YesNo);
+        QVERIFY2(gösterilen.last().text.contains(QStringLiteral("başka bir program tarafından değiştirilmiş")),
+                 qPrintable(gösterilen.last().text));
+        QCOMPARE(satırSayısı(), başkası ? 1 : 0);
+        QCOMPARE(oku(no), başkası);
+        const bool gösterildi = yeniden && başkası;
         QCOMPARE(sayfa(QStringLiteral("txtHŞiir2"))->toPlainText(),
-                 yeniden ? QStringLiteral("eski hayat") : QStringLiteral("pencerede yazılan"));
-        QCOMPARE(kutu(QStringLiteral("txtHŞiir3"))->text() == QStringLiteral("1480"), yeniden);
+                 gösterildi ? QStringLiteral("eski hayat") : QStringLiteral("pencerede yazılan"));
+        if (gösterildi) QCOMPARE(kutu(QStringLiteral("txtHŞiir0"))->text(), başkası->ŞairAd);
+        QCOMPARE(kutu(QStringLiteral("txtHŞiir3"))->text() == QStringLiteral("1480"), gösterildi && değişiklik == Doğum);
         if (!yeniden) return;
 
-        // What was reloaded saves as usual.
+        // What was reloaded saves as usual; a deleted record is added again only now, on a second save.
         gösterilen.clear();
+        cevaplar.clear();
         sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("yeni hayat"));
         tıkla(QStringLiteral("resHKaydet"));
         QCOMPARE(gösterilen.size(), 1);
-        QCOMPARE(oku(no)->ŞairYaşam, QStringLiteral("yeni hayat"));
-        QCOMPARE(oku(no)->ŞairDoğum, QStringLiteral("1480"));
+        QCOMPARE(satırSayısı(), 1);
+        const qint64 kaydedilen = numarası(kutu(QStringLiteral("txtHŞiir0"))->text());
+        QCOMPARE(oku(kaydedilen)->ŞairYaşam, QStringLiteral("yeni hayat"));
+        if (değişiklik == Doğum) QCOMPARE(oku(kaydedilen)->ŞairDoğum, QStringLiteral("1480"));
     }
 
     // An import that names the poet in another spelling leaves the record,

@@ -2,6 +2,7 @@
 
 #include "biography/Portraits.h"
 #include "search/ConditionBuilder.h"
+#include "texttools/TurkishText.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/MessageBox.h"
@@ -358,13 +359,14 @@ void frmHay::satırıSeç(int satır) {
     ListView3->scrollToItem(s);
 }
 
-void frmHay::satırıBul(qint64 no) {
+bool frmHay::satırıBul(qint64 no) {
     for (int i = 0; i < ListView3->topLevelItemCount(); ++i)
         if (ListView3->topLevelItem(i)->text(2).toLongLong() == no) {
             satırıSeç(i);
             resGizle4->placeForRow(i);
-            return;
+            return true;
         }
+    return false;
 }
 
 std::optional<qint64> frmHay::adınKaydı() {
@@ -438,7 +440,17 @@ void frmHay::kaydet() {
     b.ŞairSöyleşi = txtHŞiir6->toPlainText();
 
     std::optional<qint64> kaydedilen;
-    if (const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd)) {
+    const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd);
+    // The record on screen, saved under its own name, no longer carries that
+    // name: another program renamed or deleted it. Adding it again would make
+    // a second record behind the user's back.
+    if (yüklenen_ && (!bulunan || *bulunan != yüklenen_->ŞairSayıNo) &&
+        velnora::tr::equalsNoCase(b.ŞairAd.simplified(), yüklenen_->ŞairAd.simplified()) &&
+        vt_.oku(yüklenen_->ŞairSayıNo) != yüklenen_ && !vt_.okumaHatası()) {
+        başkasıDeğiştirdi(b.ŞairAd, yüklenen_->ŞairSayıNo);
+        return;
+    }
+    if (bulunan) {
         const QString soru = kYirmiBoşluk + b.ŞairAd + QLatin1Char('\n') +
                              QStringLiteral("adlı şairin hayatı ile ilgili bilgi algılandı. ") + QLatin1Char('\n') +
                              QStringLiteral("Önceki bilgilerin üzerine kaydetmek ister misiniz?");
@@ -455,17 +467,7 @@ void frmHay::kaydet() {
                                 : (vt_.üzerineYaz(*bulunan, b) ? Sonuç::Yazıldı : Sonuç::Başarısız);
         QApplication::restoreOverrideCursor();
         if (sonuç == Sonuç::Değişmiş) {
-            const QString uyarı =
-                kYirmiBoşluk + b.ŞairAd + QLatin1Char('\n') +
-                QStringLiteral("adlı şairin biyografisi siz açtıktan sonra başka bir program tarafından değiştirilmiş; "
-                               "yazdıklarınız kaydedilmedi.") +
-                QLatin1Char('\n') + QStringLiteral("Kayıttaki son hâlini yeniden yüklemek ister misiniz?");
-            if (velnora::ui::mesaj(this, QStringLiteral("Uyarı!"), uyarı, velnora::ui::Buttons::YesNo) ==
-                velnora::ui::Answer::Yes) {
-                listeyiYenidenKur();
-                satırıBul(*bulunan);
-                ListView3_3Click();
-            }
+            başkasıDeğiştirdi(b.ŞairAd, *bulunan);
             return;
         }
         if (sonuç != Sonuç::Yazıldı) {
@@ -491,6 +493,22 @@ void frmHay::kaydet() {
     // The list again, on the saved poet (the boxes keep what was saved).
     listeyiYenidenKur();
     satırıBul(*kaydedilen);
+}
+
+void frmHay::başkasıDeğiştirdi(const QString& ad, qint64 no) {
+    const QString uyarı = kYirmiBoşluk + ad + QLatin1Char('\n') +
+                          QStringLiteral("adlı şairin biyografisi siz açtıktan sonra başka bir program tarafından "
+                                         "değiştirilmiş; yazdıklarınız kaydedilmedi.") +
+                          QLatin1Char('\n') + QStringLiteral("Kayıttaki son hâlini yeniden yüklemek ister misiniz?");
+    if (velnora::ui::mesaj(this, QStringLiteral("Uyarı!"), uyarı, velnora::ui::Buttons::YesNo) != velnora::ui::Answer::Yes)
+        return;
+    listeyiYenidenKur();
+    if (satırıBul(no)) {
+        ListView3_3Click();
+    } else {
+        // Deleted: what is typed stays, and saves as a new record.
+        yüklenen_.reset();
+    }
 }
 
 void frmHay::ŞairSil() {

@@ -138,7 +138,10 @@ private:
     void satırıSeç(int satır);
     int seçiliSatır() const;
     qint64 seçiliNo() const;
-    void satırıBul(qint64 no);
+    bool satırıBul(qint64 no);
+    // Another program changed record `no` since it was shown: nothing was
+    // written; offers to show the stored version.
+    void başkasıDeğiştirdi(const QString& ad, qint64 no);
     // The stored record of the name in the box (the save's name test).
     std::optional<qint64> adınKaydı();
     void yazarkenBul();
