@@ -441,6 +441,10 @@ void frmHay::kaydet() {
 
     std::optional<qint64> kaydedilen;
     const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd);
+    if (vt_.okumaHatası()) {   // not knowing whether the name is stored, add nothing
+        velnora::ui::hata(this, QStringLiteral("Biyografi kaydedilemedi.\n%1").arg(vt_.hata()));
+        return;
+    }
     // The record on screen, saved under its own name, no longer carries that
     // name: another program renamed or deleted it. Adding it again would make
     // a second record behind the user's back.
