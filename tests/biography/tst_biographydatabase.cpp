@@ -225,21 +225,6 @@ private slots:
         QCOMPARE(başka.resimKlasörü(), home_.filePath(QStringLiteral("başka/Şair_Resim/")));
     }
 
-    // Names that made one file name, or none at all, each keep a portrait of their own.
-    void namesThatMadeTheSameFileHaveTheirOwnPortraits() {
-        ŞairVeriTabanı vt;
-        vt.ŞairVeriTabanıAç();
-        const qint64 eğik = ekle(vt, QStringLiteral("a/b"));
-        const qint64 alt = ekle(vt, QStringLiteral("a_b"));
-        const qint64 uzun = ekle(vt, QString(200, QChar(u'ş')));   // 400 bytes: too long for a file name
-        QVERIFY(portreYaz(eğik, resim(Qt::red)));
-        QVERIFY(portreYaz(alt, resim(Qt::blue)));
-        QVERIFY(portreYaz(uzun, resim(Qt::green)));
-        QCOMPARE(portreOku(eğik).pixelColor(1, 1).red() > 200, true);
-        QCOMPARE(portreOku(alt).pixelColor(1, 1).blue() > 200, true);
-        QCOMPARE(portreOku(uzun).pixelColor(1, 1).green() > 100, true);
-    }
-
     void oldNamesNeverLeaveThePortraitFolder_data() {
         QTest::addColumn<QString>("ad");
         QTest::newRow("slash") << "../../dışarı";

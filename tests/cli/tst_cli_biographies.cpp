@@ -152,6 +152,30 @@ private slots:
         QVERIFY(run({QStringLiteral("bios-export")}).out.contains(portreYolu(b[0].ŞairSayıNo, resimKlasörü())));
     }
 
+    // Names that once made one file name ("a/b", "a_b"), or one too long
+    // for a file name, each keep a portrait of their own.
+    void everyPoetHasAPortraitOfHisOwn() {
+        const QString uzunAd(300, QLatin1Char('z'));
+        const QStringList adlar{QStringLiteral("a/b"), QStringLiteral("a_b"), uzunAd};
+        const QList<QColor> renkler{Qt::red, Qt::blue, Qt::green};
+        QByteArray csv("name,life,portrait\r\n");
+        for (int i = 0; i < 3; ++i) {
+            QImage r(10 + i, 10, QImage::Format_RGB32);
+            r.fill(renkler[i]);
+            QVERIFY(r.save(home.filePath(QStringLiteral("r%1.bmp").arg(i)), "BMP"));
+            csv += adlar[i].toUtf8() + ",hayat," + QStringLiteral("r%1.bmp").arg(i).toUtf8() + "\r\n";
+        }
+        const Çıktı ç = run({QStringLiteral("bios-import"), dosya(QStringLiteral("üç.csv"), csv)});
+        QVERIFY2(ç.kod == 0, qPrintable(ç.err));
+        const std::vector<Biyografi> b3 = hepsi();
+        QCOMPARE(b3.size(), size_t(3));
+        for (const Biyografi& b : b3) {
+            const int i = int(adlar.indexOf(b.ŞairAd));
+            QVERIFY(i >= 0);
+            QCOMPARE(portreOku(b.ŞairSayıNo, resimKlasörü()).width(), 10 + i);
+        }
+    }
+
     void replaceWithAnEmptyPortraitCellRemovesThePortrait() {
         const Biyografi önce = tamKayıt();
         const QString csv = dosya(QStringLiteral("resimsiz.csv"), "name,life,portrait\r\nışık fuzuli,eski hayat,\r\n");
