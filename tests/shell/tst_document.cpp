@@ -102,7 +102,9 @@ private slots:
         QTest::addColumn<qint64>("okunan");   // bytes read; -1: refused
         const QString d = dir_.path();
         const QString belge = QDir(d).filePath(QStringLiteral("belge.Vn1"));
-        QVERIFY(belgeYaz(belge, Belge()));
+        Belge b;
+        b.ata(QStringLiteral("txtŞaAdı"), QStringLiteral("Ali"));
+        QVERIFY(belgeYaz(belge, b));
         const QString bağ = QDir(d).filePath(QStringLiteral("bağ.Vn1"));
         QFile::link(belge, bağ);
         auto boyutlu = [&d](const char* ad, qint64 boyut) {
