@@ -3,6 +3,7 @@
 // "Belge Olarak Kaydet" on the poems list, on the real windows (offscreen).
 #include "app/DocumentHandover.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowMenus.h"
 #include "app/SingleCopy.h"
 #include "app/attach/DocumentsAttach.h"
 #include "cipher/Accounts.h"
@@ -25,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -242,8 +245,10 @@ private slots:
         QFETCH(bool, ortamda);
         const QByteArray eskiOrtam = qgetenv("XDG_RUNTIME_DIR"), eskiÖnbellek = qgetenv("XDG_CACHE_HOME");
         auto geriKoy = qScopeGuard([&] {
-            eskiOrtam.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : void(qputenv("XDG_RUNTIME_DIR", eskiOrtam));
-            eskiÖnbellek.isNull() ? qunsetenv("XDG_CACHE_HOME") : void(qputenv("XDG_CACHE_HOME", eskiÖnbellek));
+            for (const auto& [ad, değer] : {std::pair{"XDG_RUNTIME_DIR", eskiOrtam}, std::pair{"XDG_CACHE_HOME", eskiÖnbellek}}) {
+                if (değer.isNull()) qunsetenv(ad);
+                else qputenv(ad, değer);
+            }
         });
         QTemporaryDir çalışma;
         QVERIFY(QFile::setPermissions(çalışma.path(), ortamKipi));
