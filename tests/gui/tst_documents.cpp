@@ -1,6 +1,8 @@
 // Documents (.Vn1, .Vn2) in the program: the command line opening the adding
-// panel around the log-in, a second start handing its document over, and
-// "Belge Olarak Kaydet" on the poems list, on the real windows (offscreen).
+// panel around the log-in, a second start handing its document over (the
+// socket's private place, a stale socket, paths that are not regular files,
+// a document arriving while a poem is edited or typed), and "Belge Olarak
+// Kaydet" on the poems list, on the real windows (offscreen).
 #include "app/DocumentHandover.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
