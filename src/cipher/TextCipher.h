@@ -13,6 +13,8 @@
 // Texts locked together (a poem and its note page, a poet's poems) share one
 // derivation: one salt, a fresh nonce per text.
 
+#include "cipher/GuardedText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -58,6 +60,7 @@ class ŞifreAnahtarı {
 public:
     // Argon2id of the password with the salt (a fresh random salt when none
     // is given). Empty when the derivation failed (out of memory).
+    static std::optional<ŞifreAnahtarı> türet(const KorunanParola& parola, const QByteArray& tuz = {});
     static std::optional<ŞifreAnahtarı> türet(const QString& parola, const QByteArray& tuz = {});
     // A key made elsewhere (the writing pad's), used with format 2: its
     // bytes are copied from guarded memory into guarded memory only. Empty
@@ -90,11 +93,12 @@ private:
 // locked together open for the price of one derivation.
 class ParolaÇözücü {
 public:
-    explicit ParolaÇözücü(QString parola) : parola_(std::move(parola)) {}
+    explicit ParolaÇözücü(const QString& parola) : parola_(std::make_shared<const KorunanParola>(parola)) {}
+    explicit ParolaÇözücü(std::shared_ptr<const KorunanParola> parola) : parola_(std::move(parola)) {}
     std::optional<QString> aç(const QString& şifreli);
 
 private:
-    QString parola_;
+    std::shared_ptr<const KorunanParola> parola_;
     std::map<QByteArray, std::optional<ŞifreAnahtarı>> anahtarlar_;
 };
 

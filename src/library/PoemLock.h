@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace velnora::library {
@@ -37,7 +38,8 @@ QString kilitMesajı(KilitSonucu s);
 // One password for the two pages of one poem, derived at most once.
 class ŞiirKilidi {
 public:
-    explicit ŞiirKilidi(QString parola) : parola_(std::move(parola)), çözücü_(parola_) {}
+    explicit ŞiirKilidi(const QString& parola)
+        : boş_(parola.isEmpty()), parola_(std::make_shared<const cipher::KorunanParola>(parola)), çözücü_(parola_) {}
 
     // page := the page enciphered; nothing when the password or the page is
     // empty, or the page is enciphered already.
@@ -51,7 +53,8 @@ public:
 
 private:
     bool anahtarHazır();
-    QString parola_;
+    bool boş_;
+    std::shared_ptr<const cipher::KorunanParola> parola_;   // guarded memory, wiped when the lock goes
     std::optional<cipher::ŞifreAnahtarı> anahtar_;
     cipher::ParolaÇözücü çözücü_;
 };
