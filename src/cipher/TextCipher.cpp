@@ -1,6 +1,7 @@
 #include "cipher/TextCipher.h"
 
 #include "cipher/Coding.h"
+#include "cipher/GuardedText.h"
 
 #include <sodium.h>
 
@@ -69,14 +70,11 @@ std::shared_ptr<unsigned char> ŞifreAnahtarı::korunanBellek() {
     return std::shared_ptr<unsigned char>(p, Silici{});
 }
 
-std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& tuz) {
-    return türet(KorunanParola(parola), tuz);
-}
-
-std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const KorunanParola& p, const QByteArray& verilenTuz) {
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& verilenTuz) {
     std::shared_ptr<unsigned char> anahtar = korunanBellek();
     if (!anahtar) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
+    const KorunanParola p(parola);
     if (!p.geçerli() || crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.veri(), p.boy(), bayt(tuz), kArgonİşlem,
                                       kArgonBellek, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
@@ -133,7 +131,7 @@ std::optional<QString> ParolaÇözücü::aç(const QString& şifreli) {
     const std::optional<Gövde> g = gövdeyiÇöz(şifreli);
     if (!g || g->biçim != kBiçimParola) return std::nullopt;
     auto it = anahtarlar_.find(g->tuz);
-    if (it == anahtarlar_.end()) it = anahtarlar_.emplace(g->tuz, ŞifreAnahtarı::türet(*parola_, g->tuz)).first;
+    if (it == anahtarlar_.end()) it = anahtarlar_.emplace(g->tuz, ŞifreAnahtarı::türet(parola_, g->tuz)).first;
     return it->second ? it->second->aç(*g) : std::nullopt;
 }
 

@@ -13,8 +13,6 @@
 // Texts locked together (a poem and its note page, a poet's poems) share one
 // derivation: one salt, a fresh nonce per text.
 
-#include "cipher/GuardedText.h"
-
 #include <QByteArray>
 #include <QString>
 
@@ -60,7 +58,6 @@ class ŞifreAnahtarı {
 public:
     // Argon2id of the password with the salt (a fresh random salt when none
     // is given). Empty when the derivation failed (out of memory).
-    static std::optional<ŞifreAnahtarı> türet(const KorunanParola& parola, const QByteArray& tuz = {});
     static std::optional<ŞifreAnahtarı> türet(const QString& parola, const QByteArray& tuz = {});
     // A key made elsewhere (the writing pad's), used with format 2: its
     // bytes are copied from guarded memory into guarded memory only. Empty
@@ -93,12 +90,11 @@ private:
 // locked together open for the price of one derivation.
 class ParolaÇözücü {
 public:
-    explicit ParolaÇözücü(const QString& parola) : parola_(std::make_shared<const KorunanParola>(parola)) {}
-    explicit ParolaÇözücü(std::shared_ptr<const KorunanParola> parola) : parola_(std::move(parola)) {}
+    explicit ParolaÇözücü(QString parola) : parola_(std::move(parola)) {}
     std::optional<QString> aç(const QString& şifreli);
 
 private:
-    std::shared_ptr<const KorunanParola> parola_;
+    QString parola_;
     std::map<QByteArray, std::optional<ŞifreAnahtarı>> anahtarlar_;
 };
 

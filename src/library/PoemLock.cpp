@@ -20,12 +20,12 @@ QString kilitMesajı(KilitSonucu s) {
 // ---- ŞiirKilidi ----------------------------------------------------------------
 
 bool ŞiirKilidi::anahtarHazır() {
-    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(*parola_);
+    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(parola_);
     return anahtar_.has_value();
 }
 
 void ŞiirKilidi::veriRTF2Şifrelecek(QString& şiir) {
-    if (boş_ || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
+    if (parola_.isEmpty() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
     şiir = anahtar_->şifrele(şiir);
 }
 
@@ -35,7 +35,7 @@ void ŞiirKilidi::veriNOTŞifrelecek(QString& not_) {
 }
 
 KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
-    if (boş_ || şiir.isEmpty()) return KilitSonucu::BoşParola;
+    if (parola_.isEmpty() || şiir.isEmpty()) return KilitSonucu::BoşParola;
     if (!cp::şifreliMetinMi(şiir)) return KilitSonucu::ŞifreliDeğil;
     const std::optional<QString> düz = çözücü_.aç(şiir);
     if (!düz) return KilitSonucu::ŞifreYanlış;
@@ -44,7 +44,7 @@ KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
 }
 
 void ŞiirKilidi::veriNOTÇözülecek(QString& not_) {
-    if (boş_ || !cp::şifreliMetinMi(not_)) return;
+    if (parola_.isEmpty() || !cp::şifreliMetinMi(not_)) return;
     if (const std::optional<QString> düz = çözücü_.aç(not_)) not_ = *düz;
 }
 

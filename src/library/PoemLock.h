@@ -17,7 +17,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 namespace velnora::library {
@@ -38,8 +37,7 @@ QString kilitMesajı(KilitSonucu s);
 // One password for the two pages of one poem, derived at most once.
 class ŞiirKilidi {
 public:
-    explicit ŞiirKilidi(const QString& parola)
-        : boş_(parola.isEmpty()), parola_(std::make_shared<const cipher::KorunanParola>(parola)), çözücü_(parola_) {}
+    explicit ŞiirKilidi(QString parola) : parola_(std::move(parola)), çözücü_(parola_) {}
 
     // page := the page enciphered; nothing when the password or the page is
     // empty, or the page is enciphered already.
@@ -53,8 +51,7 @@ public:
 
 private:
     bool anahtarHazır();
-    bool boş_;
-    std::shared_ptr<const cipher::KorunanParola> parola_;   // guarded memory, wiped when the lock goes
+    QString parola_;
     std::optional<cipher::ŞifreAnahtarı> anahtar_;
     cipher::ParolaÇözücü çözücü_;
 };
