@@ -287,6 +287,7 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
     }
     db::Database k;
     if (!k.open(kaynak)) {
+        if (k.sorun() == db::Sorun::Meşgul) return başarısız(fi.fileName() + QStringLiteral(": ") + db::sorunMetni(k.sorun()));
         Denetim d;
         d.hal = k.sorun() == db::Sorun::VeritabanıDeğil ? Denetim::Hal::VeritabanıDeğil
                 : k.sorun() == db::Sorun::Bozuk          ? Denetim::Hal::Hasarlı
