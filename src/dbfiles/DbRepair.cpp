@@ -206,6 +206,13 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     return türetilmişleriKur(hedef, neden);
 }
 
+// The engine takes a file too short for its header for an empty database
+// (and would write one over it): a database file begins with its mark.
+bool veritabanıİmiVar(const QString& yol) {
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 Sonuç hata(const QString& metin) { return {Durum::Hata, QStringLiteral("Hata"), metin, {}}; }
 
 QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") + QFileInfo(yol).fileName(); }
@@ -238,10 +245,10 @@ QString Denetim::açıklama(const QString& ad) const {
 Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>& beklenen) {
     Denetim d;
     const QFileInfo fi(yol);
-    if (!fi.exists()) return d;
-    if (!fi.isFile()) {
+    if (!fi.exists() || (fi.isFile() && !fi.isReadable())) return d;
+    if (!fi.isFile() || !veritabanıİmiVar(yol)) {
         d.hal = Denetim::Hal::VeritabanıDeğil;
-        d.sorunlar << QStringLiteral("not a regular file");
+        d.sorunlar << (fi.isFile() ? QStringLiteral("no database header") : QStringLiteral("not a regular file"));
         return d;
     }
     db::Database vt;
@@ -280,7 +287,7 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
         if (neden) *neden = m;
         return false;
     };
-    if (!fi.isFile()) {
+    if (!fi.isFile() || !veritabanıİmiVar(kaynak)) {
         Denetim d;
         d.hal = fi.exists() ? Denetim::Hal::VeritabanıDeğil : Denetim::Hal::Açılamadı;
         return başarısız(fi.exists() ? d.açıklama(fi.fileName()) : QStringLiteral("Dosya bulunamadı: ") + fi.fileName());
