@@ -159,8 +159,12 @@ Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı
         return başarısız(neden);
     }
     if (!açılıyor(yol, beklenen)) {
+        if (kenar.isEmpty()) {
+            QFile::remove(yol);
+            return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; silindi."));
+        }
         QString geriNeden;
-        if (!kenar.isEmpty() && !yerineKoy(kenar, yol, &geriNeden))
+        if (!yerineKoy(kenar, yol, &geriNeden))
             return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; eski dosya Yedek klasöründe duruyor: ") +
                              QFileInfo(kenar).fileName());
         return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; eski dosya yerine kondu."));

@@ -27,6 +27,11 @@ QString tırnakla(const QString& ad) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
+// What went wrong on a connection, in the user's words.
+QString sebep(const db::Database& vt) {
+    return db::sorunMetni(vt.sorun() == db::Sorun::Yok ? db::Sorun::Diğer : vt.sorun());
+}
+
 struct ŞemaÖğesi {
     QString tür, ad, tablo, sql;
 };
@@ -141,7 +146,7 @@ bool boşDosyaAç(const QString& yol, db::Database& vt) {
 bool şemaNesneleriniKur(db::Database& hedef, const QList<ŞemaÖğesi>& şema, bool tablolar, QString* neden) {
     for (const ŞemaÖğesi& ö : şema) {
         if ((ö.tür == QLatin1String("table")) != tablolar || hedef.exec(ö.sql)) continue;
-        *neden = QStringLiteral("\"%1\" yeni dosyada kurulamadı (%2).").arg(ö.ad, hedef.lastError());
+        *neden = QStringLiteral("\"%1\" yeni dosyada kurulamadı (%2).").arg(ö.ad, sebep(hedef));
         return false;
     }
     return true;
@@ -156,11 +161,11 @@ bool tabloVar(db::Database& vt, const QString& tablo) {
 // the rows copied (the connection must be outside a transaction).
 bool türetilmişleriKur(db::Database& vt, QString* neden) {
     if (tabloVar(vt, QStringLiteral("tblŞiir")) && !library::aramaDiziniHazırla(vt)) {
-        *neden = QStringLiteral("Şiirlerin arama dizini yeni dosyada kurulamadı (%1).").arg(vt.lastError());
+        *neden = QStringLiteral("Şiirlerin arama dizini yeni dosyada kurulamadı (%1).").arg(sebep(vt));
         return false;
     }
     if (tabloVar(vt, QStringLiteral("tblYaz")) && !writing::yazDamgasınıKur(vt)) {
-        *neden = QStringLiteral("Dizelerin damgası yeni dosyada kurulamadı (%1).").arg(vt.lastError());
+        *neden = QStringLiteral("Dizelerin damgası yeni dosyada kurulamadı (%1).").arg(sebep(vt));
         return false;
     }
     return true;
@@ -179,7 +184,7 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     }
     db::Database hedef;
     if (!boşDosyaAç(yol, hedef) || !hedef.begin()) {
-        *neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(hedef.lastError());
+        *neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(sebep(hedef));
         return false;
     }
     if (!şemaNesneleriniKur(hedef, şema, true, neden)) return false;
@@ -200,7 +205,7 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     }
     if (!şemaNesneleriniKur(hedef, şema, false, neden)) return false;
     if (!hedef.commit()) {
-        *neden = QStringLiteral("Yeni dosya tamamlanamadı (%1).").arg(hedef.lastError());
+        *neden = QStringLiteral("Yeni dosya tamamlanamadı (%1).").arg(sebep(hedef));
         return false;
     }
     return türetilmişleriKur(hedef, neden);
@@ -369,7 +374,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
     if (d.hal != Denetim::Hal::Sorunsuz && d.hal != Denetim::Hal::Hasarlı)
         return hata(QStringLiteral("Hata: ") + d.açıklama(ad));
     db::Database vt;
-    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + vt.lastError());
+    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + sebep(vt));
     const QString geçici = geçiciAd(hedef);
     QString neden;
     if (vt.compactInto(geçici)) {
@@ -380,7 +385,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
         return {Durum::Uyarı, QStringLiteral("Uyarı"), d.açıklama(ad) + yazılan, hedef};
     }
     QFile::remove(geçici);
-    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + vt.lastError());
+    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + sebep(vt));
 
     // Damaged beyond what the engine copies by itself: save what reads.
     qint64 satır = 0;
@@ -421,7 +426,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
         return hata(başarısız + d.açıklama(ad) + QStringLiteral(" Önce \".mdb / Onar\" ile onarılmış bir kopyasını alın."));
 
     db::Database kaynak;
-    if (!kaynak.open(kaynakYolu)) return hata(başarısız + kaynak.lastError());
+    if (!kaynak.open(kaynakYolu)) return hata(başarısız + sebep(kaynak));
     bool okundu = false;
     const QList<ŞemaÖğesi> şema = şemayıOku(kaynak, &okundu);
     bool tabloVar = false;
@@ -433,7 +438,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
     QString neden;
     const auto kur = [&](db::Database& yeni) {
         if (!boşDosyaAç(geçici, yeni) || !yeni.begin()) {
-            neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(yeni.lastError());
+            neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(sebep(yeni));
             return false;
         }
         if (!şemaNesneleriniKur(yeni, şema, true, &neden)) return false;
@@ -450,7 +455,8 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
                 son = QStringLiteral(" ORDER BY rowid");
             }
             if (!satırlarıKopyala(kaynak, yeni, ö.ad, adlar, seçimCümlesi(adlar, ö.ad, {}, son), ilerleme, &kopyalanan)) {
-                neden = QStringLiteral("%1 tablosu kopyalanamadı (%2).").arg(ö.ad, yeni.lastError() + kaynak.lastError());
+                neden = QStringLiteral("%1 tablosu kopyalanamadı (%2).")
+                            .arg(ö.ad, sebep(yeni.sorun() != db::Sorun::Yok ? yeni : kaynak));
                 return false;
             }
             // Every row must have arrived (none skipped by a constraint).
@@ -462,7 +468,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
         }
         if (!şemaNesneleriniKur(yeni, şema, false, &neden)) return false;
         if (!yeni.commit()) {
-            neden = QStringLiteral("yazılamadı (%1).").arg(yeni.lastError());
+            neden = QStringLiteral("yazılamadı (%1).").arg(sebep(yeni));
             return false;
         }
         return türetilmişleriKur(yeni, &neden);
