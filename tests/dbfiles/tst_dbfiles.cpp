@@ -434,6 +434,32 @@ private slots:
         QCOMPARE(yarımKalanlar(Klasör::Yedek), QStringList());
     }
 
+    void backupNeverCopiesAHalfDoneWrite() {
+        kitaplık(40);
+        const QString ş = QStringLiteral("ŞiirŞiir.mdb");
+        const QString sql = QStringLiteral("SELECT ŞiirSayıNo, ŞiirinAdı FROM tblŞiir ORDER BY ŞiirSayıNo");
+        const auto önce = satırlar(veri(ş), sql);
+        // Another connection is in the middle of a write larger than its
+        // cache: part of it already stands in the file, the rest not yet.
+        db::Database yazan;
+        QVERIFY(yazan.open(veri(ş)));
+        QVERIFY(yazan.begin());
+        const QString metin = QStringLiteral("yarım kalan yazı ").repeated(400);
+        for (int i = 0; i < 800; ++i)
+            QVERIFY(yazan.exec(QStringLiteral("INSERT INTO tblŞiir(ŞairinAdı, ŞiirinAdı, Şiir1) VALUES('Yazan', 'yarım', ?)"), {metin}));
+        // Waited for, then said to be busy: nothing written.
+        auto s = dbfiles::yedekAl(ş, AdSeçeneği::Aynı, {}, kZaman);
+        QCOMPARE(s.durum, Durum::Hata);
+        QVERIFY2(s.metin.contains(QStringLiteral("meşgul")), qPrintable(s.metin));
+        QVERIFY(!QFile::exists(yedek(ş)));
+        // Once the write is rolled back, the backup holds the library as it stands.
+        QVERIFY(yazan.rollback());
+        s = dbfiles::yedekAl(ş, AdSeçeneği::Aynı, {}, kZaman);
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        QCOMPARE(satırlar(s.hedef, sql), önce);
+        QCOMPARE(yarımKalanlar(Klasör::Yedek), QStringList());
+    }
+
     void backupMakesAMissingBackupFolder() {
         yazDosyası(3);
         QVERIFY(QDir(dbfiles::klasörYolu(Klasör::Yedek)).removeRecursively());
