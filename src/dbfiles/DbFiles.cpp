@@ -150,6 +150,9 @@ Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı
     // What is replaced stays at hand until the restored file has opened.
     QString kenar;
     if (QFileInfo::exists(yol)) {
+        // A write cut short in the file to be replaced left its journal
+        // beside it: undone now, while the journal still meets its own file.
+        if (QFileInfo::exists(yol + QStringLiteral("-journal"))) db::Database().open(yol);
         kenar = klasörYolu(Klasör::Yedek) + adıUzantısız(hedef) + QStringLiteral(" (geri yüklemeden önce)") + kUzantı;
         if (!shell::özelKlasörHazırla(klasörYolu(Klasör::Yedek)) || !dosyayıKopyala(yol, kenar, &neden))
             return başarısız(QStringLiteral("Değiştirilecek dosya kenara konulamadı: ") + neden);
