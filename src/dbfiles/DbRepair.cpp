@@ -350,7 +350,10 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
     const Denetim d = bütünlüğüDenetle(geçici, beklenen);
     if (d.hal != Denetim::Hal::Sorunsuz) {
         geçiciyiSil();
-        return başarısız(d.açıklama(fi.fileName()) + QStringLiteral(" Kopyası yazılmadı."));
+        return başarısız(d.açıklama(fi.fileName()) + QStringLiteral(" Kopyası yazılmadı.") +
+                         (d.hal == Denetim::Hal::Hasarlı
+                              ? QStringLiteral(" Okunabilen kayıtlar için \".mdb / Onar\" ile onarılmış bir kopyasını alın.")
+                              : QString()));
     }
     QString sebep;
     if (!yerineKoy(geçici, hedef, &sebep)) return başarısız(sebep);
