@@ -9,6 +9,7 @@
 #include "cipher/ui/PasswordWindow.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ProgramState.h"
 #include "widgets/WindowHelpers.h"
 
@@ -63,7 +64,9 @@ void frmKŞifre::GirişK() { EkleK(); }
 void frmKŞifre::EkleK() {
     const QString ad = txtKullanıcı->text();
     const QString parola = txtŞifre->text();
-    if (velnora::cipher::HesapDoğrula(ad, parola)) {
+    const velnora::cipher::HesapDenetimi denetim = velnora::cipher::HesabıDenetle(ad, parola);
+    if (denetim == velnora::cipher::HesapDenetimi::Bozuk) velnora::ui::hata(this, velnora::cipher::bozukHesapMesajı());
+    if (denetim == velnora::cipher::HesapDenetimi::Doğru) {
         durum().GirişYapıldı = true;
         hide();
         if (frmDŞifre::yüklendi()) frmDŞifre::örnek()->hide();

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLineEdit;
 
@@ -55,6 +56,14 @@ protected:
     };
     HesapPenceresi(const QString& nesneAdı, const Yazılar& yazılar);
 
+    // Adds a password box with its caption before the box önüne (at the end
+    // when none). Enter in a box moves on to the next shown box; in the last
+    // one it is şifredeEnter.
+    QLineEdit* şifreKutusuEkle(const QString& ad, const QString& başlık, QLineEdit* önüne = nullptr);
+    // Places the shown boxes one under the other and the buttons under them;
+    // call after showing or hiding a box.
+    void yerleştir();
+
     virtual void şifredeEnter() = 0;
     virtual void escBasıldı() = 0;
 
@@ -64,7 +73,13 @@ protected:
 
 private:
     void bakışıUygula();
+    void enterBasıldı(QLineEdit* kutu);
     Yazılar yazılar_;
+    struct Kutu {
+        QLineEdit* kutu;
+        QString başlık;
+    };
+    std::vector<Kutu> kutular_;   // top to bottom
 };
 
 }  // namespace velnora::cipher::ui
