@@ -7,6 +7,7 @@
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
 #include "cipher/ui/PasswordWindow.h"
+#include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
 #include "widgets/MessageBox.h"
@@ -47,6 +48,8 @@ bool frmKŞifre::başlat() {
         return false;
     }
     durum().GirişYapıldı = false;
+    // A settings file that is not read is said so before anything asks for an account.
+    if (const std::optional<QString> sorun = velnora::settings::ayarDosyasıSorunu()) velnora::ui::hata(w, *sorun);
     frmAL::örnek();
     velnora::settings::EfektAyarınıDenetle();
 
