@@ -106,9 +106,10 @@ bool girdiUçbirimMi() {
 
 std::optional<cipher::GizliBaytlar> parolaSatırıOku(QTextStream& err, const QString& istem) {
     if (!girdiUçbirimMi()) return satırOku();
+    // Echo off first: nothing typed after the prompt shows.
+    YankıKapalı yankı;
     err << istem;
     err.flush();
-    YankıKapalı yankı;
     auto satır = satırOku();
 #ifdef Q_OS_WIN
     err << '\n';   // the console does not echo the Enter either

@@ -118,7 +118,7 @@ class TestCipher : public QObject {
         frmBŞifre* p = şifrePenceresi();
         QVERIFY(p->isVisible());
         test::GuiTest::yaz(p->txtŞifre, parola);
-        if (!tekrar.isNull()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar);
+        if (p->txtŞifreTekrar->isVisible()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar.isNull() ? parola : tekrar);
         QTest::keyClick(p->txtŞifreTekrar->isVisible() ? p->txtŞifreTekrar : p->txtŞifre, Qt::Key_Return);
     }
 
