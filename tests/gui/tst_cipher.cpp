@@ -378,6 +378,7 @@ private slots:
         QVERIFY(d->isVisible());
         d->txtKullanıcı->setText(QStringLiteral("Ozan"));
         d->txtŞifre->setText(QStringLiteral("yeni şifre"));
+        d->txtŞifreTekrar->setText(QStringLiteral("yeni şifre"));
         test::GuiTest::tıkla(d->lblGiriş);
         QVERIFY(gui.kutular.isEmpty());
         QCOMPARE(ped()->toPlainText(), metin);
