@@ -6,6 +6,7 @@
 #include "app/attach/Attach.h"
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
+#include "cipher/Secret.h"
 #include "cipher/ui/PasswordWindow.h"
 #include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
@@ -66,15 +67,15 @@ void frmKŞifre::GirişK() { EkleK(); }
 
 void frmKŞifre::EkleK() {
     const QString ad = txtKullanıcı->text();
-    const QString parola = txtŞifre->text();
-    const velnora::cipher::HesapDenetimi denetim = velnora::cipher::HesabıDenetle(ad, parola);
+    const velnora::cipher::SilinenMetin parola(txtŞifre->text());
+    const velnora::cipher::HesapDenetimi denetim = velnora::cipher::HesabıDenetle(ad, *parola);
     if (denetim == velnora::cipher::HesapDenetimi::Bozuk) velnora::ui::hata(this, velnora::cipher::bozukHesapMesajı());
     if (denetim == velnora::cipher::HesapDenetimi::Doğru) {
         durum().GirişYapıldı = true;
         hide();
         if (frmDŞifre::yüklendi()) frmDŞifre::örnek()->hide();
         if (frmŞiir::yüklendi()) frmŞiir::örnek()->durum().ŞiirŞifreli = false;
-        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
+        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(*parola));
         velnora::app::AnaPencereyiAç();
     }
     kutularıTemizle();

@@ -1,5 +1,6 @@
 #include "cipher/Accounts.h"
 
+#include "cipher/Secret.h"
 #include "settings/SettingsStore.h"
 #include "texttools/TurkishText.h"
 
@@ -70,10 +71,10 @@ QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? V
 
 QString ŞifreÖzeti(const QString& parola) {
     sodyumHazırla();
-    const QByteArray p = parola.toUtf8();
+    const GizliBaytlar p = GizliBaytlar::metinden(parola);
     char özet[crypto_pwhash_STRBYTES];
     const ÖzetZorluğu z = özetZorluğu();
-    if (crypto_pwhash_str(özet, p.constData(), p.size(), z.işlem, z.bellek) != 0)
+    if (crypto_pwhash_str(özet, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()), z.işlem, z.bellek) != 0)
         return {};
     return QString::fromLatin1(özet);
 }
@@ -101,10 +102,10 @@ HesapDenetimi ŞifreyiDenetle(const QString& parola, const QString& özet) {
     if (özet.isEmpty()) return HesapDenetimi::Yanlış;
     if (!özetKabulEdilir(özet)) return HesapDenetimi::Bozuk;
     sodyumHazırla();
-    QByteArray p = parola.toUtf8();
+    const GizliBaytlar p = GizliBaytlar::metinden(parola);
     const QByteArray ö = özet.toLatin1();
-    const bool doğru = crypto_pwhash_str_verify(ö.constData(), p.constData(), p.size()) == 0;
-    sodium_memzero(p.data(), size_t(p.size()));
+    const bool doğru =
+        crypto_pwhash_str_verify(ö.constData(), p.boş() ? "" : p.görünüm().data(), size_t(p.boy())) == 0;
     return doğru ? HesapDenetimi::Doğru : HesapDenetimi::Yanlış;
 }
 

@@ -39,6 +39,15 @@ void GizliBaytlar::bırak() {
     boy_ = kapasite_ = 0;
 }
 
+GizliBaytlar GizliBaytlar::metinden(const QString& metin) {
+    QByteArray utf8 = metin.toUtf8();
+    GizliBaytlar g;
+    for (char c : std::as_const(utf8))
+        if (!g.ekle(c)) break;
+    sodium_memzero(utf8.data(), size_t(utf8.size()));
+    return g;
+}
+
 bool GizliBaytlar::ekle(char c) {
     if (boy_ == kapasite_) {
         if (!sodyumHazır()) return false;
@@ -67,6 +76,13 @@ bool GizliBaytlar::operator==(const GizliBaytlar& o) const {
 }
 
 QString GizliBaytlar::metin() const { return QString::fromUtf8(p_, boy_); }
+
+void metniSil(QString& metin) {
+    // data() gives the text's own buffer (a shared one is copied first: the
+    // other holders keep theirs).
+    if (!metin.isEmpty()) sodium_memzero(metin.data(), size_t(metin.size()) * sizeof(QChar));
+    metin.clear();
+}
 
 ParolaSorunu parolaSorunu(QByteArrayView parola) {
     if (parola.isEmpty()) return ParolaSorunu::Boş;

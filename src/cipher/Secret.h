@@ -23,6 +23,9 @@ public:
     GizliBaytlar(const GizliBaytlar&) = delete;
     GizliBaytlar& operator=(const GizliBaytlar&) = delete;
 
+    // The UTF-8 of a text (the passing copy is wiped).
+    static GizliBaytlar metinden(const QString& metin);
+
     // False when no guarded memory could be had: nothing was added.
     bool ekle(char c);
     // Drops the last n bytes (wiped).
@@ -43,12 +46,32 @@ private:
     qsizetype kapasite_ = 0;
 };
 
+// Overwrites a text's characters and empties it: for a password held in a
+// QString only for the length of a call.
+void metniSil(QString& metin);
+
+// A password as text for the length of a scope (a call that takes text),
+// wiped when the scope ends.
+class SilinenMetin {
+public:
+    explicit SilinenMetin(QString metin) : metin_(std::move(metin)) {}
+    ~SilinenMetin() { metniSil(metin_); }
+    SilinenMetin(const SilinenMetin&) = delete;
+    SilinenMetin& operator=(const SilinenMetin&) = delete;
+    const QString& operator*() const { return metin_; }
+
+private:
+    QString metin_;
+};
+
 // What makes a password unusable as typed. Nothing is ever changed in a
 // password: a byte string that is not UTF-8, or that holds a NUL, would open
 // with some other password once turned into text, so it is refused.
+#ifndef Q_MOC_RUN   // moc cannot read Turkish enumerators; nothing here is for it
 enum class ParolaSorunu { Yok, Boş, UTF8Değil, NulVar };
 ParolaSorunu parolaSorunu(QByteArrayView parola);
 // The Turkish message for a refused password; empty for Yok.
 QString parolaSorunuMesajı(ParolaSorunu s);
+#endif
 
 }  // namespace velnora::cipher

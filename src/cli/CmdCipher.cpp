@@ -102,15 +102,15 @@ int kilitle(cli::Context& ctx) {
     if (const auto kod = hedefOku(ctx, kKilitKullanımı, true, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
-    const QString parola = gizli.metin();
-    if (h.no) return tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, parola), "Şifrelenen şiir");
+    const cipher::SilinenMetin parola(gizli.metin());
+    if (h.no) return tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
 
     const library::ŞairKilitDurumu d = library::şairKilitDurumu(vt, h.şair);
     if (d.düz + d.şifreli == 0) {
         ctx.err << "Bu adla kayıtlı şiir yok: " << h.şair << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, parola);
+    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola);
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -125,14 +125,14 @@ int çöz(cli::Context& ctx) {
     if (const auto kod = hedefOku(ctx, kAçKullanımı, false, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
-    const QString parola = gizli.metin();
-    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, parola), "Çözülen şiir");
+    const cipher::SilinenMetin parola(gizli.metin());
+    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "Çözülen şiir");
 
     if (library::şairKilitDurumu(vt, h.şair).şifreli == 0) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreliDeğil) << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, parola);
+    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola);
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;

@@ -23,12 +23,12 @@ QString kilitMesajı(KilitSonucu s) {
 // ---- ŞiirKilidi ----------------------------------------------------------------
 
 bool ŞiirKilidi::anahtarHazır() {
-    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(parola_);
+    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(çözücü_.parola());
     return anahtar_.has_value();
 }
 
 void ŞiirKilidi::veriRTF2Şifrelecek(QString& şiir) {
-    if (parola_.isEmpty() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
+    if (parolaBoş() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
     şiir = anahtar_->şifrele(şiir);
 }
 
@@ -38,7 +38,7 @@ void ŞiirKilidi::veriNOTŞifrelecek(QString& not_) {
 }
 
 KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
-    if (parola_.isEmpty()) return KilitSonucu::BoşParola;
+    if (parolaBoş()) return KilitSonucu::BoşParola;
     // An empty page is plain text like any other: there is nothing to open.
     if (!cp::şifreliMetinMi(şiir)) return KilitSonucu::ŞifreliDeğil;
     const std::optional<QString> düz = çözücü_.aç(şiir);
@@ -49,7 +49,7 @@ KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
 
 bool ŞiirKilidi::veriNOTÇözülecek(QString& not_) {
     if (!cp::şifreliMetinMi(not_)) return true;
-    if (parola_.isEmpty()) return false;
+    if (parolaBoş()) return false;
     const std::optional<QString> düz = çözücü_.aç(not_);
     if (düz) not_ = *düz;
     return düz.has_value();

@@ -41,7 +41,8 @@ QString kilitMesajı(KilitSonucu s);
 // One password for the two pages of one poem, derived at most once.
 class ŞiirKilidi {
 public:
-    explicit ŞiirKilidi(QString parola) : parola_(std::move(parola)), çözücü_(parola_) {}
+    // The password is kept in guarded memory (cipher/Secret.h) while the lock lives.
+    explicit ŞiirKilidi(const QString& parola) : çözücü_(parola) {}
 
     // page := the page enciphered; nothing when the password or the page is
     // empty, or the page is enciphered already.
@@ -56,7 +57,7 @@ public:
 
 private:
     bool anahtarHazır();
-    QString parola_;
+    bool parolaBoş() const { return çözücü_.parola().boş(); }
     std::optional<cipher::ŞifreAnahtarı> anahtar_;
     cipher::ParolaÇözücü çözücü_;
 };

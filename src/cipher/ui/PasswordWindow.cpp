@@ -2,6 +2,7 @@
 
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
+#include "cipher/Secret.h"
 #include "cipher/ui/PasswordRepeat.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ProgramState.h"
@@ -59,13 +60,13 @@ bool frmDŞifre::EkleD() {
     // unattended, logged-in desk.
     if (!txtEskiŞifre->isHidden() && !eskiŞifreDoğru()) return false;
     if (!şifrelerTutuyor(this, txtŞifre, txtŞifreTekrar)) return false;
-    const QString parola = txtŞifre->text();
-    if (!velnora::cipher::HesabıKaydet(txtKullanıcı->text(), parola)) {
+    const velnora::cipher::SilinenMetin parola(txtŞifre->text());
+    if (!velnora::cipher::HesabıKaydet(txtKullanıcı->text(), *parola)) {
         velnora::ui::hata(this, QStringLiteral("Kullanıcı adı ve şifre kaydedilemedi."));
         return false;
     }
     if (durum().GirişYapıldı) {
-        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
+        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(*parola));
         if (ev.sayfayıYenidenŞifrele && !ev.sayfayıYenidenŞifrele())
             velnora::ui::hata(this, QStringLiteral("Yazı defteri yeni şifreyle kaydedilemedi."));
     }

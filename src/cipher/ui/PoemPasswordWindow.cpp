@@ -1,5 +1,6 @@
 #include "cipher/ui/PoemPasswordWindow.h"
 
+#include "cipher/Secret.h"
 #include "cipher/ui/PasswordRepeat.h"
 #include "widgets/Button.h"
 #include "widgets/Look.h"
@@ -136,12 +137,12 @@ void frmBŞifre::kutularıTemizle() {
 }
 
 void frmBŞifre::lblGirişClick() {
-    const QString parola = txtŞifre->text();
-    if (parola.isEmpty()) return;
+    if (txtŞifre->text().isEmpty()) return;
     if (görünüm_ != Görünüm::Çöz && !velnora::cipher::ui::şifrelerTutuyor(this, txtŞifre, txtŞifreTekrar)) return;
+    const velnora::cipher::SilinenMetin parola(txtŞifre->text());
     kutularıTemizle();
     hide();
-    if (bağlantı.girildi) bağlantı.girildi(parola);
+    if (bağlantı.girildi) bağlantı.girildi(*parola);
 }
 
 void frmBŞifre::lblÇıkışClick() {
