@@ -71,9 +71,10 @@ class TestCliCipher : public QObject {
                 if (write(usta, y.constData(), size_t(y.size())) != y.size()) break;
             }
         }
+        // Still waiting at a prompt (more prompts than answers): stop it.
+        if (e.metin.endsWith(": ")) kill(pid, SIGKILL);
         int durum = 0;
-        if (e.metin.isEmpty() || !e.metin.endsWith(": ")) waitpid(pid, &durum, 0);
-        else kill(pid, SIGKILL), waitpid(pid, &durum, 0);
+        waitpid(pid, &durum, 0);
         close(usta);
         e.kod = WIFEXITED(durum) ? WEXITSTATUS(durum) : -1;
         return e;
