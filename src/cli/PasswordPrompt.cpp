@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <iterator>
+
 #ifdef Q_OS_WIN
 #include <io.h>
 #include <windows.h>
@@ -60,6 +62,8 @@ extern "C" void yankıyıGeriVerVeBit(int sinyal) {
     std::raise(sinyal);
 }
 
+constexpr int kSinyaller[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+
 class YankıKapalı {
 public:
     YankıKapalı() {
@@ -67,20 +71,21 @@ public:
         struct termios yeni = gEski;
         yeni.c_lflag &= ~tcflag_t(ECHO);
         yeni.c_lflag |= ECHONL;   // the Enter still moves to a new line
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) eskiİşleyiciler_[i_++] = std::signal(s, yankıyıGeriVerVeBit);
+        for (size_t i = 0; i < std::size(kSinyaller); ++i)
+            eskiİşleyiciler_[i] = std::signal(kSinyaller[i], yankıyıGeriVerVeBit);
+        kuruldu_ = true;
         kapalı_ = tcsetattr(STDIN_FILENO, TCSAFLUSH, &yeni) == 0;
     }
     ~YankıKapalı() {
         if (kapalı_) tcsetattr(STDIN_FILENO, TCSAFLUSH, &gEski);
-        int i = 0;
-        for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP})
-            if (i < i_) std::signal(s, eskiİşleyiciler_[i++]);
+        if (kuruldu_)
+            for (size_t i = 0; i < std::size(kSinyaller); ++i) std::signal(kSinyaller[i], eskiİşleyiciler_[i]);
     }
 
 private:
+    bool kuruldu_ = false;
     bool kapalı_ = false;
-    void (*eskiİşleyiciler_[5])(int) = {};
-    int i_ = 0;
+    void (*eskiİşleyiciler_[std::size(kSinyaller)])(int) = {};
 };
 
 #endif

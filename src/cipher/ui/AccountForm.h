@@ -2,9 +2,10 @@
 // The frame shared by the log-in window and the password window: a small
 // borderless, topmost, draggable window drawn in the program's look (the
 // current background picture and colours, widgets/Look.h), a user name box, a
-// password box showing "*", and two owner-drawn buttons (lblGiriş, lblÇıkış). Enter in the name box moves to the password
-// box with its text selected; Enter in the password box and Esc anywhere are
-// the subclass's.
+// password box showing "*" (a subclass may add more, şifreKutusuEkle), and two
+// owner-drawn buttons (lblGiriş, lblÇıkış). Enter in a box moves to the next
+// one with its text selected; Enter in the last box and Esc anywhere are the
+// subclass's.
 
 #include "widgets/Button.h"
 
