@@ -72,6 +72,7 @@ QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? V
 QString ŞifreÖzeti(const QString& parola) {
     sodyumHazırla();
     const GizliBaytlar p = GizliBaytlar::metinden(parola);
+    if (!p.tam()) return {};
     char özet[crypto_pwhash_STRBYTES];
     const ÖzetZorluğu z = özetZorluğu();
     if (crypto_pwhash_str(özet, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()), z.işlem, z.bellek) != 0)
@@ -103,6 +104,7 @@ HesapDenetimi ŞifreyiDenetle(const QString& parola, const QString& özet) {
     if (!özetKabulEdilir(özet)) return HesapDenetimi::Bozuk;
     sodyumHazırla();
     const GizliBaytlar p = GizliBaytlar::metinden(parola);
+    if (!p.tam()) return HesapDenetimi::Yanlış;
     const QByteArray ö = özet.toLatin1();
     const bool doğru =
         crypto_pwhash_str_verify(ö.constData(), p.boş() ? "" : p.görünüm().data(), size_t(p.boy())) == 0;

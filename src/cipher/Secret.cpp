@@ -20,7 +20,10 @@ bool sodyumHazır() {
 GizliBaytlar::~GizliBaytlar() { bırak(); }
 
 GizliBaytlar::GizliBaytlar(GizliBaytlar&& o) noexcept
-    : p_(std::exchange(o.p_, nullptr)), boy_(std::exchange(o.boy_, 0)), kapasite_(std::exchange(o.kapasite_, 0)) {}
+    : p_(std::exchange(o.p_, nullptr)),
+      boy_(std::exchange(o.boy_, 0)),
+      kapasite_(std::exchange(o.kapasite_, 0)),
+      eksik_(std::exchange(o.eksik_, false)) {}
 
 GizliBaytlar& GizliBaytlar::operator=(GizliBaytlar&& o) noexcept {
     if (this != &o) {
@@ -28,6 +31,7 @@ GizliBaytlar& GizliBaytlar::operator=(GizliBaytlar&& o) noexcept {
         p_ = std::exchange(o.p_, nullptr);
         boy_ = std::exchange(o.boy_, 0);
         kapasite_ = std::exchange(o.kapasite_, 0);
+        eksik_ = std::exchange(o.eksik_, false);
     }
     return *this;
 }
@@ -49,11 +53,14 @@ GizliBaytlar GizliBaytlar::metinden(const QString& metin) {
 }
 
 bool GizliBaytlar::ekle(char c) {
+    if (eksik_) return false;
     if (boy_ == kapasite_) {
-        if (!sodyumHazır()) return false;
         const qsizetype yeni = kapasite_ ? kapasite_ * 2 : 256;
-        auto* q = static_cast<char*>(sodium_malloc(size_t(yeni)));
-        if (!q) return false;
+        auto* q = sodyumHazır() ? static_cast<char*>(sodium_malloc(size_t(yeni))) : nullptr;
+        if (!q) {
+            eksik_ = true;
+            return false;
+        }
         if (boy_) std::memcpy(q, p_, size_t(boy_));
         const qsizetype boy = boy_;
         bırak();
@@ -72,7 +79,7 @@ void GizliBaytlar::kırp(qsizetype n) {
 }
 
 bool GizliBaytlar::operator==(const GizliBaytlar& o) const {
-    return boy_ == o.boy_ && (boy_ == 0 || sodium_memcmp(p_, o.p_, size_t(boy_)) == 0);
+    return tam() && o.tam() && boy_ == o.boy_ && (boy_ == 0 || sodium_memcmp(p_, o.p_, size_t(boy_)) == 0);
 }
 
 QString GizliBaytlar::metin() const { return QString::fromUtf8(p_, boy_); }

@@ -26,8 +26,11 @@ public:
     // The UTF-8 of a text (the passing copy is wiped).
     static GizliBaytlar metinden(const QString& metin);
 
-    // False when no guarded memory could be had: nothing was added.
+    // False when no guarded memory could be had: nothing was added, and the
+    // bytes are no longer whole (tam() is false) — a cut password must never
+    // be used in place of the real one.
     bool ekle(char c);
+    bool tam() const { return !eksik_; }
     // Drops the last n bytes (wiped).
     void kırp(qsizetype n);
     qsizetype boy() const { return boy_; }
@@ -44,6 +47,7 @@ private:
     char* p_ = nullptr;
     qsizetype boy_ = 0;
     qsizetype kapasite_ = 0;
+    bool eksik_ = false;
 };
 
 // Overwrites a text's characters and empties it: for a password held in a

@@ -63,7 +63,7 @@ std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, co
 }
 
 std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const GizliBaytlar& parola, const QByteArray& verilenTuz) {
-    if (!sodyumHazır()) return std::nullopt;
+    if (!sodyumHazır() || !parola.tam()) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
     ŞifreAnahtarı a(kBiçimParola, tuz);
     const QByteArrayView p = parola.görünüm();

@@ -227,6 +227,18 @@ private slots:
         QCOMPARE(tablo(), önce);
     }
 
+    // A long password is read whole: one that differs only at its end does not open.
+    void longPasswordIsReadWhole() {
+        const QString no = QString::number(nolar[0]);
+        const QByteArray uzun = QString(700, QChar(u'ş')).toUtf8();
+        QCOMPARE(run({QStringLiteral("lock"), QStringLiteral("--id"), no}, uzun + "x\n").kod, 0);
+        const Çıktı yanlış = run({QStringLiteral("unlock"), QStringLiteral("--id"), no}, uzun + "y\n");
+        QCOMPARE(yanlış.kod, 1);
+        QCOMPARE(yanlış.err, QStringLiteral("Şifre Yanlış\n"));
+        QCOMPARE(run({QStringLiteral("unlock"), QStringLiteral("--id"), no}, uzun + "x\r\n").kod, 0);
+        QCOMPARE(şifreli(), 0);
+    }
+
     // An unlock that leaves a page locked says which, and fails: the poem
     // page opens and is saved, the note page stays as it was.
     void unlockNamesTheNotePageThatDidNotOpen_data() {
