@@ -98,8 +98,9 @@ bool ŞairVeriTabanı::ŞairVeriTabanıOluştur() {
 void ŞairVeriTabanı::kapat() { db_.close(); }
 
 bool ŞairVeriTabanı::tabloVar() {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                      {QStringLiteral("tblŞair")}) == QLatin1String("1");
+    // Damaged pages or a table without its columns would read as an empty
+    // list: the file is checked like the poem file.
+    return db_.sağlamMı(QStringLiteral("tblŞair"), şairSütunları());
 }
 
 QString ŞairVeriTabanı::resimKlasörü() const {

@@ -1,8 +1,8 @@
 #include "cipher/PadKey.h"
 
 #include "cipher/Accounts.h"
-#include "cipher/GuardedText.h"
 #include "cipher/PadFile.h"
+#include "cipher/Secret.h"
 #include "cipher/TextCipher.h"
 #include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
@@ -48,11 +48,12 @@ bool SayfaAnahtarı::türet(const QString& parola) {
     QByteArray tuz = SayfaTuzu(shell::sayfaDosyasıYolu());
     if (tuz.isEmpty()) tuz = kurulumTuzu();
     if (tuz.size() != kTuzBoyu) return false;
-    const KorunanParola p(parola);
+    const GizliBaytlar p = GizliBaytlar::metinden(parola);
     const ÖzetZorluğu z = özetZorluğu();
-    hazır_ = p.geçerli() && crypto_pwhash(anahtar_, kBoyut, p.veri(), p.boy(),
-                                         reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
-                                         crypto_pwhash_ALG_ARGON2ID13) == 0;
+    // An empty password has no buffer: libsodium still wants a pointer.
+    hazır_ = p.tam() && crypto_pwhash(anahtar_, kBoyut, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()),
+                                      reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
+                                      crypto_pwhash_ALG_ARGON2ID13) == 0;
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);
     else tuz_ = tuz;
     return hazır_;

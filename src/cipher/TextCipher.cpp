@@ -1,7 +1,6 @@
 #include "cipher/TextCipher.h"
 
 #include "cipher/Coding.h"
-#include "cipher/GuardedText.h"
 
 #include <sodium.h>
 
@@ -70,13 +69,19 @@ std::shared_ptr<unsigned char> ŞifreAnahtarı::korunanBellek() {
     return std::shared_ptr<unsigned char>(p, Silici{});
 }
 
-std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& verilenTuz) {
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& tuz) {
+    return türet(GizliBaytlar::metinden(parola), tuz);
+}
+
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const GizliBaytlar& parola, const QByteArray& verilenTuz) {
+    if (!parola.tam()) return std::nullopt;
     std::shared_ptr<unsigned char> anahtar = korunanBellek();
     if (!anahtar) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
-    const KorunanParola p(parola);
-    if (!p.geçerli() || crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.veri(), p.boy(), bayt(tuz), kArgonİşlem,
-                                      kArgonBellek, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    const QByteArrayView p = parola.görünüm();
+    // An empty password has no buffer: libsodium still wants a pointer.
+    if (crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.isEmpty() ? "" : p.data(), size_t(p.size()), bayt(tuz),
+                      kArgonİşlem, kArgonBellek, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return ŞifreAnahtarı(kBiçimParola, tuz, std::move(anahtar));
 }

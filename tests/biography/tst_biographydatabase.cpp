@@ -87,6 +87,55 @@ private slots:
         QCOMPARE(f.readAll(), QByteArray("bu bir veritabanı değil, yalnızca metin"));
     }
 
+    // A file whose pages are damaged, or whose table lacks its columns,
+    // would list no poets as if there were none: it is said to be unreadable.
+    void damagedOrMalformedFileIsUnreadable_data() {
+        QTest::addColumn<bool>("hasarlı");
+        QTest::newRow("damaged pages") << true;
+        QTest::newRow("table without its columns") << false;
+    }
+    void damagedOrMalformedFileIsUnreadable() {
+        QFETCH(bool, hasarlı);
+        const QString yol = velnora::shell::şairVeriTabanıYolu();
+        if (hasarlı) {
+            ŞairVeriTabanı vt;
+            QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Oluşturuldu);
+            for (int i = 0; i < 200; ++i) {
+                Biyografi b;
+                b.ŞairAd = QStringLiteral("Şair %1").arg(i);
+                b.ŞairYaşam = QStringLiteral("uzun bir hayat ").repeated(60);
+                QVERIFY(vt.ekle(b));
+            }
+            vt.kapat();
+            QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Açıldı);
+            vt.kapat();
+            // Noise over the start of the second page, where the table begins.
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8 * 16384);
+            QByteArray çöp(12288, '\0');
+            for (int i = 0; i < çöp.size(); ++i) çöp[i] = char(i * 7919 % 251);
+            f.seek(16384);
+            f.write(çöp);
+        } else {
+            sqlite3* raw = nullptr;
+            QCOMPARE(sqlite3_open(yol.toUtf8().constData(), &raw), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(raw, "CREATE TABLE tblŞair (ŞairAd TEXT); INSERT INTO tblŞair VALUES ('Ali')", nullptr, nullptr,
+                                  nullptr),
+                     SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray önce = f.readAll();
+        f.close();
+        ŞairVeriTabanı vt;
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Okunamadı);
+        QVERIFY(!vt.hata().isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), önce);
+    }
+
     // Damage past the first page: the file opens, but a read that meets it
     // says so instead of giving a short or empty list.
     void aReadThatMeetsDamageSaysSo() {

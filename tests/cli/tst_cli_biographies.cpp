@@ -237,17 +237,34 @@ private slots:
         QCOMPARE(QDir(resimKlasörü()).entryList(QDir::Files).size(), 0);
     }
 
+    void aDamagedDatabaseIsReportedAndKept_data() {
+        QTest::addColumn<bool>("veritabanı");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("table without its columns") << true;
+    }
     void aDamagedDatabaseIsReportedAndKept() {
+        QFETCH(bool, veritabanı);
         QDir().mkpath(home.filePath(QStringLiteral("Veri")));
         QFile f(veriTabanı());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("bozuk");
+        if (veritabanı) {
+            velnora::db::Database vt;
+            QVERIFY(velnora::db::Database::createFile(veriTabanı(), QStringLiteral("CREATE TABLE tblŞair (ŞairAd TEXT)")));
+            QVERIFY(vt.open(veriTabanı()));
+            QVERIFY(vt.exec(QStringLiteral("INSERT INTO tblŞair VALUES ('Ali')")));
+        } else {
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("bozuk");
+            f.close();
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray önce = f.readAll();
         f.close();
         const Çıktı ç = run({QStringLiteral("bios-export")});
         QCOMPARE(ç.kod, 1);
         QVERIFY(ç.err.startsWith(QStringLiteral("Hata: ")));
+        QVERIFY(ç.out.isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("bozuk"));
+        QCOMPARE(f.readAll(), önce);
     }
 };
 

@@ -118,7 +118,7 @@ class TestCipher : public QObject {
         frmBŞifre* p = şifrePenceresi();
         QVERIFY(p->isVisible());
         test::GuiTest::yaz(p->txtŞifre, parola);
-        if (!tekrar.isNull()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar);
+        if (p->txtŞifreTekrar->isVisible()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar.isNull() ? parola : tekrar);
         QTest::keyClick(p->txtŞifreTekrar->isVisible() ? p->txtŞifreTekrar : p->txtŞifre, Qt::Key_Return);
     }
 
@@ -145,13 +145,16 @@ class TestCipher : public QObject {
     static QStringList kenardakiPedler() {
         return QDir(shell::yollar().veri).entryList({QStringLiteral("Şiir.txt.okunamadı-*")}, QDir::Files);
     }
-    // "Şifre Değiştir" from the main window, as the user does it.
-    void şifreDeğiştir(const QString& ad, const QString& parola) {
+    // "Şifre Değiştir" from the main window, as the user does it (the
+    // current password is the empty one of init()).
+    void şifreDeğiştir(const QString& ad, const QString& parola, const QString& şimdiki = {}) {
         öğe("prŞifreD")->trigger();
         cipher::ui::frmDŞifre* d = cipher::ui::frmDŞifre::örnek();
         QVERIFY(d->isVisible());
+        d->txtEskiŞifre->setText(şimdiki);
         d->txtKullanıcı->setText(ad);
         d->txtŞifre->setText(parola);
+        d->txtŞifreTekrar->setText(parola);
         test::GuiTest::tıkla(d->lblGiriş);
     }
 
