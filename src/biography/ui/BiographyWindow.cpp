@@ -503,7 +503,7 @@ void frmHay::başkasıDeğiştirdi(const QString& ad, qint64 no) {
     const QString uyarı = kYirmiBoşluk + ad + QLatin1Char('\n') +
                           QStringLiteral("adlı şairin biyografisi siz açtıktan sonra başka bir program tarafından "
                                          "değiştirilmiş; yazdıklarınız kaydedilmedi.") +
-                          QLatin1Char('\n') + QStringLiteral("Kayıttaki son hâlini yeniden yüklemek ister misiniz?");
+                          QLatin1Char('\n') + QStringLiteral("Kayıttaki son halini yeniden yüklemek ister misiniz?");
     if (velnora::ui::mesaj(this, QStringLiteral("Uyarı!"), uyarı, velnora::ui::Buttons::YesNo) != velnora::ui::Answer::Yes)
         return;
     listeyiYenidenKur();

@@ -293,7 +293,7 @@ bool DüzenlemePaneli::belgeİçinAç() {
     };
     if (!isHidden() && d.DüzenlemePaneliAçık) {
         if (!belgeSeçildi(QStringLiteral("Bir şiir düzenleniyor. Belge yeni bir şiir olarak açılırsa bu şiirde "
-                                         "kaydetmediğiniz değişiklikler kaybolur.\n\nBelge yeni şiir olarak açılsın mı? "
+                                         "kaydedilmemiş değişiklikler kaybolur.\n\nBelge yeni şiir olarak açılsın mı? "
                                          "(Hayır: düzenlemeye devam edilir.)")))
             return false;
         lblKapat1();
@@ -385,7 +385,7 @@ void DüzenlemePaneli::lblKaydet2() {
     case Sonuç::Değişmiş:
         if (velnora::ui::mesaj(window(), QStringLiteral("Şiir Değişti"),
                                QStringLiteral("Bu şiir, siz düzenlerken başka bir program tarafından değiştirildi; "
-                                              "değişiklikleriniz kaydedilmedi.\n\nŞiirin kayıtlı hâli yeniden "
+                                              "değişiklikleriniz kaydedilmedi.\n\nŞiirin kayıtlı hali yeniden "
                                               "yüklensin mi? (Evet: yazdıklarınız bırakılır. Hayır: yazdıklarınız "
                                               "ekranda kalır.)"),
                                velnora::ui::Buttons::YesNo, velnora::ui::Icon::Warning) == velnora::ui::Answer::Yes) {
