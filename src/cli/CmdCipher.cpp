@@ -6,6 +6,7 @@
 #include "cli/Command.h"
 #include "library/PoemLock.h"
 #include "shell/DataPaths.h"
+#include "writing/VerseBuild.h"
 
 #include <QFile>
 
@@ -75,7 +76,18 @@ int kilitle(cli::Context& ctx) {
     if (const auto kod = hedefOku(ctx, kKilitKullanımı, h, parola)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
-    if (h.no) return tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, parola), "Şifrelenen şiir");
+    // The locked poems' lines leave the verse file; when they cannot, the
+    // lock holds but the command says so and fails.
+    bool dizelerKaldı = false;
+    vt.metinlerKalktı = [&](const QStringList& metinler) {
+        if (writing::kalkanŞiirlerinDizeleriniSil(vt.db(), metinler)) return;
+        ctx.err << "Hata: " << writing::kDizelerSilinemediMesajı << '\n';
+        dizelerKaldı = true;
+    };
+    if (h.no) {
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, parola), "Şifrelenen şiir");
+        return dizelerKaldı ? 1 : kod;
+    }
 
     const library::ŞairKilitDurumu d = library::şairKilitDurumu(vt, h.şair);
     if (d.düz + d.şifreli == 0) {
@@ -88,7 +100,7 @@ int kilitle(cli::Context& ctx) {
         return 1;
     }
     ctx.out << "Şifrelenen şiir: " << s.işlenen << "\nZaten şifreli: " << s.kalan << '\n';
-    return 0;
+    return dizelerKaldı ? 1 : 0;
 }
 
 int çöz(cli::Context& ctx) {

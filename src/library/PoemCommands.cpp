@@ -10,6 +10,19 @@ KomutSonucu tekŞiirYaz(ŞiirVeriTabanı& vt, const QString& sql, const QVariant
     return vt.db().changes() > 0 ? KomutSonucu::Yapıldı : KomutSonucu::Yok;
 }
 
+// Deletes the poems a condition finds, together with what the search index
+// and derived files hold of their texts.
+bool şiirleriSil(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, int* silinen = nullptr) {
+    QStringList metinler;
+    return vt.metinleriKaldır(metinler, [&] {
+        db::Query q = vt.db().query(QStringLiteral("SELECT Şiir1 FROM tblŞiir WHERE ") + koşul, değerler);
+        while (q.next()) metinler << q.text(0);
+        if (q.failed() || !vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ") + koşul, değerler)) return false;
+        if (silinen) *silinen = vt.db().changes();
+        return true;
+    });
+}
+
 }  // namespace
 
 KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan) {
@@ -27,16 +40,18 @@ KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıN
 }
 
 KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo) {
-    return tekŞiirYaz(vt, QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirSayıNo = ?"), {ŞiirSayıNo});
+    int silinen = 0;
+    if (!şiirleriSil(vt, QStringLiteral("ŞiirSayıNo = ?"), {ŞiirSayıNo}, &silinen)) return KomutSonucu::Başarısız;
+    return silinen > 0 ? KomutSonucu::Yapıldı : KomutSonucu::Yok;
 }
 
 bool şairinŞiirleriniSil(ŞiirVeriTabanı& vt, const QString& şair) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞairinAdı = ? COLLATE TRNOCASE AND ŞiirGrup <> ? COLLATE TRNOCASE"),
-                        {şair, kBenimŞiirlerim});
+    return şiirleriSil(vt, QStringLiteral("ŞairinAdı = ? COLLATE TRNOCASE AND ŞiirGrup <> ? COLLATE TRNOCASE"),
+                       {şair, kBenimŞiirlerim});
 }
 
 bool tümŞiirleriSil(ŞiirVeriTabanı& vt) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirGrup <> ? COLLATE TRNOCASE"), {kBenimŞiirlerim});
+    return şiirleriSil(vt, QStringLiteral("ŞiirGrup <> ? COLLATE TRNOCASE"), {kBenimŞiirlerim});
 }
 
 bool şairAdınıDeğiştir(ŞiirVeriTabanı& vt, const QString& eski, const QString& yeni) {

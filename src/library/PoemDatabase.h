@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -145,6 +146,17 @@ public:
     // was enciphered or deciphered). False when the poem is not there or the
     // write failed.
     bool veriRTF2Kaydet(qint64 ŞiirSayıNo, const QString& şiir1, const QString& şiir2);
+
+    // A write that locks or deletes poems. yaz runs in one transaction with
+    // the search index's update, so that no word of the old texts stays in
+    // the index; after the commit metinlerKalktı hears the old texts (Şiir1)
+    // so that copies made from them elsewhere go too. False, with nothing
+    // changed, when the write or the index failed. eskiMetinler is read
+    // after yaz ran: yaz may fill it.
+    bool metinleriKaldır(const QStringList& eskiMetinler, const std::function<bool()>& yaz);
+    // Set by the owner of data made from poem texts outside this file (the
+    // verse-line file); it removes what came from these texts.
+    std::function<void(const QStringList& metinler)> metinlerKalktı;
 
     // Bulk adding for imports: one transaction and one prepared statement.
     // Construct, ekle() per poem, bitir() to commit; destroying it without a
