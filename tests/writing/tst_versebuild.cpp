@@ -10,7 +10,6 @@
 #include "writing/VerseDatabase.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -100,14 +99,8 @@ private slots:
         sıralı.sort();
         QCOMPARE(dizeler, sıralı);
 
-        // The intermediate file: one poem per line, commas as "*;*".
-        QFile f(shell::şiirlerDosyasıYolu());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString dosya = QString::fromUtf8(f.readAll());
-        QVERIFY(dosya.contains(QString(49, u'k') + QStringLiteral("*;*") + QString(49, u'k')));
-        QVERIFY(!dosya.contains(QLatin1Char(',')));
-        QVERIFY(dosya.endsWith(QStringLiteral("son şiirin dizesi\r\n")));
-        QVERIFY(dosya.contains(kŞifreli + QStringLiteral("\r\n")));
+        // The intermediate file holds every poem in plain text: it is gone.
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
     void fastBuildFromASearchReplacesTheTable() {
@@ -119,15 +112,28 @@ private slots:
         QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("son şiirin dizesi")});
     }
 
-    void fastBuildWithASearchThatCannotRunIsEmpty() {
+    // A selection of no poem, or one that cannot run, replaces nothing.
+    void fastBuildOfNoPoemIsRefused_data() {
+        QTest::addColumn<QString>("sütun");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("grup");
+        QTest::newRow("şair yok") << QStringLiteral("ŞairinAdı") << QStringLiteral("kimse") << false;
         // A group search without a searchable character has no condition.
-        const auto koşul = search::GrupAramaKoşulu(QStringLiteral("Şiir1"), QStringLiteral("+ -"),
-                                                   search::kVarsayılanSeçenekler);
+        QTest::newRow("koşulsuz grup") << QStringLiteral("Şiir1") << QStringLiteral("+ -") << true;
+    }
+    void fastBuildOfNoPoemIsRefused() {
+        QFETCH(QString, sütun);
+        QFETCH(QString, metin);
+        QFETCH(bool, grup);
+        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
+        const QStringList önce = tablodakiDizeler();
+        const auto koşul = search::SeçiliAramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler, grup);
         const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
-        QVERIFY(s.başarılı);
-        QCOMPARE(s.dizeSayısı, 0);
-        QVERIFY(QFile::exists(shell::yazVeriTabanıYolu()));
-        QCOMPARE(QFileInfo(shell::şiirlerDosyasıYolu()).size(), 0);
+        QVERIFY(!s.başarılı);
+        QVERIFY(s.seçimBoş);
+        QCOMPARE(s.hata, QStringLiteral("Koşula uyan şiir yok; dize veritabanı değiştirilmedi."));
+        QCOMPARE(tablodakiDizeler(), önce);
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
     void slowBuildAppendsOnNoAndReplacesOnYes() {
