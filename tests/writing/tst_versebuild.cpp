@@ -174,6 +174,29 @@ private slots:
         QVERIFY(!QFile::exists(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")));
     }
 
+    // A fast build whose intermediate file cannot be written whole (a file
+    // size limit, as a full disk) leaves no part of it behind.
+    void failedFastBuildRemovesItsIntermediateFile() {
+        library::ŞiirVeriTabanı büyük(home.filePath(QStringLiteral("büyük.mdb")));
+        QVERIFY(büyük.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        library::Şiir ş;
+        ş.ŞairinAdı = QStringLiteral("Uzun");
+        ş.ŞiirinAdı = QStringLiteral("Uzun");
+        ş.Şiir1 = QStringLiteral("ılık rüzgâr esiyor bahçede\r\n").repeated(20000);
+        QVERIFY(büyük.ekle(ş) > 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit önce{};
+        getrlimit(RLIMIT_FSIZE, &önce);
+        rlimit sınır = önce;
+        sınır.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &sınır), 0);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(büyük.db(), {});
+        setrlimit(RLIMIT_FSIZE, &önce);
+        QVERIFY(!s.başarılı);
+        QCOMPARE(s.hata, QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
+    }
+
     void boxLinesSplitAtEveryLineEnd() {
         QCOMPARE(kutuSatırları(QStringLiteral("a\r\nb\nc\rd\u2029e")),
                  (QStringList{"a", "b", "c", "d", "e"}));
