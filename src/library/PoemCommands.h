@@ -28,6 +28,10 @@ KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan);
 // A result below 0 writes nothing (Yok).
 KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int şimdiki, int fark);
 
+// The deletions leave no copy of the texts behind: the search index is
+// brought up to date in their transaction and the store's metinlerKalktı
+// hears the texts (ŞiirVeriTabanı::metinleriKaldır).
+
 // Deletes one poem by its number.
 KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo);
 
