@@ -79,7 +79,7 @@ int kilitle(cli::Context& ctx) {
     // The locked poems' lines leave the verse file; when they cannot, the
     // lock holds but the command says so and fails.
     bool dizelerKaldı = false;
-    vt.metinlerKalktı = [&](const QStringList& metinler) {
+    vt.metinlerKalktı = [&](const library::KalkanMetinler& metinler) {
         if (writing::kalkanŞiirlerinDizeleriniSil(vt.db(), metinler)) return;
         ctx.err << "Hata: " << writing::kDizelerSilinemediMesajı << '\n';
         dizelerKaldı = true;

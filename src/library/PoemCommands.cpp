@@ -13,10 +13,13 @@ KomutSonucu tekŞiirYaz(ŞiirVeriTabanı& vt, const QString& sql, const QVariant
 // Deletes the poems a condition finds, together with what the search index
 // and derived files hold of their texts.
 bool şiirleriSil(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, int* silinen = nullptr) {
-    QStringList metinler;
+    KalkanMetinler metinler;
     return vt.metinleriKaldır(metinler, [&] {
-        db::Query q = vt.db().query(QStringLiteral("SELECT Şiir1 FROM tblŞiir WHERE ") + koşul, değerler);
-        while (q.next()) metinler << q.text(0);
+        // Only someone who keeps copies needs the texts.
+        db::Query q = vt.metinlerKalktı
+                          ? vt.db().query(QStringLiteral("SELECT Şiir1 FROM tblŞiir WHERE ") + koşul, değerler)
+                          : db::Query();
+        while (q.next()) metinler.ekle(q.text(0));
         if (q.failed() || !vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ") + koşul, değerler)) return false;
         if (silinen) *silinen = vt.db().changes();
         return true;

@@ -246,14 +246,14 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
            db_.changes() == 1;
 }
 
-bool ŞiirVeriTabanı::metinleriKaldır(const QStringList& eskiMetinler, const std::function<bool()>& yaz) {
+bool ŞiirVeriTabanı::metinleriKaldır(const KalkanMetinler& eskiMetinler, const std::function<bool()>& yaz) {
     // Whatever opened the connection, what this write removes is overwritten.
     if (!db_.exec(QStringLiteral("PRAGMA secure_delete = ON"))) return false;
     {
         db::Transaction iş(db_);
         if (!iş.isActive() || !yaz() || !aramaDiziniEşitle(db_) || !iş.commit()) return false;
     }
-    if (metinlerKalktı && !eskiMetinler.isEmpty()) metinlerKalktı(eskiMetinler);
+    if (metinlerKalktı && !eskiMetinler.boş()) metinlerKalktı(eskiMetinler);
     return true;
 }
 

@@ -83,6 +83,24 @@ struct Şiir {
     void boşAlanlarıDoldur();
 };
 
+// Poem texts gone from the library (locked or deleted), for the data made
+// from them outside the poem file.
+struct KalkanMetinler {
+    QStringList metinler;   // their plain texts (Şiir1)
+    bool tümü = false;      // too many to hand over one by one: any text may be gone
+    static constexpr qsizetype kSınır = 10000;
+    void ekle(const QString& metin) {
+        if (tümü) return;
+        if (metinler.size() < kSınır) {
+            metinler << metin;
+            return;
+        }
+        tümü = true;
+        metinler.clear();
+    }
+    bool boş() const { return metinler.isEmpty() && !tümü; }
+};
+
 // The poem store: the one connection to the poem file and its open flag.
 class ŞiirVeriTabanı {
 public:
@@ -152,11 +170,11 @@ public:
     // the index; after the commit metinlerKalktı hears the old texts (Şiir1)
     // so that copies made from them elsewhere go too. False, with nothing
     // changed, when the write or the index failed. eskiMetinler is read
-    // after yaz ran: yaz may fill it.
-    bool metinleriKaldır(const QStringList& eskiMetinler, const std::function<bool()>& yaz);
+    // after yaz ran: yaz fills it.
+    bool metinleriKaldır(const KalkanMetinler& eskiMetinler, const std::function<bool()>& yaz);
     // Set by the owner of data made from poem texts outside this file (the
     // verse-line file); it removes what came from these texts.
-    std::function<void(const QStringList& metinler)> metinlerKalktı;
+    std::function<void(const KalkanMetinler&)> metinlerKalktı;
 
     // Bulk adding for imports: one transaction and one prepared statement.
     // Construct, ekle() per poem, bitir() to commit; destroying it without a

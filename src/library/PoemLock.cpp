@@ -61,12 +61,13 @@ KilitSonucu şiiriŞifrele(ŞiirVeriTabanı& vt, qint64 no, const QString& parol
     std::optional<Şiir> ş = vt.şiirYükle(no);
     if (!ş) return KilitSonucu::Bulunamadı;
     if (cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::ZatenŞifreli;
-    const QString düz = ş->Şiir1;
+    KalkanMetinler düz;
+    düz.ekle(ş->Şiir1);
     ŞiirKilidi kilit(parola);
     kilit.veriRTF2Şifrelecek(ş->Şiir1);
     kilit.veriNOTŞifrelecek(ş->Şiir2);
     if (!cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::Yazılamadı;   // the key could not be made
-    return vt.metinleriKaldır({düz}, [&] { return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2); })
+    return vt.metinleriKaldır(düz, [&] { return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2); })
                ? KilitSonucu::Tamam
                : KilitSonucu::Yazılamadı;
 }
@@ -112,7 +113,7 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
     TopluSonuç sonuç;
     std::vector<Sayfalar> şiirler = şairinSayfaları(vt, şair);
     const int toplam = int(şiirler.size());
-    QStringList düzler;
+    KalkanMetinler düzler;
     const bool yazıldı = vt.metinleriKaldır(düzler, [&] {
         db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
         if (!yaz.isValid()) return false;
@@ -122,7 +123,7 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
             switch (değiştir(s)) {
             case Adım::Değişti:
                 if (!yaz.run({s.şiir, s.not_, s.no})) return false;
-                if (!cp::şifreliMetinMi(önce)) düzler << önce;
+                if (!cp::şifreliMetinMi(önce)) düzler.ekle(önce);
                 ++sonuç.işlenen;
                 break;
             case Adım::Kaldı: ++sonuç.kalan; break;

@@ -12,7 +12,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <map>
 #include <vector>
 
 namespace velnora::writing {
@@ -203,10 +202,10 @@ QSet<QString> yapımDizeleri(const QString& metin) {
 
 }  // namespace
 
-bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const QStringList& metinler) {
+bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const library::KalkanMetinler& metinler) {
     QSet<QString> aranan;
-    for (const QString& m : metinler) aranan.unite(yapımDizeleri(m));
-    if (aranan.isEmpty() || !QFile::exists(shell::yazVeriTabanıYolu())) return true;
+    for (const QString& m : metinler.metinler) aranan.unite(yapımDizeleri(m));
+    if ((aranan.isEmpty() && !metinler.tümü) || !QFile::exists(shell::yazVeriTabanıYolu())) return true;
 
     // The program's connection when the writing window holds it, else one for now.
     const bool açıktı = yazBağlantısı().isOpen();
@@ -219,35 +218,50 @@ bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const QStringList& met
         }
     } kapat{açıktı};
 
-    // The rows holding one of the lines, by line.
-    std::map<QString, std::vector<qint64>> bulunan;
+    // Only the lines sought that the verse file holds need a look at the library.
+    if (!metinler.tümü) {
+        QSet<QString> tutulan;
+        db::Query q = yaz.query(QStringLiteral("SELECT YazDize FROM tblYaz"));
+        while (q.next())
+            if (const QString d = q.text(0); aranan.contains(d)) tutulan.insert(d);
+        if (q.failed()) return false;
+        aranan = std::move(tutulan);
+        if (aranan.isEmpty()) return true;
+    }
+    // Lines a plain poem of the library still shows are no trace of these:
+    // those among the ones sought (anywhere in a poem's text), or every line
+    // of the plain poems when any may be gone.
+    QSet<QString> kalan;
+    {
+        db::Query q = şiirDb.query(QStringLiteral("SELECT Şiir1 FROM tblŞiir"));
+        while (q.next()) {
+            const QString m = q.text(0);
+            if (library::şifreliMetin(m)) continue;
+            if (metinler.tümü) kalan.unite(yapımDizeleri(m));
+            else
+                for (const QString& d : std::as_const(aranan))
+                    if (m.contains(d)) kalan.insert(d);
+        }
+        if (q.failed()) return false;
+    }
+    std::vector<qint64> silinecek;
     {
         db::Query q = yaz.query(QStringLiteral("SELECT rowid, YazDize FROM tblYaz"));
         while (q.next()) {
             const QString d = q.text(1);
-            if (aranan.contains(d)) bulunan[d].push_back(q.integer(0));
+            if ((metinler.tümü || aranan.contains(d)) && !kalan.contains(d)) silinecek.push_back(q.integer(0));
         }
         if (q.failed()) return false;
     }
-    if (bulunan.empty()) return true;
-    // A line another poem still shows in plain text is no trace of these.
-    {
-        db::Query q = şiirDb.query(QStringLiteral("SELECT Şiir1 FROM tblŞiir"));
-        while (q.next() && !bulunan.empty()) {
-            for (const QString& d : yapımDizeleri(q.text(0))) bulunan.erase(d);
-        }
-        if (q.failed()) return false;
-    }
-    if (bulunan.empty()) return true;
+    if (silinecek.empty()) return true;
 
     // Deleted content is overwritten, so the file keeps no copy of it.
     if (!yaz.exec(QStringLiteral("PRAGMA secure_delete = ON"))) return false;
     db::Transaction iş(yaz);
     db::Query sil = yaz.query(QStringLiteral("DELETE FROM tblYaz WHERE rowid = ?"));
     if (!iş.isActive() || !sil.isValid()) return false;
-    for (const auto& [dize, satırlar] : bulunan)
-        for (qint64 r : satırlar)
-            if (!sil.run({r})) return false;
+    for (qint64 r : silinecek)
+        if (!sil.run({r})) return false;
     sil = db::Query();
     if (!iş.commit()) return false;
     // The index file is a copy of the table: it goes, and is written anew

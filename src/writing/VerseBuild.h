@@ -13,6 +13,7 @@
 // ŞiirGezgini and stores the lines as the poem box shows them, either into a
 // new table or after the rows already there.
 
+#include "library/PoemDatabase.h"
 #include "library/PoemLists.h"
 
 #include <QString>
@@ -55,9 +56,10 @@ QStringList şiirDizeleri(const QString& metin);
 // After poems were locked or deleted (metinler: their plain texts): the
 // rows of the verse file holding one of their lines go, unless a plain poem
 // of the library still has that line, and the verse index file with them.
-// Nothing to do without a verse file. False when the file could not be
-// cleaned.
-bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const QStringList& metinler);
+// When too many went to be listed (metinler.tümü), every row whose line no
+// plain poem of the library has goes. Nothing to do without a verse file.
+// False when the file could not be cleaned.
+bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const library::KalkanMetinler& metinler);
 inline const QString kDizelerSilinemediMesajı =
     QStringLiteral("Şiirin dizeleri şiir yazma veritabanından (YazYaz.mdb) silinemedi.");
 

@@ -139,7 +139,7 @@ private slots:
         } else {
             library::ŞiirVeriTabanı vt;
             QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
-            vt.metinlerKalktı = [&vt](const QStringList& m) { QVERIFY(writing::kalkanŞiirlerinDizeleriniSil(vt.db(), m)); };
+            vt.metinlerKalktı = [&vt](const library::KalkanMetinler& m) { QVERIFY(writing::kalkanŞiirlerinDizeleriniSil(vt.db(), m)); };
             if (nasıl == QStringLiteral("sil")) QCOMPARE(library::şiiriSil(vt, gizliNo), library::KomutSonucu::Yapıldı);
             else QVERIFY(library::şairinŞiirleriniSil(vt, QStringLiteral("Gizli Şair")));
         }

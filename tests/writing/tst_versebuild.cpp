@@ -8,6 +8,7 @@
 #include "shell/DataPaths.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 
 #include <QFile>
 #include <QTest>
@@ -195,6 +196,36 @@ private slots:
         QVERIFY(!s.başarılı);
         QCOMPARE(s.hata, QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
         QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
+    }
+
+    // The lines of poems gone leave the verse file, except those a plain
+    // poem of the library still has; when too many went to be listed, every
+    // line no plain poem has goes.
+    void linesOfPoemsGoneLeaveTheVerseFile_data() {
+        QTest::addColumn<QStringList>("metinler");
+        QTest::addColumn<bool>("tümü");
+        QTest::addColumn<QStringList>("kalan");
+        const QStringList hepsi{QStringLiteral("gizli bir dize"), QStringLiteral("son şiirin dizesi"),
+                                QStringLiteral("başka eski dize")};
+        QTest::newRow("bir şiir") << QStringList{QStringLiteral("gizli bir dize\r\nson şiirin dizesi")} << false
+                                  << QStringList{hepsi[1], hepsi[2]};
+        QTest::newRow("şifreli metin") << QStringList{kŞifreli} << false << hepsi;
+        QTest::newRow("sayılamayacak kadar") << QStringList() << true << QStringList{hepsi[1]};
+    }
+    void linesOfPoemsGoneLeaveTheVerseFile() {
+        QFETCH(QStringList, metinler);
+        QFETCH(bool, tümü);
+        QFETCH(QStringList, kalan);
+        SahteListeler l;
+        l.şairler = {{QStringLiteral("gizli bir dize\nson şiirin dizesi\nbaşka eski dize")}};
+        QVERIFY(ŞiirleriYavaşYaz(true, l).başarılı);
+        QVERIFY(QFile::exists(yazDizinYolu()));
+        library::KalkanMetinler giden;
+        for (const QString& m : metinler) giden.ekle(m);
+        giden.tümü = tümü;
+        QVERIFY(kalkanŞiirlerinDizeleriniSil(şiirler.db(), giden));
+        QCOMPARE(tablodakiDizeler(), kalan);
+        QCOMPARE(QFile::exists(yazDizinYolu()), kalan.size() == 3);
     }
 
     void boxLinesSplitAtEveryLineEnd() {

@@ -120,7 +120,7 @@ YazmaBağlantısı::YazmaBağlantısı(frmŞiir& ana) : QObject(&ana), ana_(ana)
         if (açık_) açık_->aç();
     };
     // A poem locked or deleted takes its lines out of the verse file.
-    ana.vt().metinlerKalktı = [&ana](const QStringList& metinler) {
+    ana.vt().metinlerKalktı = [&ana](const library::KalkanMetinler& metinler) {
         if (!writing::kalkanŞiirlerinDizeleriniSil(ana.vt().db(), metinler))
             velnora::ui::hata(&ana, kDizelerSilinemediMesajı);
     };
