@@ -56,7 +56,12 @@ std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, Hedef& h, 
 
 // The library must be there: locking never creates an empty one.
 bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
-    if (QFile::exists(vt.yol()) && vt.db().open(vt.yol())) return true;
+    if (QFile::exists(vt.yol()) && vt.db().open(vt.yol())) {
+        // A library of an earlier version is cleaned of the old texts its
+        // index logged before anything is locked in it.
+        library::aramaDiziniHazırla(vt.db());
+        return true;
+    }
     ctx.err << "Şiir veritabanı açılamadı: " << vt.yol() << '\n';
     return false;
 }

@@ -251,7 +251,11 @@ bool ŞiirVeriTabanı::metinleriKaldır(const KalkanMetinler& eskiMetinler, cons
     if (!db_.exec(QStringLiteral("PRAGMA secure_delete = ON"))) return false;
     {
         db::Transaction iş(db_);
-        if (!iş.isActive() || !yaz() || !aramaDiziniEşitle(db_) || !iş.commit()) return false;
+        if (!iş.isActive() || !yaz() || !aramaDiziniEşitle(db_)) return false;
+        if (!iş.commit()) {
+            db_.rollback();   // a commit that failed leaves the transaction open
+            return false;
+        }
     }
     if (metinlerKalktı && !eskiMetinler.boş()) metinlerKalktı(eskiMetinler);
     return true;

@@ -163,8 +163,15 @@ private slots:
 
     // A library whose index logged old texts (the first version), with a
     // locked poem's text in that log and in a free page: its first writable
-    // opening applies and replaces the log and rewrites the file.
+    // opening (the program's, or a lock's) applies and replaces the log and
+    // rewrites the file.
+    void oldStyleLibraryCleanedOnFirstWritableOpening_data() {
+        QTest::addColumn<bool>("kilitle");
+        QTest::newRow("açılış") << false;
+        QTest::newRow("lock") << true;
+    }
     void oldStyleLibraryCleanedOnFirstWritableOpening() {
+        QFETCH(bool, kilitle);
         const QString yol = veri(QStringLiteral("ŞiirŞiir.mdb"));
         {
             DüzBağlantı düz(yol);
@@ -189,7 +196,13 @@ private slots:
             QVERIFY(!library::aramaDiziniGeçerli(vt.db()));
         }
         library::ŞiirVeriTabanı vt;
-        QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        if (kilitle) {
+            const Çıktı ç = cli({QStringLiteral("lock"), QStringLiteral("--poet"), QStringLiteral("Yunus Emre")}, "parola\n");
+            QVERIFY2(ç.kod == 0, qPrintable(ç.err));
+            QVERIFY(vt.okumakİçinAç());
+        } else {
+            QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        }
         QVERIFY(library::aramaDiziniGeçerli(vt.db()));
         QCOMPARE(vt.db().count(QStringLiteral("SELECT 1 FROM sqlite_master WHERE sql LIKE '%eskiŞiir1%'")), 0);
         QCOMPARE(vt.db().count(QStringLiteral("SELECT 1 FROM tblŞiirAraKelime WHERE kelime = ?"), {kGizliKelime}), 0);
