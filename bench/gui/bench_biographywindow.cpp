@@ -74,7 +74,7 @@ void tabloHazırla() {
         int yer = 0;
         while (yer < int(liste.size()) && liste[size_t(yer)].ŞairAd != üretici().şairAdı(kSeçili)) ++yer;
         for (int i = yer; i < yer + kResimliler && i < int(liste.size()); ++i)
-            biography::portreYaz(liste[size_t(i)].ŞairAd, portre(i));
+            biography::portreYaz(liste[size_t(i)].ŞairSayıNo, portre(i), vt.resimKlasörü());
         return true;
     }();
     if (!hazır) std::abort();

@@ -2,10 +2,14 @@
 
 #include "shell/DataPaths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 
 #include <memory>
 
@@ -15,26 +19,50 @@ namespace {
 // A path is short; anything longer is not ours and is not read further.
 constexpr qint64 kEnÇokBayt = 16 * 1024;
 constexpr int kBeklemeMs = 2000;
+constexpr qsizetype kYolSınırı = 108;
+
+// The receiver now listening, for its removal at exit.
+QPointer<QLocalServer>& dinleyen() {
+    static QPointer<QLocalServer> s;
+    return s;
+}
 }  // namespace
 
 QString belgeSoketiAdı() {
+    const QString çalışma = velnora::shell::özelÇalışmaKlasörü();
+    if (çalışma.isEmpty()) return {};
     const QByteArray klasör = QDir(velnora::shell::anaKlasör()).canonicalPath().toUtf8();
     const QByteArray anahtar = klasör.isEmpty() ? QDir::cleanPath(velnora::shell::anaKlasör()).toUtf8() : klasör;
-    return QStringLiteral("velnora-") +
-           QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24));
+    const QString ad = QDir(çalışma).filePath(
+        QStringLiteral("velnora-") +
+        QString::fromLatin1(QCryptographicHash::hash(anahtar, QCryptographicHash::Sha256).toHex().left(24)));
+    // A socket's path has a small fixed room (108 bytes on Linux); a longer
+    // one would be cut to another name.
+    return QFile::encodeName(ad).size() < kYolSınırı ? ad : QString();
 }
 
 bool belgeAlıcısınıBaşlat(QObject* sahibi, std::function<void(const QString&)> alındı) {
+    belgeAlıcısınıKapat();   // one receiver per process
+    const QString ad = belgeSoketiAdı();
+    if (ad.isEmpty()) return false;
+    if (QFileInfo::exists(ad) || QFileInfo(ad).isSymLink()) {
+        // A copy that died leaves its socket behind: nothing answers there.
+        // One that answers belongs to a live listener and is not taken over.
+        QLocalSocket dene;
+        dene.connectToServer(ad);
+        if (dene.waitForConnected(kBeklemeMs)) return false;
+        QLocalServer::removeServer(ad);
+    }
     auto* sunucu = new QLocalServer(sahibi);
     sunucu->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString ad = belgeSoketiAdı();
-    // We hold the data folder's lock, so a socket left under this name is
-    // from a copy that crashed.
-    QLocalServer::removeServer(ad);
     if (!sunucu->listen(ad)) {
         delete sunucu;
         return false;
     }
+    dinleyen() = sunucu;
+    // However the program ends its event loop, the socket does not stay.
+    if (QCoreApplication* uygulama = QCoreApplication::instance())
+        QObject::connect(uygulama, &QCoreApplication::aboutToQuit, sunucu, [] { belgeAlıcısınıKapat(); });
     QObject::connect(sunucu, &QLocalServer::newConnection, sunucu, [sunucu, alındı] {
         while (QLocalSocket* s = sunucu->nextPendingConnection()) {
             // The message is the whole of what the sender wrote before closing.
@@ -58,11 +86,21 @@ bool belgeAlıcısınıBaşlat(QObject* sahibi, std::function<void(const QString
     return true;
 }
 
+void belgeAlıcısınıKapat() {
+    QPointer<QLocalServer>& s = dinleyen();
+    if (!s) return;
+    const QString ad = s->fullServerName();
+    s->close();
+    QLocalServer::removeServer(ad);
+    delete s.data();
+}
+
 bool belgeyiÇalışanKopyayaVer(const QString& yol) {
     const QByteArray veri = yol.toUtf8();
-    if (veri.isEmpty() || veri.size() > kEnÇokBayt) return false;
+    const QString ad = belgeSoketiAdı();
+    if (ad.isEmpty() || veri.isEmpty() || veri.size() > kEnÇokBayt) return false;
     QLocalSocket s;
-    s.connectToServer(belgeSoketiAdı());
+    s.connectToServer(ad);
     if (!s.waitForConnected(kBeklemeMs)) return false;
     s.write(veri);
     const bool gitti = s.waitForBytesWritten(kBeklemeMs) || s.bytesToWrite() == 0;

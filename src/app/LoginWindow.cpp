@@ -6,9 +6,12 @@
 #include "app/attach/Attach.h"
 #include "cipher/Accounts.h"
 #include "cipher/PadKey.h"
+#include "cipher/Secret.h"
 #include "cipher/ui/PasswordWindow.h"
+#include "settings/SettingsStore.h"
 #include "settings/ui/AppearanceWindow.h"
 #include "settings/ui/WindowSettings.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ProgramState.h"
 #include "widgets/WindowHelpers.h"
 
@@ -46,6 +49,8 @@ bool frmKŞifre::başlat() {
         return false;
     }
     durum().GirişYapıldı = false;
+    // A settings file that is not read is said so before anything asks for an account.
+    if (const std::optional<QString> sorun = velnora::settings::ayarDosyasıSorunu()) velnora::ui::hata(w, *sorun);
     frmAL::örnek();
     velnora::settings::EfektAyarınıDenetle();
 
@@ -62,13 +67,15 @@ void frmKŞifre::GirişK() { EkleK(); }
 
 void frmKŞifre::EkleK() {
     const QString ad = txtKullanıcı->text();
-    const QString parola = txtŞifre->text();
-    if (velnora::cipher::HesapDoğrula(ad, parola)) {
+    const velnora::cipher::SilinenMetin parola(txtŞifre->text());
+    const velnora::cipher::HesapDenetimi denetim = velnora::cipher::HesabıDenetle(ad, *parola);
+    if (denetim == velnora::cipher::HesapDenetimi::Bozuk) velnora::ui::hata(this, velnora::cipher::bozukHesapMesajı());
+    if (denetim == velnora::cipher::HesapDenetimi::Doğru) {
         durum().GirişYapıldı = true;
         hide();
         if (frmDŞifre::yüklendi()) frmDŞifre::örnek()->hide();
         if (frmŞiir::yüklendi()) frmŞiir::örnek()->durum().ŞiirŞifreli = false;
-        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(parola));
+        velnora::cipher::SayfaAnahtarı::örnek().türet(velnora::cipher::kelimeVeyaVarsayılan(*parola));
         velnora::app::AnaPencereyiAç();
     }
     kutularıTemizle();

@@ -71,6 +71,10 @@ public:
         std::function<void(QColor)> renkAlındı;        // mouse up on the background while frmAL is open
         std::function<void()> görünümüUygula;          // load: the stored background picture and colours
         std::vector<std::function<void()>> kapanırken; // unload, before the settings are saved
+        // A document (command line, hand-over) is to fill the adding panel:
+        // opens it, asking before an open edit or unsaved typing would be
+        // replaced; false when the document is not to be filled in.
+        std::function<bool()> belgeİçinYeniŞiir;
         // After the user logs out ("Kapat" / Esc): the log-in window shows
         // itself again. Set by the log-in gate when it opens this window.
         std::function<void()> çıkışYapıldı;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <algorithm>
 #include <array>
 
 namespace velnora::biography {
@@ -21,7 +22,12 @@ const std::array<const char*, SütunSayısı> kBaşlıklar{"name", "life", "book
                                                      "portrait"};
 constexpr int kGerekliSayısı = 2;
 
-BiyografiAktarımı hata(int satır, const QString& açıklama) { return {false, 0, 0, satır, açıklama}; }
+BiyografiAktarımı hata(int satır, const QString& açıklama) {
+    BiyografiAktarımı s;
+    s.satır = satır;
+    s.hata = açıklama;
+    return s;
+}
 
 QString satırSonuLF(const QString& s) {
     QString t = s;
@@ -34,18 +40,24 @@ int başlıkSırası(const QString& başlık) {
     return -1;
 }
 
-struct Bekleyen {
-    QString ad;
-    QString resim;
+// What happens to a record's portrait once the rows are in.
+struct Resimİşi {
+    qint64 no;
+    QString yol;   // empty: remove the portrait
 };
+
+// Record numbers in the order the file first named them.
+void ekleBirKez(std::vector<qint64>& nolar, qint64 no) {
+    if (std::find(nolar.begin(), nolar.end(), no) == nolar.end()) nolar.push_back(no);
+}
 
 }  // namespace
 
-BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, const QString& klasör,
-                                     const QString& resimKlasörü) {
+BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, const QString& klasör, bool boşlarıYaz) {
     CsvOkuyucu okuyucu(giriş);
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
+    const QString yazılamadı = QStringLiteral("şair veritabanına yazılamadı");
 
     if (!okuyucu.başlıkOku(alanlar)) return okumaHatası();
     // Column → position in the record (-1: absent).
@@ -65,8 +77,8 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
 
     db::Transaction işlem(vt.bağlantı());
     if (!işlem.isActive()) return hata(0, QStringLiteral("şair veritabanına yazılamıyor"));
-    BiyografiAktarımı sonuç;
-    std::vector<Bekleyen> resimler;   // written once every row is in
+    std::vector<qint64> eklenen, güncellenen, aynı;
+    std::vector<Resimİşi> resimler;   // written once every row is in
     const QDir taban(klasör);
     for (;;) {
         const CsvOkuyucu::Sonuç s = okuyucu.sonraki(alanlar);
@@ -79,51 +91,103 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
         for (int g = 0; g < kGerekliSayısı; ++g)
             if (alan(g).trimmed().isEmpty())
                 return hata(okuyucu.satır(), QStringLiteral("gerekli alan boş: %1").arg(QLatin1String(kBaşlıklar[size_t(g)])));
-        Biyografi b;
-        b.ŞairAd = alan(Ad).trimmed();
-        b.ŞairYaşam = alan(Yaşam);
-        b.ŞairKitap = alan(Kitap);
-        b.ŞairDoğum = alan(Doğum);
-        b.ŞairÖlüm = alan(Ölüm);
-        b.ŞairSöyleşi = alan(Söyleşi);
         const QString resim = alan(Resim).trimmed();
+        QString resimYolu;
         if (!resim.isEmpty()) {
-            const QString yol = taban.absoluteFilePath(resim);
-            QImageReader okunabilir(yol);
+            resimYolu = taban.absoluteFilePath(resim);
+            QImageReader okunabilir(resimYolu);
             okunabilir.setDecideFormatFromContent(true);
             if (!okunabilir.canRead())
                 return hata(okuyucu.satır(), QStringLiteral("resim okunamıyor: %1").arg(resim));
-            resimler.push_back({b.ŞairAd, yol});
         }
-        if (const std::optional<qint64> no = vt.adaGöreBul(b.ŞairAd)) {
-            if (!vt.üzerineYaz(*no, b)) return hata(okuyucu.satır(), QStringLiteral("şair veritabanına yazılamadı"));
-            ++sonuç.üzerineYazılan;
+
+        const QString ad = alan(Ad).trimmed();
+        const std::optional<qint64> bulunan = vt.adaGöreBul(ad);
+        if (vt.okumaHatası()) return hata(okuyucu.satır(), vt.hata());
+        qint64 no = 0;
+        if (bulunan) {
+            no = *bulunan;
+            const std::optional<Biyografi> saklanan = vt.oku(no);
+            if (!saklanan) return hata(okuyucu.satır(), vt.okumaHatası() ? vt.hata() : yazılamadı);
+            // The stored name stays as it is spelt; the file's columns go over the rest.
+            Biyografi b = *saklanan;
+            const std::array<std::pair<int, QString*>, 5> sütunlar{{{Yaşam, &b.ŞairYaşam},
+                                                                    {Kitap, &b.ŞairKitap},
+                                                                    {Doğum, &b.ŞairDoğum},
+                                                                    {Ölüm, &b.ŞairÖlüm},
+                                                                    {Söyleşi, &b.ŞairSöyleşi}}};
+            for (const auto& [sütun, değer] : sütunlar) {
+                if (yer[size_t(sütun)] < 0) continue;
+                const QString hücre = alan(sütun);
+                if (!hücre.trimmed().isEmpty() || boşlarıYaz) *değer = hücre.trimmed().isEmpty() ? QString() : hücre;
+            }
+            if (b != *saklanan) {
+                if (!vt.üzerineYaz(no, b)) return hata(okuyucu.satır(), yazılamadı);
+                ekleBirKez(güncellenen, no);
+            } else {
+                ekleBirKez(aynı, no);
+            }
         } else {
-            if (!vt.ekle(b)) return hata(okuyucu.satır(), QStringLiteral("şair veritabanına yazılamadı"));
-            ++sonuç.eklenen;
+            Biyografi b;
+            b.ŞairAd = ad;
+            b.ŞairYaşam = alan(Yaşam);
+            b.ŞairKitap = alan(Kitap);
+            b.ŞairDoğum = alan(Doğum);
+            b.ŞairÖlüm = alan(Ölüm);
+            b.ŞairSöyleşi = alan(Söyleşi);
+            const std::optional<qint64> yeni = vt.ekle(b);
+            if (!yeni) return hata(okuyucu.satır(), yazılamadı);
+            no = *yeni;
+            eklenen.push_back(no);
+        }
+        if (!resimYolu.isEmpty()) {
+            resimler.push_back({no, resimYolu});
+            ekleBirKez(güncellenen, no);
+        } else if (boşlarıYaz && yer[Resim] >= 0 && portreVar(no, vt.resimKlasörü())) {
+            resimler.push_back({no, {}});
+            ekleBirKez(güncellenen, no);
         }
     }
     // Pictures are decoded before the commit, so an unreadable one still leaves everything out.
     std::vector<QImage> okunan;
-    for (const Bekleyen& r : resimler) {
-        okunan.push_back(resimOku(r.resim));
-        if (okunan.back().isNull()) return hata(0, QStringLiteral("resim okunamıyor: %1").arg(r.resim));
+    for (const Resimİşi& r : resimler) {
+        okunan.push_back(r.yol.isEmpty() ? QImage() : resimOku(r.yol));
+        if (!r.yol.isEmpty() && okunan.back().isNull()) return hata(0, QStringLiteral("resim okunamıyor: %1").arg(r.yol));
     }
     if (!işlem.commit()) return hata(0, QStringLiteral("biyografiler veritabanına kaydedilemedi"));
-    for (size_t i = 0; i < resimler.size(); ++i)
-        if (!portreYaz(resimler[i].ad, okunan[i], resimKlasörü))
-            return hata(0, QStringLiteral("resim kaydedilemedi: %1").arg(portreYolu(resimler[i].ad, resimKlasörü)));
-    sonuç.başarılı = true;
+
+    // What the summary names is what the database holds now.
+    BiyografiAktarımı sonuç;
+    sonuç.yazıldı = true;
+    auto adı = [&](qint64 no) {
+        const std::optional<Biyografi> b = vt.oku(no);
+        return b ? b->ŞairAd : QStringLiteral("(okunamadı: %1)").arg(no);
+    };
+    const auto yeniMi = [&](qint64 no) { return std::find(eklenen.begin(), eklenen.end(), no) != eklenen.end(); };
+    for (const qint64 no : eklenen) sonuç.eklenenler << adı(no);
+    for (const qint64 no : güncellenen)
+        if (!yeniMi(no)) sonuç.güncellenenler << adı(no);
+    for (const qint64 no : aynı)
+        if (!yeniMi(no) && std::find(güncellenen.begin(), güncellenen.end(), no) == güncellenen.end()) ++sonuç.aynıKalan;
+    const QString resimKlasörü = vt.resimKlasörü();
+    for (size_t i = 0; i < resimler.size(); ++i) {
+        const Resimİşi& r = resimler[i];
+        const bool tamam = r.yol.isEmpty() ? portreSil(r.no, resimKlasörü) : portreYaz(r.no, okunan[i], resimKlasörü);
+        if (!tamam) sonuç.resimHataları << QStringLiteral("%1: %2").arg(adı(r.no), portreYolu(r.no, resimKlasörü));
+    }
     return sonuç;
 }
 
-QString biyografilerCsv(ŞairVeriTabanı& vt, const QString& resimKlasörü) {
+QString biyografilerCsv(ŞairVeriTabanı& vt) {
     QStringList başlık;
     for (const char* b : kBaşlıklar) başlık << QString::fromUtf8(b);
+    const std::vector<Biyografi> hepsi = vt.hepsi();
+    if (vt.okumaHatası()) return {};
+    const QString resimKlasörü = vt.resimKlasörü();
     QString metin = library::csvSatırı(başlık);
-    for (const Biyografi& b : vt.hepsi()) {
-        const QString resim = portreVar(b.ŞairAd, resimKlasörü)
-                                  ? QFileInfo(portreYolu(b.ŞairAd, resimKlasörü)).absoluteFilePath()
+    for (const Biyografi& b : hepsi) {
+        const QString resim = portreVar(b.ŞairSayıNo, resimKlasörü)
+                                  ? QFileInfo(portreYolu(b.ŞairSayıNo, resimKlasörü)).absoluteFilePath()
                                   : QString();
         metin += library::csvSatırı({b.ŞairAd, b.ŞairYaşam, b.ŞairKitap, b.ŞairDoğum, b.ŞairÖlüm, b.ŞairSöyleşi, resim});
     }

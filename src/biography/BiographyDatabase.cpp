@@ -1,5 +1,6 @@
 #include "biography/BiographyDatabase.h"
 
+#include "biography/Portraits.h"
 #include "search/ConditionBuilder.h"
 #include "shell/DataPaths.h"
 
@@ -81,6 +82,8 @@ const QStringList& şairSütunları() {
         db_.close();
         return AçmaSonucu::Okunamadı;
     }
+    // A portrait that cannot be moved now stays where it is, found again next time.
+    if (const std::vector<ŞairSatırı> s = şairler(); !okumaHatası_) eskiPortreleriTaşı(s, resimKlasörü());
     return oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
 }
 
@@ -95,20 +98,34 @@ bool ŞairVeriTabanı::ŞairVeriTabanıOluştur() {
 void ŞairVeriTabanı::kapat() { db_.close(); }
 
 bool ŞairVeriTabanı::tabloVar() {
-    return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' AND name = ?"),
-                      {QStringLiteral("tblŞair")}) == QLatin1String("1");
+    // Damaged pages or a table without its columns would read as an empty
+    // list: the file is checked like the poem file.
+    return db_.sağlamMı(QStringLiteral("tblŞair"), şairSütunları());
+}
+
+QString ŞairVeriTabanı::resimKlasörü() const {
+    return QFileInfo(yol_).absolutePath() + QStringLiteral("/Şair_Resim/");
+}
+
+bool ŞairVeriTabanı::okumaBitti(const db::Query& q) {
+    okumaHatası_ = !q.isValid() || q.failed();
+    if (okumaHatası_)
+        hata_ = QStringLiteral("şair veritabanı okunamadı: %1 (%2)").arg(yol_, db::sorunMetni(db_.sorun()));
+    return !okumaHatası_;
 }
 
 std::vector<ŞairSatırı> ŞairVeriTabanı::şairler() {
     std::vector<ŞairSatırı> satırlar;
     db::Query q = db_.query(kListe);
     while (q.next()) satırlar.push_back({q.integer(0), q.text(1)});
+    okumaBitti(q);
     return satırlar;
 }
 
 std::optional<Biyografi> ŞairVeriTabanı::oku(qint64 no) {
     db::Query q = db_.query(kBir, {no});
-    if (!q.next()) return std::nullopt;
+    const bool var = q.next();
+    if (!okumaBitti(q) || !var) return std::nullopt;
     return satırdan(q);
 }
 
@@ -116,6 +133,7 @@ std::vector<Biyografi> ŞairVeriTabanı::hepsi() {
     std::vector<Biyografi> hepsi;
     db::Query q = db_.query(kHepsi);
     while (q.next()) hepsi.push_back(satırdan(q));
+    okumaBitti(q);
     return hepsi;
 }
 
@@ -124,7 +142,8 @@ std::optional<qint64> ŞairVeriTabanı::adaGöreBul(const QString& ad) {
     db::Query q = db_.query(QStringLiteral("SELECT ŞairSayıNo FROM tblŞair WHERE ") + k.sql() +
                                 QStringLiteral(" ORDER BY ŞairSayıNo LIMIT 1"),
                             k.params());
-    if (!q.next()) return std::nullopt;
+    const bool var = q.next();
+    if (!okumaBitti(q) || !var) return std::nullopt;
     return q.integer(0);
 }
 
@@ -137,6 +156,16 @@ bool ŞairVeriTabanı::üzerineYaz(qint64 no, const Biyografi& b) {
     QVariantList değerler = altıDeğer(b);
     değerler << no;
     return db_.exec(kGüncelle, değerler) && db_.changes() == 1;
+}
+
+ŞairVeriTabanı::YazmaSonucu ŞairVeriTabanı::denetleyerekYaz(qint64 no, const Biyografi& yüklenen, const Biyografi& b) {
+    // BEGIN IMMEDIATE: no other writer between the test and the write.
+    db::Transaction işlem(db_);
+    if (!işlem.isActive()) return YazmaSonucu::Başarısız;
+    const std::optional<Biyografi> şimdiki = oku(no);
+    if (okumaHatası_) return YazmaSonucu::Başarısız;
+    if (!şimdiki || *şimdiki != yüklenen) return YazmaSonucu::Değişmiş;
+    return üzerineYaz(no, b) && işlem.commit() ? YazmaSonucu::Yazıldı : YazmaSonucu::Başarısız;
 }
 
 bool ŞairVeriTabanı::sil(qint64 no) { return db_.exec(kSil, {no}) && db_.changes() == 1; }

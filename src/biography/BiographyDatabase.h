@@ -9,6 +9,9 @@
 //       else vt.ekle(yeni);
 //   }
 //
+// A read that fails (a damaged page, an I/O error) returns what it has, and
+// okumaHatası() says so: callers never show that as the real content.
+//
 // The schema is plain SQLite (TEXT columns, no declared collation), so the
 // file stays readable and writable by standard tools; statements that need
 // Turkish order or letter case name COLLATE TRNOCASE themselves. The four
@@ -58,7 +61,8 @@ public:
     enum class AçmaSonucu { Açıldı, Oluşturuldu, Okunamadı };
     // Opens the file, creating it (two attempts at most) when it is missing.
     // A file that is present but not a biography database is never replaced:
-    // Okunamadı, and hata() says why.
+    // Okunamadı, and hata() says why. Portraits still named after their poet
+    // are moved to their records (Portraits.h).
     AçmaSonucu ŞairVeriTabanıAç();
     // Creates the file with its empty table, replacing any file at the path.
     bool ŞairVeriTabanıOluştur();
@@ -67,6 +71,11 @@ public:
     const QString& yol() const { return yol_; }
     QString hata() const { return hata_; }
     db::Database& bağlantı() { return db_; }
+    // The portraits of this file's records: Şair_Resim/ beside it.
+    QString resimKlasörü() const;
+    // The last read (şairler, oku, hepsi, adaGöreBul) met an engine error;
+    // hata() says which.
+    bool okumaHatası() const { return okumaHatası_; }
 
     // Every poet with a biography, in Turkish alphabetical order.
     std::vector<ŞairSatırı> şairler();
@@ -82,13 +91,21 @@ public:
     std::optional<qint64> ekle(const Biyografi& b);
     // Overwrites row `no` with b's six texts (placeholders applied).
     bool üzerineYaz(qint64 no, const Biyografi& b);
+    enum class YazmaSonucu { Yazıldı, Değişmiş, Başarısız };
+    // Overwrites row `no` only while it still reads as `yüklenen` (as oku()
+    // gave it): Değişmiş when another program changed or deleted it since,
+    // and nothing is written. The test and the write are one transaction.
+    YazmaSonucu denetleyerekYaz(qint64 no, const Biyografi& yüklenen, const Biyografi& b);
     bool sil(qint64 no);
 
 private:
     bool tabloVar();
+    // Ends a read: remembers whether it stopped on an error.
+    bool okumaBitti(const db::Query& q);
     QString yol_;
     db::Database db_;
     QString hata_;
+    bool okumaHatası_ = false;
 };
 
 }  // namespace velnora::biography

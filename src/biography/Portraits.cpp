@@ -8,24 +8,56 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QSet>
+
+#include <map>
 
 namespace velnora::biography {
 
-QString portreYolu(const QString& ad, const QString& klasör) {
-    if (ad.isEmpty()) return {};
-    QString dosya = ad + QStringLiteral("_01.jpg");
-    // The name comes from the user: a separator (or a NUL) would lead out of
-    // the folder, so it becomes a plain character of the file name. With
-    // "_01.jpg" behind it, "." and ".." are ordinary names here.
-    for (QChar& c : dosya)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0) c = QLatin1Char('_');
+namespace {
+
+const QString kEskiSon = QStringLiteral("_01.jpg");
+
+QString klasörü(const QString& klasör) {
     QString k = klasör.isEmpty() ? shell::yollar().şairResim : klasör;
     if (!k.endsWith(QLatin1Char('/'))) k += QLatin1Char('/');
-    return k + dosya;
+    return k;
 }
 
-bool portreVar(const QString& ad, const QString& klasör) {
-    const QString yol = portreYolu(ad, klasör);
+// The file name earlier versions gave a poet's portrait.
+QString eskiDosyaAdı(const QString& ad) {
+    if (ad.isEmpty()) return {};
+    QString dosya = ad + kEskiSon;
+    for (QChar& c : dosya)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() == 0) c = QLatin1Char('_');
+    return dosya;
+}
+
+// A byte copy that appears whole or not at all, private like every file we write.
+bool kopyala(const QString& kaynak, const QString& hedef) {
+    QFile k(kaynak);
+    if (!k.open(QIODevice::ReadOnly)) return false;
+    const QByteArray içerik = k.readAll();
+    if (k.error() != QFileDevice::NoError) return false;
+    QSaveFile h(hedef);
+    if (!h.open(QIODevice::WriteOnly) || h.write(içerik) != içerik.size()) return false;
+    return h.commit() && shell::özelDosya(hedef);
+}
+
+}  // namespace
+
+QString portreYolu(qint64 no, const QString& klasör) {
+    if (no <= 0) return {};
+    return klasörü(klasör) + QString::number(no) + QStringLiteral(".jpg");
+}
+
+QString eskiPortreYolu(const QString& ad, const QString& klasör) {
+    const QString dosya = eskiDosyaAdı(ad);
+    return dosya.isEmpty() ? QString() : klasörü(klasör) + dosya;
+}
+
+bool portreVar(qint64 no, const QString& klasör) {
+    const QString yol = portreYolu(no, klasör);
     return !yol.isEmpty() && QFileInfo(yol).isFile();
 }
 
@@ -36,13 +68,13 @@ QImage resimOku(const QString& yol) {
     return okuyucu.read();
 }
 
-QImage portreOku(const QString& ad, const QString& klasör) {
-    const QString yol = portreYolu(ad, klasör);
+QImage portreOku(qint64 no, const QString& klasör) {
+    const QString yol = portreYolu(no, klasör);
     return yol.isEmpty() ? QImage() : resimOku(yol);
 }
 
-bool portreYaz(const QString& ad, const QImage& resim, const QString& klasör) {
-    const QString yol = portreYolu(ad, klasör);
+bool portreYaz(qint64 no, const QImage& resim, const QString& klasör) {
+    const QString yol = portreYolu(no, klasör);
     if (yol.isEmpty() || resim.isNull()) return false;
     shell::özelKlasörHazırla(QFileInfo(yol).absolutePath());
     QSaveFile dosya(yol);
@@ -56,10 +88,38 @@ bool portreYaz(const QString& ad, const QImage& resim, const QString& klasör) {
     return dosya.commit() && shell::özelDosya(yol);
 }
 
-bool portreSil(const QString& ad, const QString& klasör) {
-    const QString yol = portreYolu(ad, klasör);
+bool portreSil(qint64 no, const QString& klasör) {
+    const QString yol = portreYolu(no, klasör);
     if (yol.isEmpty() || !QFileInfo::exists(yol)) return true;
     return QFile::remove(yol);
+}
+
+bool eskiPortreleriTaşı(const std::vector<ŞairSatırı>& şairler, const QString& klasör) {
+    const QDir d(klasörü(klasör));
+    if (!d.exists()) return true;
+    const QStringList eskiler = d.entryList({QLatin1Char('*') + kEskiSon}, QDir::Files | QDir::Hidden);
+    if (eskiler.isEmpty()) return true;
+    const QSet<QString> var(eskiler.begin(), eskiler.end());
+    std::map<QString, std::vector<qint64>> sahipler;   // old file → the records it belongs to
+    for (const ŞairSatırı& ş : şairler) {
+        const QString dosya = eskiDosyaAdı(ş.ŞairAd);
+        if (var.contains(dosya)) sahipler[dosya].push_back(ş.ŞairSayıNo);
+    }
+    bool tamam = true;
+    for (const auto& [dosya, nolar] : sahipler) {
+        const QString eski = d.filePath(dosya);
+        bool hepsi = true;
+        bool kopyalandı = false;
+        for (const qint64 no : nolar) {
+            if (portreVar(no, klasör)) continue;
+            if (kopyala(eski, portreYolu(no, klasör))) kopyalandı = true;
+            else hepsi = false;
+        }
+        // A file that went nowhere (every record had a portrait of its own) stays.
+        if (hepsi && kopyalandı && !QFile::remove(eski)) hepsi = false;
+        tamam = tamam && hepsi;
+    }
+    return tamam;
 }
 
 }  // namespace velnora::biography

@@ -1,7 +1,10 @@
 #include "cipher/Accounts.h"
 
+#include "cipher/Secret.h"
 #include "settings/SettingsStore.h"
 #include "texttools/TurkishText.h"
+
+#include <QRegularExpression>
 
 #include <sodium.h>
 
@@ -68,20 +71,48 @@ QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? V
 
 QString ŞifreÖzeti(const QString& parola) {
     sodyumHazırla();
-    const QByteArray p = parola.toUtf8();
+    const GizliBaytlar p = GizliBaytlar::metinden(parola);
+    if (!p.tam()) return {};
     char özet[crypto_pwhash_STRBYTES];
     const ÖzetZorluğu z = özetZorluğu();
-    if (crypto_pwhash_str(özet, p.constData(), p.size(), z.işlem, z.bellek) != 0)
+    if (crypto_pwhash_str(özet, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()), z.işlem, z.bellek) != 0)
         return {};
     return QString::fromLatin1(özet);
 }
 
-bool ŞifreDoğru(const QString& parola, const QString& özet) {
-    if (özet.isEmpty()) return false;
+bool özetKabulEdilir(const QString& özet) {
+    // "$argon2id$v=19$m=65536,t=2,p=1$salt$hash" (m in KiB), as
+    // crypto_pwhash_str writes it; argon2i digests of older libsodium too.
+    static const QRegularExpression biçim(QStringLiteral(
+        R"(^\$argon2id?\$v=19\$m=([0-9]{1,10}),t=([0-9]{1,10}),p=([0-9]{1,3})\$[A-Za-z0-9+/]+\$[A-Za-z0-9+/]+$)"));
+    const QRegularExpressionMatch m = biçim.match(özet);
+    if (!m.hasMatch()) return false;
+    // The interactive cost is the highest the program itself ever uses.
+    const qulonglong bellek = m.captured(1).toULongLong() * 1024;
+    const qulonglong işlem = m.captured(2).toULongLong();
+    return bellek <= crypto_pwhash_MEMLIMIT_INTERACTIVE && işlem <= crypto_pwhash_OPSLIMIT_INTERACTIVE &&
+           m.captured(3).toULongLong() == 1;
+}
+
+QString bozukHesapMesajı() {
+    return QStringLiteral("Kayıtlı hesap bilgisi bozuk ya da tanınmıyor; şifre denetlenemedi. Ayar dosyasındaki "
+                          "hesap kaydını silip yeni bir kullanıcı adı ve şifre belirleyin.");
+}
+
+HesapDenetimi ŞifreyiDenetle(const QString& parola, const QString& özet) {
+    if (özet.isEmpty()) return HesapDenetimi::Yanlış;
+    if (!özetKabulEdilir(özet)) return HesapDenetimi::Bozuk;
     sodyumHazırla();
-    const QByteArray p = parola.toUtf8();
+    const GizliBaytlar p = GizliBaytlar::metinden(parola);
+    if (!p.tam()) return HesapDenetimi::Yanlış;
     const QByteArray ö = özet.toLatin1();
-    return crypto_pwhash_str_verify(ö.constData(), p.constData(), p.size()) == 0;
+    const bool doğru =
+        crypto_pwhash_str_verify(ö.constData(), p.boş() ? "" : p.görünüm().data(), size_t(p.boy())) == 0;
+    return doğru ? HesapDenetimi::Doğru : HesapDenetimi::Yanlış;
+}
+
+bool ŞifreDoğru(const QString& parola, const QString& özet) {
+    return ŞifreyiDenetle(parola, özet) == HesapDenetimi::Doğru;
 }
 
 bool HesapVar() {
@@ -96,8 +127,23 @@ QString HesapÖzeti(const QString& ad) {
     return {};
 }
 
+HesapDenetimi HesabıDenetle(const QString& ad, const QString& parola) {
+    return ŞifreyiDenetle(kelimeVeyaVarsayılan(parola), HesapÖzeti(kelimeVeyaVarsayılan(ad)));
+}
+
 bool HesapDoğrula(const QString& ad, const QString& parola) {
-    return ŞifreDoğru(kelimeVeyaVarsayılan(parola), HesapÖzeti(kelimeVeyaVarsayılan(ad)));
+    return HesabıDenetle(ad, parola) == HesapDenetimi::Doğru;
+}
+
+HesapDenetimi KayıtlıŞifreyiDenetle(const QString& parola) {
+    st::AyarDeposu d;
+    HesapDenetimi sonuç = HesapDenetimi::Yanlış;
+    for (const QString& ad : hesapAdları(d)) {
+        const HesapDenetimi h = ŞifreyiDenetle(kelimeVeyaVarsayılan(parola), d.oku(st::kÜstAnahtar, kHesapÖneki + ad));
+        if (h == HesapDenetimi::Doğru) return h;
+        if (h == HesapDenetimi::Bozuk) sonuç = h;
+    }
+    return sonuç;
 }
 
 bool HesabıKaydet(const QString& ad, const QString& parola) {

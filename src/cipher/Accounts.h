@@ -28,6 +28,20 @@ QString kelimeVeyaVarsayılan(const QString& metin);
 QString ŞifreÖzeti(const QString& parola);
 bool ŞifreDoğru(const QString& parola, const QString& özet);
 
+// The check of a password on a stored digest. The digest comes from the
+// settings file, which anyone with the user's rights can edit: one that is
+// not an Argon2 digest, or asks for more time or memory than the program's
+// own cost, is never run (it could take minutes, or all memory) and counts as
+// a damaged account.
+#ifndef Q_MOC_RUN   // moc cannot read Turkish enumerators; nothing here is for it
+enum class HesapDenetimi { Doğru, Yanlış, Bozuk };
+HesapDenetimi ŞifreyiDenetle(const QString& parola, const QString& özet);
+#endif
+// True when the digest is one the program would run (see above).
+bool özetKabulEdilir(const QString& özet);
+// The message for a damaged account ("Hata" box).
+QString bozukHesapMesajı();
+
 // The Argon2id cost of digests and of the pad key. Tests switch to the
 // cheapest cost (ucuzÖzetKullan(true)) so that many log-ins stay quick; the
 // program always uses the interactive cost. A digest keeps its own cost, so
@@ -46,6 +60,12 @@ bool HesapVar();
 QString HesapÖzeti(const QString& ad);
 // The log-in check on what the user typed (empty boxes included).
 bool HesapDoğrula(const QString& ad, const QString& parola);
+#ifndef Q_MOC_RUN
+HesapDenetimi HesabıDenetle(const QString& ad, const QString& parola);
+// The check of the current password before a change: whether it opens the
+// stored account, whatever its user name.
+HesapDenetimi KayıtlıŞifreyiDenetle(const QString& parola);
+#endif
 // Stores the account from what the user typed, replacing the one stored
 // before (also when only its letter case or its password differs). False
 // when the store could not be written; the old account is then still there.

@@ -58,14 +58,19 @@ bool şifreliMetinMi(const QString& metin) {
 
 // ---- ŞifreAnahtarı -------------------------------------------------------------
 
-std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& verilenTuz) {
-    if (!sodyumHazır()) return std::nullopt;
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const QString& parola, const QByteArray& tuz) {
+    return türet(GizliBaytlar::metinden(parola), tuz);
+}
+
+std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const GizliBaytlar& parola, const QByteArray& verilenTuz) {
+    if (!sodyumHazır() || !parola.tam()) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
     ŞifreAnahtarı a(kBiçimParola, tuz);
-    QByteArray p = parola.toUtf8();
-    const int sonuç = crypto_pwhash(a.anahtar_.data(), a.anahtar_.size(), p.constData(), p.size(), bayt(tuz),
-                                    kArgonİşlem, kArgonBellek, crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(p.data(), size_t(p.size()));
+    const QByteArrayView p = parola.görünüm();
+    // An empty password has no buffer: libsodium still wants a pointer.
+    const int sonuç = crypto_pwhash(a.anahtar_.data(), a.anahtar_.size(), p.isEmpty() ? "" : p.data(),
+                                    size_t(p.size()), bayt(tuz), kArgonİşlem, kArgonBellek,
+                                    crypto_pwhash_ALG_ARGON2ID13);
     if (sonuç != 0) return std::nullopt;
     return a;
 }

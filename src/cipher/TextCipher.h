@@ -13,6 +13,8 @@
 // Texts locked together (a poem and its note page, a poet's poems) share one
 // derivation: one salt, a fresh nonce per text.
 
+#include "cipher/Secret.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -56,6 +58,7 @@ public:
     // Argon2id of the password with the salt (a fresh random salt when none
     // is given). Empty when the derivation failed (out of memory).
     static std::optional<ŞifreAnahtarı> türet(const QString& parola, const QByteArray& tuz = {});
+    static std::optional<ŞifreAnahtarı> türet(const GizliBaytlar& parola, const QByteArray& tuz = {});
     // A key made elsewhere (the writing pad's), used with format 2.
     static ŞifreAnahtarı hazır(const unsigned char* anahtar, const QByteArray& tuz);
 
@@ -83,11 +86,13 @@ private:
 // locked together open for the price of one derivation.
 class ParolaÇözücü {
 public:
-    explicit ParolaÇözücü(QString parola) : parola_(std::move(parola)) {}
+    explicit ParolaÇözücü(const QString& parola) : parola_(GizliBaytlar::metinden(parola)) {}
     std::optional<QString> aç(const QString& şifreli);
+    // The password, kept in guarded memory for as long as the resolver lives.
+    const GizliBaytlar& parola() const { return parola_; }
 
 private:
-    QString parola_;
+    GizliBaytlar parola_;
     std::map<QByteArray, std::optional<ŞifreAnahtarı>> anahtarlar_;
 };
 

@@ -12,7 +12,7 @@ namespace {
 using namespace velnora;
 using namespace velnora::biography;
 
-constexpr const char* kİçeKullanım = "bios-import        DOSYA.csv            biyografileri CSV dosyasından ekler ya da günceller";
+constexpr const char* kİçeKullanım = "bios-import        DOSYA.csv [--replace]  biyografileri CSV dosyasından ekler ya da birleştirir";
 constexpr const char* kDışaKullanım = "bios-export                             biyografileri CSV olarak standart çıktıya yazar";
 
 // Opens (or creates) Veri/ŞairŞiir.mdb; false with a message when it cannot be read.
@@ -24,6 +24,8 @@ bool aç(ŞairVeriTabanı& vt, cli::Context& ctx) {
 }
 
 int içeAktar(cli::Context& ctx) {
+    // An empty cell keeps the stored value unless --replace says to empty it.
+    const bool boşlarıYaz = cli::takeFlag(ctx.args, QStringLiteral("--replace"));
     if (ctx.args.size() != 1 || ctx.args.first().startsWith(QLatin1String("--"))) {
         ctx.err << "Kullanım: velnora-cli " << kİçeKullanım << '\n';
         return 2;
@@ -36,13 +38,23 @@ int içeAktar(cli::Context& ctx) {
     }
     ŞairVeriTabanı vt;
     if (!aç(vt, ctx)) return 1;
-    const BiyografiAktarımı s = biyografileriAktar(vt, f, QFileInfo(dosya).absolutePath());
-    if (!s.başarılı) {
+    const BiyografiAktarımı s = biyografileriAktar(vt, f, QFileInfo(dosya).absolutePath(), boşlarıYaz);
+    if (!s.yazıldı) {
         const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(dosya).arg(s.satır) : dosya;
         ctx.err << "Hata: " << yer << ": " << s.hata << ". Bu dosyadan hiçbir biyografi yazılmadı.\n";
         return 1;
     }
-    ctx.out << dosya << ": " << s.eklenen << " biyografi eklendi, " << s.üzerineYazılan << " biyografi güncellendi\n";
+    ctx.out << dosya << ": " << s.eklenenler.size() << " biyografi eklendi, " << s.güncellenenler.size()
+            << " biyografi güncellendi";
+    if (s.aynıKalan) ctx.out << ", " << s.aynıKalan << " biyografi zaten aynıydı";
+    ctx.out << '\n';
+    for (const QString& ad : s.eklenenler) ctx.out << "  eklendi: " << ad << '\n';
+    for (const QString& ad : s.güncellenenler) ctx.out << "  güncellendi: " << ad << '\n';
+    if (!s.resimHataları.isEmpty()) {
+        ctx.err << "Hata: " << dosya << ": biyografiler yukarıdaki gibi kaydedildi, ama şu resimler kaydedilemedi:\n";
+        for (const QString& r : s.resimHataları) ctx.err << "  " << r << '\n';
+        return 1;
+    }
     return 0;
 }
 
@@ -53,7 +65,12 @@ int dışaAktar(cli::Context& ctx) {
     }
     ŞairVeriTabanı vt;
     if (!aç(vt, ctx)) return 1;
-    ctx.out << biyografilerCsv(vt);
+    const QString csv = biyografilerCsv(vt);
+    if (vt.okumaHatası()) {
+        ctx.err << "Hata: " << vt.hata() << '\n';
+        return 1;
+    }
+    ctx.out << csv;
     return 0;
 }
 

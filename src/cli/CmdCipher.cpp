@@ -1,9 +1,11 @@
 // velnora-cli lock / unlock: locks or opens one poem (--id) or every poem of
-// a poet (--poet, the exact name as the lists show it). The password is the
-// first line of standard input, never an argument (arguments are visible to
-// every user of the machine).
+// a poet (--poet, the exact name as the lists show it). The password is asked
+// for on a terminal (twice for lock: a typo would lock the poems under an
+// unknown word), else it is the first line of standard input
+// (cli/PasswordPrompt.h).
 
 #include "cli/Command.h"
+#include "cli/PasswordPrompt.h"
 #include "library/PoemLock.h"
 #include "shell/DataPaths.h"
 #include "writing/VerseBuild.h"
@@ -16,16 +18,39 @@ using namespace velnora;
 using library::KilitSonucu;
 
 constexpr const char* kKilitKullanımı =
-    "lock               (--poet AD | --id N)  şiiri ya da şairin bütün şiirlerini şifreler (şifre: girdinin ilk satırı)";
+    "lock               (--poet AD | --id N)  şiiri ya da şairin bütün şiirlerini şifreler "
+    "(şifre: uçbirimde iki kez sorulur, yoksa girdinin ilk satırı)";
 constexpr const char* kAçKullanımı =
-    "unlock             (--poet AD | --id N)  şifreli şiirleri çözer (şifre: girdinin ilk satırı)";
+    "unlock             (--poet AD | --id N)  şifreli şiirleri çözer "
+    "(şifre: uçbirimde sorulur, yoksa girdinin ilk satırı)";
 
-QString ilkSatır() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
-    QByteArray satır = in.readLine();
-    while (satır.endsWith('\n') || satır.endsWith('\r')) satır.chop(1);
-    return QString::fromUtf8(satır);
+// The password, refused (with the message and the exit code) when it is
+// empty, not UTF-8 or holds a NUL: it is never altered into another one.
+std::optional<int> parolaOku(cli::Context& ctx, bool ikiKez, cipher::GizliBaytlar& parola) {
+    std::optional<cipher::GizliBaytlar> p = cli::parolaSatırıOku(ctx.err, QStringLiteral("Şifre: "));
+    if (!p) {
+        ctx.err << "Şifre okunamadı.\n";
+        return 1;
+    }
+    switch (const cipher::ParolaSorunu s = cipher::parolaSorunu(p->görünüm())) {
+    case cipher::ParolaSorunu::Yok: break;
+    case cipher::ParolaSorunu::Boş:
+        ctx.err << (cli::girdiUçbirimMi() ? QStringLiteral("Şifre boş.")
+                                          : QStringLiteral("Şifre boş: standart girdinin ilk satırına yazın."))
+                << '\n';
+        return 2;
+    default: ctx.err << cipher::parolaSorunuMesajı(s) << '\n'; return 1;
+    }
+    if (ikiKez && cli::girdiUçbirimMi()) {
+        const std::optional<cipher::GizliBaytlar> tekrar =
+            cli::parolaSatırıOku(ctx.err, QStringLiteral("Şifre (yeniden): "));
+        if (!tekrar || !(*tekrar == *p)) {
+            ctx.err << "İki şifre birbirini tutmuyor; hiçbir şiir değişmedi.\n";
+            return 1;
+        }
+    }
+    parola = std::move(*p);
+    return std::nullopt;
 }
 
 struct Hedef {
@@ -35,7 +60,8 @@ struct Hedef {
 
 // Reads --poet or --id (one of them) and the password; prints the usage
 // and gives the exit code on a mistake.
-std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, Hedef& h, QString& parola) {
+std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, bool ikiKez, Hedef& h,
+                            cipher::GizliBaytlar& parola) {
     QStringList args = ctx.args;
     QString no;
     const bool şair = cli::takeOption(args, QStringLiteral("--poet"), h.şair);
@@ -46,12 +72,7 @@ std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, Hedef& h, 
         ctx.err << "Kullanım: velnora-cli " << kullanım << '\n';
         return 2;
     }
-    parola = ilkSatır();
-    if (parola.isEmpty()) {
-        ctx.err << "Şifre boş: standart girdinin ilk satırına yazın.\n";
-        return 2;
-    }
-    return std::nullopt;
+    return parolaOku(ctx, ikiKez, parola);
 }
 
 // The library must be there: locking never creates an empty one.
@@ -67,20 +88,27 @@ bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
 }
 
 int tekŞiir(cli::Context& ctx, KilitSonucu s, const char* başarı) {
-    if (s == KilitSonucu::Tamam) {
-        ctx.out << başarı << ": 1\n";
-        return 0;
-    }
-    ctx.err << library::kilitMesajı(s) << '\n';
+    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) ctx.out << başarı << ": 1\n";
+    if (s == KilitSonucu::Tamam) return 0;
+    const QString mesaj = library::kilitMesajı(s);
+    ctx.err << (mesaj.isEmpty() ? QStringLiteral("Şiir işlenemedi.") : mesaj) << '\n';
     return 1;
+}
+
+// Every page the unlock left locked, one line each; true when there was one.
+bool açılmayanlarıBildir(cli::Context& ctx, const library::TopluSonuç& s) {
+    for (qint64 no : s.şiiriAçılmayan) ctx.err << "Açılamadı: " << no << " numaralı şiirin şiir sayfası\n";
+    for (qint64 no : s.notuAçılmayan) ctx.err << "Açılamadı: " << no << " numaralı şiirin not sayfası\n";
+    return !s.şiiriAçılmayan.isEmpty() || !s.notuAçılmayan.isEmpty();
 }
 
 int kilitle(cli::Context& ctx) {
     Hedef h;
-    QString parola;
-    if (const auto kod = hedefOku(ctx, kKilitKullanımı, h, parola)) return *kod;
+    cipher::GizliBaytlar gizli;
+    if (const auto kod = hedefOku(ctx, kKilitKullanımı, true, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
+    const cipher::SilinenMetin parola(gizli.metin());
     // The locked poems' lines leave the verse file; when they cannot, the
     // lock holds but the command says so and fails.
     bool dizelerKaldı = false;
@@ -90,7 +118,7 @@ int kilitle(cli::Context& ctx) {
         dizelerKaldı = true;
     };
     if (h.no) {
-        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, parola), "Şifrelenen şiir");
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
         return dizelerKaldı ? 1 : kod;
     }
 
@@ -99,7 +127,7 @@ int kilitle(cli::Context& ctx) {
         ctx.err << "Bu adla kayıtlı şiir yok: " << h.şair << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, parola);
+    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola);
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -110,17 +138,18 @@ int kilitle(cli::Context& ctx) {
 
 int çöz(cli::Context& ctx) {
     Hedef h;
-    QString parola;
-    if (const auto kod = hedefOku(ctx, kAçKullanımı, h, parola)) return *kod;
+    cipher::GizliBaytlar gizli;
+    if (const auto kod = hedefOku(ctx, kAçKullanımı, false, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
-    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, parola), "Çözülen şiir");
+    const cipher::SilinenMetin parola(gizli.metin());
+    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "Çözülen şiir");
 
     if (library::şairKilitDurumu(vt, h.şair).şifreli == 0) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreliDeğil) << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, parola);
+    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola);
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -130,7 +159,7 @@ int çöz(cli::Context& ctx) {
         return 1;
     }
     ctx.out << "Çözülen şiir: " << s.işlenen << "\nŞifreli kalan: " << s.kalan << '\n';
-    return 0;
+    return açılmayanlarıBildir(ctx, s) ? 1 : 0;
 }
 
 }  // namespace

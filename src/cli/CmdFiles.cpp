@@ -105,14 +105,14 @@ int denetle(cli::Context& ctx) {
     }
     int sonuç = 0;
     for (const QString& yol : yollar) {
-        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol);
         const QString ad = QFileInfo(yol).fileName();
+        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol, dbfiles::beklenenTablo(ad));
         if (d.hal == dbfiles::Denetim::Hal::Sorunsuz) {
             ctx.out << d.açıklama(ad) << '\n';
             continue;
         }
         sonuç = 1;
-        ctx.err << (QFileInfo(yol).isFile() ? d.açıklama(ad) : ad + QStringLiteral(" dosyası bulunamadı.")) << '\n';
+        ctx.err << (QFileInfo::exists(yol) ? d.açıklama(ad) : ad + QStringLiteral(" dosyası bulunamadı.")) << '\n';
         for (const QString& s : d.sorunlar) ctx.err << "  " << s << '\n';
     }
     return sonuç;

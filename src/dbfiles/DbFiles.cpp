@@ -1,5 +1,7 @@
 #include "dbfiles/DbFiles.h"
 
+#include "db/Database.h"
+#include "dbfiles/DbRepair.h"
 #include "dbfiles/FileCopy.h"
 #include "shell/DataPaths.h"
 #include "shell/SizeText.h"
@@ -8,6 +10,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+
+#include <optional>
 
 namespace velnora::dbfiles {
 
@@ -19,18 +23,25 @@ QString adıUzantısız(const QString& ad) { return ad.endsWith(kUzantı) ? ad.c
 
 Sonuç uyarı(const QString& metin) { return {Durum::Uyarı, QStringLiteral("Uyarı"), metin, {}}; }
 
-// The overwrite question and the copy behind backup and restore.
-Sonuç kopyala(const QString& kaynak, const QString& hedef, bool üzerineYaz) {
-    if (!QFileInfo(kaynak).isFile())
-        return {Durum::Hata, QStringLiteral("Hata"),
-                QStringLiteral("İşlem Başarısız Oldu!\nDosya bulunamadı: ") + QFileInfo(kaynak).fileName(), {}};
+Sonuç başarısız(const QString& neden) {
+    return {Durum::Hata, QStringLiteral("Hata"), QStringLiteral("İşlem Başarısız Oldu!\n") + neden, {}};
+}
+
+// The overwrite question, then the checked copy behind backup and restore.
+// Nothing is asked about a source that cannot be copied.
+std::optional<Sonuç> sorulacakMı(const QString& kaynak, const QString& hedef, bool üzerineYaz) {
+    if (!QFileInfo::exists(kaynak)) return başarısız(QStringLiteral("Dosya bulunamadı: ") + QFileInfo(kaynak).fileName());
     if (QFileInfo::exists(hedef) && !üzerineYaz)
-        return {Durum::Soru, QStringLiteral("Uyarı!"),
-                QStringLiteral("Aynı isimde bir dosya var...\n...değiştirmek ister misiniz?"), hedef};
-    QString neden;
-    if (!dosyayıKopyala(kaynak, hedef, &neden))
-        return {Durum::Hata, QStringLiteral("Hata"), QStringLiteral("İşlem Başarısız Oldu!\n") + neden, {}};
-    return {Durum::Tamam, {}, {}, hedef};
+        return Sonuç{Durum::Soru, QStringLiteral("Uyarı!"),
+                     QStringLiteral("Aynı isimde bir dosya var...\n...değiştirmek ister misiniz?"), hedef};
+    return std::nullopt;
+}
+
+// Whether the file restored at `yol` opens as what it should be.
+bool açılıyor(const QString& yol, const std::optional<Beklenen>& beklenen) {
+    db::Database vt;
+    if (!vt.open(yol)) return false;
+    return !beklenen || vt.sağlamMı(beklenen->tablo, beklenen->sütunlar);
 }
 
 }  // namespace
@@ -77,6 +88,10 @@ QString tarihEki(const QDateTime& z) {
         .arg(z.time().minute());
 }
 
+int yarımKalanlarıTemizle() {
+    return artıklarıTemizle(klasörYolu(Klasör::Veri)) + artıklarıTemizle(klasörYolu(Klasör::Yedek));
+}
+
 bool silinemez(Klasör k, const QString& ad) {
     return k == Klasör::Veri && (ad == u"ŞiirŞiir.mdb" || ad == u"ŞairŞiir.mdb");
 }
@@ -106,7 +121,14 @@ Sonuç yedekAl(const QString& ad, AdSeçeneği seçenek, const QString& yazı, c
     } else if (seçenek == AdSeçeneği::Tarih) {
         hedef += tarihEki(zaman);
     }
-    return kopyala(klasörYolu(Klasör::Veri) + ad, klasörYolu(Klasör::Yedek) + hedef + kUzantı, üzerineYaz);
+    const QString kaynak = klasörYolu(Klasör::Veri) + ad;
+    const QString yol = klasörYolu(Klasör::Yedek) + hedef + kUzantı;
+    if (!shell::özelKlasörHazırla(klasörYolu(Klasör::Yedek)))
+        return başarısız(QStringLiteral("Yedek klasörü oluşturulamadı: ") + klasörYolu(Klasör::Yedek));
+    if (auto s = sorulacakMı(kaynak, yol, üzerineYaz)) return *s;
+    QString neden;
+    if (!vtKopyala(kaynak, yol, beklenenTablo(ad), &neden)) return başarısız(neden);
+    return {Durum::Tamam, {}, {}, yol};
 }
 
 Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı, bool üzerineYaz) {
@@ -117,12 +139,49 @@ Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı
         if (QString e = adHatası(yazı); !e.isEmpty()) return uyarı(e);
         hedef = yazı + kUzantı;
     }
-    return kopyala(klasörYolu(Klasör::Yedek) + ad, klasörYolu(Klasör::Veri) + hedef, üzerineYaz);
+    const QString kaynak = klasörYolu(Klasör::Yedek) + ad;
+    const QString yol = klasörYolu(Klasör::Veri) + hedef;
+    if (auto s = sorulacakMı(kaynak, yol, üzerineYaz)) return *s;
+    // A backup is checked as what it will replace (a file of the program's
+    // own name), else as what its own name says it is.
+    const std::optional<Beklenen> beklenen = beklenenTablo(hedef) ? beklenenTablo(hedef) : beklenenTablo(ad);
+    QString neden;
+
+    // What is replaced stays at hand until the restored file has opened.
+    QString kenar;
+    if (QFileInfo::exists(yol)) {
+        // A write cut short in the file to be replaced left its journal
+        // beside it: undone now, while the journal still meets its own file.
+        if (QFileInfo::exists(yol + QStringLiteral("-journal"))) db::Database().open(yol);
+        kenar = klasörYolu(Klasör::Yedek) + adıUzantısız(hedef) + QStringLiteral(" (geri yüklemeden önce)") + kUzantı;
+        if (!shell::özelKlasörHazırla(klasörYolu(Klasör::Yedek)) || !dosyayıKopyala(yol, kenar, &neden))
+            return başarısız(QStringLiteral("Değiştirilecek dosya kenara konulamadı: ") + neden);
+    }
+    if (!vtKopyala(kaynak, yol, beklenen, &neden)) {
+        if (!kenar.isEmpty()) QFile::remove(kenar);
+        return başarısız(neden);
+    }
+    if (!açılıyor(yol, beklenen)) {
+        if (kenar.isEmpty()) {
+            QFile::remove(yol);
+            return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; silindi."));
+        }
+        QString geriNeden;
+        if (!yerineKoy(kenar, yol, &geriNeden))
+            return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; eski dosya Yedek klasöründe duruyor: ") +
+                             QFileInfo(kenar).fileName());
+        return başarısız(QStringLiteral("Geri yüklenen dosya açılamadı; eski dosya yerine kondu."));
+    }
+    if (!kenar.isEmpty()) QFile::remove(kenar);
+    return {Durum::Tamam, {}, {}, yol};
 }
 
 Sonuç sil(Klasör k, const QString& ad, bool onaylandı) {
     if (QString e = adHatası(ad); !e.isEmpty()) return uyarı(e);
-    if (silinemez(k, ad)) return {Durum::İptal, {}, {}, {}};
+    if (silinemez(k, ad))
+        return uyarı(ad + (ad == u"ŞiirŞiir.mdb" ? QStringLiteral(" silinemez: program şiir kitaplığını bu dosyada tutuyor.")
+                                                  : QStringLiteral(" silinemez: program şairlerin hayatlarını bu dosyada tutuyor.")) +
+                     QStringLiteral(" Yerine bir yedeğini geri yükleyebilirsiniz."));
     const QString yol = klasörYolu(k) + ad;
     if (!onaylandı)
         return {Durum::Soru, QStringLiteral("Dosya Sil"),

@@ -59,6 +59,11 @@ struct Sonuç {
 // nothing printable is refused.
 QString adHatası(const QString& ad);
 
+// Removes what a killed compact, reorder, backup or restore left behind in
+// Veri/ and Veri/Yedek/ (hidden temporary files and their journals; those a
+// running process is still writing are kept). The number of files removed.
+int yarımKalanlarıTemizle();
+
 // Backup and restore names: the same name, the name with the date
 // "-yyyy-mm-dd-h-n", or (restore) the text alone / (backup) name + text.
 enum class AdSeçeneği { Aynı, Tarih, Yazı };
@@ -69,18 +74,25 @@ QString tarihEki(const QDateTime& zaman);   // "-2009-03-05-14-7"
 // file of the new name is never replaced.
 Sonuç yenidenAdlandır(const QString& ad, const QString& yeniAd);
 
-// Copies Veri/<ad> into Veri/Yedek/. When the target exists and üzerineYaz is
-// false: Soru. An overwrite replaces the old copy only once the new one is
-// complete.
+// Copies Veri/<ad> into Veri/Yedek/ (created when missing, private) through
+// the engine's online backup; a library another process is writing is waited
+// for. The copy is checked (integrity, and the table a file of that name
+// holds) and put in place only when sound. When the target exists and
+// üzerineYaz is false: Soru. An overwrite replaces the old copy only once the
+// new one is complete and checked.
 Sonuç yedekAl(const QString& ad, AdSeçeneği seçenek, const QString& yazı, const QDateTime& zaman,
               bool üzerineYaz = false);
 
 // Copies Veri/Yedek/<ad> back into Veri/ (the date option plays no part here;
-// the text option needs a text: "Dosyanın ismini yazın!").
+// the text option needs a text: "Dosyanın ismini yazın!"). The backup is
+// checked first (integrity, and the table the target's or the backup's name
+// calls for); one that is not sound replaces nothing. A file it replaces is
+// kept as "Veri/Yedek/<name> (geri yüklemeden önce).mdb" until the restored
+// one has opened, and put back when it does not.
 Sonuç geriYükle(const QString& ad, AdSeçeneği seçenek, const QString& yazı, bool üzerineYaz = false);
 
 // Deletes a file after the caller's Yes (onaylandı). ŞiirŞiir.mdb and
-// ŞairŞiir.mdb of Veri/ are never deleted: İptal without a message.
+// ŞairŞiir.mdb of Veri/ are never deleted: Uyarı saying why.
 Sonuç sil(Klasör k, const QString& ad, bool onaylandı = false);
 
 // Protected from deletion in Veri/.

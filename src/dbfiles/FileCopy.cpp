@@ -1,18 +1,67 @@
 #include "dbfiles/FileCopy.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <filesystem>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#endif
+
 namespace velnora::dbfiles {
+
+namespace {
+
+const QString kSon = QStringLiteral(".yeni");
+
+// Whether the process that wrote a temporary file is certainly gone. A name
+// without a process number comes from an older version: nothing writes it now.
+bool yazanıYok(const QString& ad) {
+    static const QRegularExpression numara(QStringLiteral("\\.(\\d+)-[0-9a-f]{8}\\.yeni$"));
+    const QRegularExpressionMatch m = numara.match(ad);
+    if (!m.hasMatch()) return true;
+    bool tamam = false;
+    const qint64 süreç = m.captured(1).toLongLong(&tamam);
+    if (!tamam || süreç <= 0) return true;
+    if (süreç == QCoreApplication::applicationPid()) return false;
+#ifdef Q_OS_UNIX
+    return ::kill(pid_t(süreç), 0) != 0 && errno == ESRCH;
+#else
+    return false;
+#endif
+}
+
+}  // namespace
 
 QString geçiciAd(const QString& hedef) {
     const QFileInfo fi(hedef);
     return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
-           QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".yeni");
+           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+           QUuid::createUuid().toString(QUuid::Id128).left(8) + kSon;
+}
+
+int artıklarıTemizle(const QString& klasör) {
+    int silinen = 0;
+    const QDir d(klasör);
+    for (const QString& ad : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ad.startsWith(QLatin1Char('.')) || !ad.endsWith(kSon) || !yazanıYok(ad)) continue;
+        for (const QString& ek : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")})
+            if (QFile::remove(d.filePath(ad + ek))) ++silinen;
+    }
+    // A journal whose database is gone already.
+    for (const QString& ad : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!ad.startsWith(QLatin1Char('.')) || !ad.endsWith(kSon + QStringLiteral("-journal"))) continue;
+        const QString vt = ad.chopped(8);
+        if (!QFileInfo::exists(d.filePath(vt)) && yazanıYok(vt) && QFile::remove(d.filePath(ad))) ++silinen;
+    }
+    return silinen;
 }
 
 bool yerineKoy(const QString& hazır, const QString& hedef, QString* neden) {

@@ -2,13 +2,22 @@
 // File moves that never leave a half-written file under the final name: the
 // copy is written beside the target under a temporary name and renamed over it
 // only when complete (an atomic replace on the same file system).
+//
+// A temporary name carries the number of the process that writes it, so that
+// what a killed process left behind can be told from what a running one is
+// still writing: artıklarıTemizle() removes only the former.
 
 #include <QString>
 
 namespace velnora::dbfiles {
 
-// A temporary name in the folder of `hedef` that is not listed (no ".mdb" end).
+// A temporary name in the folder of `hedef` that is not listed (hidden, no
+// ".mdb" end): ".<name>.<process>-<random>.yeni".
 QString geçiciAd(const QString& hedef);
+
+// Removes from `klasör` the temporary files (and the engine's journals of
+// them) whose writing process is gone. The number of files removed.
+int artıklarıTemizle(const QString& klasör);
 
 // Puts the finished file `hazır` in the place of `hedef`, replacing it in one
 // step. False (with the reason) when it cannot; `hazır` is then removed.

@@ -34,12 +34,24 @@ KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan) 
                       {QString::number(puan), ŞiirSayıNo});
 }
 
-KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int şimdiki, int fark) {
-    const int yeni = şimdiki + fark;
-    if (yeni < 0) return KomutSonucu::Yok;
-    return tekŞiirYaz(vt,
-                      QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = ?, ŞiirOkunmaTarih = ? WHERE ŞiirSayıNo = ?"),
-                      {QString::number(yeni), bugününTarihi(), ŞiirSayıNo});
+KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int fark, QString* yeni) {
+    // The count is text in the table; a blank or broken one counts as 0.
+    db::Transaction t(vt.db());
+    if (!t.isActive()) return KomutSonucu::Başarısız;
+    const KomutSonucu sonuç =
+        tekŞiirYaz(vt,
+                   QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = CAST(CAST(ŞiirOkunma AS INTEGER) + ? AS TEXT), "
+                                  "ŞiirOkunmaTarih = ? WHERE ŞiirSayıNo = ? AND CAST(ŞiirOkunma AS INTEGER) + ? >= 0"),
+                   {fark, bugününTarihi(), ŞiirSayıNo, fark});
+    if (sonuç == KomutSonucu::Başarısız) return sonuç;
+    db::Query q = vt.db().query(QStringLiteral("SELECT ŞiirOkunma FROM tblŞiir WHERE ŞiirSayıNo = ?"), {ŞiirSayıNo});
+    const bool var = q.next();
+    if (!q.isValid() || q.failed()) return KomutSonucu::Başarısız;
+    const QString sayı = var ? q.text(0) : QString();
+    q = {};
+    if (!t.commit()) return KomutSonucu::Başarısız;
+    if (yeni && var) *yeni = sayı;
+    return sonuç;
 }
 
 KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo) {

@@ -24,9 +24,12 @@ inline const QString kBenimŞiirlerim = QStringLiteral("Benim Şiirlerim");
 // ŞiirPuan = puan ("0" … "5").
 KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan);
 
-// Sets the read count to şimdiki + fark and ŞiirOkunmaTarih to today.
-// A result below 0 writes nothing (Yok).
-KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int şimdiki, int fark);
+// Adds fark to the stored read count and sets ŞiirOkunmaTarih to today, in
+// the statement itself: a count another program changed meanwhile is counted
+// on, never overwritten by what a window last showed. A result below 0
+// writes nothing (Yok). `yeni` gets the count now stored (on Yok the stored
+// one, when the poem is there), for the window to show.
+KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int fark, QString* yeni = nullptr);
 
 // The deletions leave no copy of the texts behind: the search index is
 // brought up to date in their transaction and the store's metinlerKalktı

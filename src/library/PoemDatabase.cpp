@@ -240,6 +240,23 @@ bool ŞiirVeriTabanı::güncelle(const Şiir& girilen) {
            db_.changes() == 1;
 }
 
+ŞiirVeriTabanı::Kayıt::Sonuç ŞiirVeriTabanı::güncelle(const Şiir& ş, const Şiir& yüklenen) {
+    using S = Kayıt::Sonuç;
+    if (!ş.gerekliAlanlarDolu() || ş.ŞiirSayıNo != yüklenen.ŞiirSayıNo) return S::Başarısız;
+    // BEGIN IMMEDIATE: no other writer between the look and the write.
+    db::Transaction t(db_);
+    if (!t.isActive()) return S::Başarısız;
+    db::Query q = db_.query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞiirSayıNo = ?"), {ş.ŞiirSayıNo.toLongLong()});
+    const bool var = q.next();
+    if (!q.isValid() || q.failed()) return S::Başarısız;
+    const Şiir kayıtlı = var ? Şiir::satırdan(q) : Şiir{};
+    q = {};
+    if (!var) return S::Yok;
+    if (kayıtlı.değerler() != yüklenen.değerler()) return S::Değişmiş;
+    if (!güncelle(ş) || !t.commit()) return S::Başarısız;
+    return S::Kaydedildi;
+}
+
 bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QString& şiir2) {
     return db_.exec(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"),
                     {şiir1, şiir2, no}) &&

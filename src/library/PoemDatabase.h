@@ -160,6 +160,15 @@ public:
     // today; the read count and its date stay as they were. False when the
     // poem is not there or the write failed.
     bool güncelle(const Şiir& ş);
+    // The same save for an edit that began from the stored row `yüklenen`:
+    // written only while the row is still exactly that (its text and so its
+    // lock state, its read count, every field), checked and written in one
+    // transaction. A row another program changed meanwhile is left as it is
+    // (Değişmiş); one deleted meanwhile gives Yok.
+    struct Kayıt {
+        enum class Sonuç { Kaydedildi, Değişmiş, Yok, Başarısız };
+    };
+    Kayıt::Sonuç güncelle(const Şiir& ş, const Şiir& yüklenen);
     // Writes the poem text and the note page of an existing poem (after it
     // was enciphered or deciphered). False when the poem is not there or the
     // write failed.

@@ -11,6 +11,9 @@ QString kilitMesajı(KilitSonucu s) {
     case KilitSonucu::ZatenŞifreli: return QStringLiteral("Şiir zaten şifreli.");
     case KilitSonucu::Bulunamadı: return QStringLiteral("Şiir bulunamadı.");
     case KilitSonucu::Yazılamadı: return QStringLiteral("Şiir kaydedilemedi; değişiklik yapılmadı.");
+    case KilitSonucu::NotAçılmadı:
+        return QStringLiteral("Şiirin şifresi çözüldü, ancak not sayfası açılamadı (bozuk ya da başka bir şifreyle "
+                              "şifrelenmiş); not sayfası şifreli kaldı.");
     case KilitSonucu::Tamam:
     case KilitSonucu::BoşParola: break;
     }
@@ -20,12 +23,12 @@ QString kilitMesajı(KilitSonucu s) {
 // ---- ŞiirKilidi ----------------------------------------------------------------
 
 bool ŞiirKilidi::anahtarHazır() {
-    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(parola_);
+    if (!anahtar_) anahtar_ = cp::ŞifreAnahtarı::türet(çözücü_.parola());
     return anahtar_.has_value();
 }
 
 void ŞiirKilidi::veriRTF2Şifrelecek(QString& şiir) {
-    if (parola_.isEmpty() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
+    if (parolaBoş() || şiir.isEmpty() || cp::şifreliMetinMi(şiir) || !anahtarHazır()) return;
     şiir = anahtar_->şifrele(şiir);
 }
 
@@ -35,7 +38,8 @@ void ŞiirKilidi::veriNOTŞifrelecek(QString& not_) {
 }
 
 KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
-    if (parola_.isEmpty() || şiir.isEmpty()) return KilitSonucu::BoşParola;
+    if (parolaBoş()) return KilitSonucu::BoşParola;
+    // An empty page is plain text like any other: there is nothing to open.
     if (!cp::şifreliMetinMi(şiir)) return KilitSonucu::ŞifreliDeğil;
     const std::optional<QString> düz = çözücü_.aç(şiir);
     if (!düz) return KilitSonucu::ŞifreYanlış;
@@ -43,9 +47,12 @@ KilitSonucu ŞiirKilidi::veriRTF2Çözülecek(QString& şiir) {
     return KilitSonucu::Tamam;
 }
 
-void ŞiirKilidi::veriNOTÇözülecek(QString& not_) {
-    if (parola_.isEmpty() || !cp::şifreliMetinMi(not_)) return;
-    if (const std::optional<QString> düz = çözücü_.aç(not_)) not_ = *düz;
+bool ŞiirKilidi::veriNOTÇözülecek(QString& not_) {
+    if (!cp::şifreliMetinMi(not_)) return true;
+    if (parolaBoş()) return false;
+    const std::optional<QString> düz = çözücü_.aç(not_);
+    if (düz) not_ = *düz;
+    return düz.has_value();
 }
 
 // ---- one poem ------------------------------------------------------------------
@@ -79,8 +86,11 @@ KilitSonucu şiirinŞifresiniÇöz(ŞiirVeriTabanı& vt, qint64 no, const QStrin
     ŞiirKilidi kilit(parola);
     const KilitSonucu s = kilit.veriRTF2Çözülecek(ş->Şiir1);
     if (s != KilitSonucu::Tamam) return s;   // nothing written
-    kilit.veriNOTÇözülecek(ş->Şiir2);
-    return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2) ? KilitSonucu::Tamam : KilitSonucu::Yazılamadı;
+    // A note page that does not open keeps the poem readable: the poem is
+    // saved open and the note page stays as it was, and the caller is told.
+    const bool notAçıldı = kilit.veriNOTÇözülecek(ş->Şiir2);
+    if (!vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2)) return KilitSonucu::Yazılamadı;
+    return notAçıldı ? KilitSonucu::Tamam : KilitSonucu::NotAçılmadı;
 }
 
 // ---- a poet's poems --------------------------------------------------------------
@@ -113,6 +123,9 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
     TopluSonuç sonuç;
     std::vector<Sayfalar> şiirler = şairinSayfaları(vt, şair);
     const int toplam = int(şiirler.size());
+    TopluSonuç yazılamadı;
+    yazılamadı.kalan = toplam;
+    yazılamadı.yazıldı = false;
     KalkanMetinler düzler;
     const bool yazıldı = vt.metinleriKaldır(düzler, [&] {
         db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
@@ -133,7 +146,7 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
         }
         return true;
     });
-    if (!yazıldı) return {0, toplam, false};
+    if (!yazıldı) return yazılamadı;
     return sonuç;
 }
 
@@ -162,15 +175,21 @@ TopluSonuç şairinŞiirlerininŞifresiniÇöz(ŞiirVeriTabanı& vt, const QStri
                                           const İlerleme& ilerleme) {
     if (parola.isEmpty()) return {};
     ŞiirKilidi kilit(parola);
-    return toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
+    QList<qint64> şiiriAçılmayan, notuAçılmayan;
+    TopluSonuç sonuç = toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
         switch (kilit.veriRTF2Çözülecek(s.şiir)) {
         case KilitSonucu::Tamam: break;
-        case KilitSonucu::ŞifreYanlış: return Adım::Kaldı;
+        case KilitSonucu::ŞifreYanlış: şiiriAçılmayan.append(s.no); return Adım::Kaldı;
         default: return Adım::İlgisiz;
         }
-        kilit.veriNOTÇözülecek(s.not_);
+        if (!kilit.veriNOTÇözülecek(s.not_)) notuAçılmayan.append(s.no);
         return Adım::Değişti;
     });
+    if (sonuç.yazıldı) {
+        sonuç.şiiriAçılmayan = std::move(şiiriAçılmayan);
+        sonuç.notuAçılmayan = std::move(notuAçılmayan);
+    }
+    return sonuç;
 }
 
 }  // namespace velnora::library

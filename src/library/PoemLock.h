@@ -17,6 +17,7 @@
 #include "cipher/TextCipher.h"
 #include "library/PoemDatabase.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -32,6 +33,9 @@ enum class KilitSonucu {
     ŞifreYanlış,    // wrong password or damaged text: nothing changed
     Bulunamadı,     // no poem with that number
     Yazılamadı,     // the save failed: the record is as it was
+    NotAçılmadı,    // the poem opened and was saved; its note page did not
+                    // open (damaged, or locked under another password) and
+                    // stays as it was
 };
 // The message for the user ("Hata" box): "Veri şifreli değil", "Şifre Yanlış",
 // ...; empty for Tamam and BoşParola.
@@ -40,7 +44,8 @@ QString kilitMesajı(KilitSonucu s);
 // One password for the two pages of one poem, derived at most once.
 class ŞiirKilidi {
 public:
-    explicit ŞiirKilidi(QString parola) : parola_(std::move(parola)), çözücü_(parola_) {}
+    // The password is kept in guarded memory (cipher/Secret.h) while the lock lives.
+    explicit ŞiirKilidi(const QString& parola) : çözücü_(parola) {}
 
     // page := the page enciphered; nothing when the password or the page is
     // empty, or the page is enciphered already.
@@ -49,12 +54,13 @@ public:
     // page := the page deciphered. Gives ŞifreliDeğil or ŞifreYanlış (and
     // leaves the page as it was) when it cannot.
     KilitSonucu veriRTF2Çözülecek(QString& şiir);
-    // The note page fails silently: it stays as it was.
-    void veriNOTÇözülecek(QString& not_);
+    // False when the note page is enciphered and does not open (damaged, or
+    // locked under another password): it then stays as it was.
+    bool veriNOTÇözülecek(QString& not_);
 
 private:
     bool anahtarHazır();
-    QString parola_;
+    bool parolaBoş() const { return çözücü_.parola().boş(); }
     std::optional<cipher::ŞifreAnahtarı> anahtar_;
     cipher::ParolaÇözücü çözücü_;
 };
@@ -82,6 +88,10 @@ struct TopluSonuç {
     int işlenen = 0;   // locked, or opened
     int kalan = 0;     // left as they were: already locked, or still locked
     bool yazıldı = true;   // false: the write failed and every poem is as it was
+    // Opening only: the poems whose poem page stayed locked, and those that
+    // opened but whose note page did not.
+    QList<qint64> şiiriAçılmayan;
+    QList<qint64> notuAçılmayan;
 };
 // Locks every plain poem of the poet under one password: one derivation,
 // one transaction.

@@ -2,6 +2,8 @@
 
 #include "shell/DataPaths.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QSettings>
@@ -40,16 +42,49 @@ const QLocale& türkçe() {
     return l;
 }
 
+// The files QSettings reads for Velnora as the user: its own file
+// <folder>/Velnora/Velnora.conf and the organisation's <folder>/Velnora.conf.
+// QSettings reads them as it is made, so their folder is found first through
+// a store of a name that holds no file.
+QStringList ayarDosyaları() {
+#ifdef Q_OS_WIN
+    return {};   // the registry
+#else
+    const QSettings yoklama(QSettings::NativeFormat, QSettings::UserScope,
+                            QStringLiteral("Velnora-yoklama-%1").arg(QCoreApplication::applicationPid()));
+    const QDir klasör = QFileInfo(yoklama.fileName()).absoluteDir();
+    return {klasör.filePath(QStringLiteral("Velnora/Velnora.conf")), klasör.filePath(QStringLiteral("Velnora.conf"))};
+#endif
+}
+
 }  // namespace
 
-AyarDeposu::AyarDeposu()
+std::optional<QString> ayarDosyasıSorunu() {
+    for (const QString& dosya : ayarDosyaları()) {
+        const QFileInfo f(dosya);
+        if (!f.exists()) continue;
+        if (!f.isFile())
+            return QStringLiteral("Ayar dosyası okunmadı: %1 olağan bir dosya değil. Ayarlar bu oturumda "
+                                  "varsayılan değerleriyle kullanılıyor ve kaydedilmiyor.")
+                .arg(QDir::toNativeSeparators(dosya));
+        if (f.size() > kEnBüyükAyarDosyası)
+            return QStringLiteral("Ayar dosyası okunmadı: %1 çok büyük (%2 MB; en çok 1 MB olabilir). Ayarlar bu "
+                                  "oturumda varsayılan değerleriyle kullanılıyor ve kaydedilmiyor.")
+                .arg(QDir::toNativeSeparators(dosya))
+                .arg(f.size() >> 20);
+    }
+    return std::nullopt;
+}
+
+AyarDeposu::AyarDeposu() {
+    // A file that cannot be read safely is left alone: no store at all.
+    if (ayarDosyasıSorunu()) return;
 #ifdef Q_OS_WIN
-    : s_(std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Velnora"), QSettings::NativeFormat))
+    s_ = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Velnora"), QSettings::NativeFormat);
 #else
-    : s_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velnora"),
-                                     QStringLiteral("Velnora")))
+    s_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velnora"),
+                                     QStringLiteral("Velnora"));
 #endif
-{
     // The settings hold the account digest: their folder is the user's only.
     shell::özelKlasörHazırla(QFileInfo(s_->fileName()).absolutePath());
 }
@@ -57,22 +92,25 @@ AyarDeposu::AyarDeposu()
 AyarDeposu::~AyarDeposu() = default;
 
 QString AyarDeposu::oku(const QString& anahtar, const QString& değerAdı) const {
+    if (!s_) return {};
     const QVariant v = s_->value(yol(anahtar, değerAdı));
     // Only text counts; anything else another program left there reads as empty.
     return v.typeId() == QMetaType::QString ? v.toString() : QString();
 }
 
 bool AyarDeposu::var(const QString& anahtar, const QString& değerAdı) const {
-    return s_->contains(yol(anahtar, değerAdı));
+    return s_ && s_->contains(yol(anahtar, değerAdı));
 }
 
 void AyarDeposu::yaz(const QString& anahtar, const QString& değerAdı, const QString& metin) {
+    if (!s_) return;
     s_->setValue(yol(anahtar, değerAdı), metin);
 }
 
 void AyarDeposu::sil(const QString& anahtar, const QString& değerAdı) {
     // QSettings::remove() takes a group of the same name with the value (an
     // account named "Yazı" would take every "Yazı/..." setting): keep them.
+    if (!s_) return;
     const QString k = yol(anahtar, değerAdı);
     QList<std::pair<QString, QVariant>> grup;
     s_->beginGroup(k);
@@ -83,6 +121,7 @@ void AyarDeposu::sil(const QString& anahtar, const QString& değerAdı) {
 }
 
 QStringList AyarDeposu::adlar(const QString& anahtar) const {
+    if (!s_) return {};
     if (!anahtar.isEmpty()) s_->beginGroup(anahtar);
     QStringList ad = s_->childKeys();
     if (!anahtar.isEmpty()) s_->endGroup();
@@ -91,6 +130,7 @@ QStringList AyarDeposu::adlar(const QString& anahtar) const {
 }
 
 bool AyarDeposu::kaydet() {
+    if (!s_) return false;
     s_->sync();
     if (QFileInfo::exists(s_->fileName())) shell::özelDosya(s_->fileName());
     return s_->status() == QSettings::NoError;

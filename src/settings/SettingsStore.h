@@ -25,6 +25,16 @@ inline const QString kYazıAnahtarı = QStringLiteral("Yazı");
 inline const QString kYazYazAnahtarı = QStringLiteral("YazYaz");
 inline const QString kGirişAnahtarı = QStringLiteral("Giriş");
 
+// The largest settings file that is read (a real one holds a few kilobytes).
+inline constexpr qint64 kEnBüyükAyarDosyası = qint64(1) << 20;
+
+// Why the settings file on disk is not read: larger than kEnBüyükAyarDosyası,
+// or not a regular file (a FIFO or a device would block the read). The
+// message is Turkish, for the user; nothing when the file is fine or absent.
+// Such a file is left as it is: the store then reads as empty and never
+// writes (kaydet() is false).
+std::optional<QString> ayarDosyasıSorunu();
+
 // One open store; many reads and writes, written out by kaydet() (or when it
 // goes away). Use it when handling many values at once.
 class AyarDeposu {

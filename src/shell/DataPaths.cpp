@@ -6,6 +6,10 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace velnora::shell {
 
 namespace {
@@ -49,6 +53,37 @@ bool özelKlasörHazırla(const QString& klasör) {
     if (QFileInfo(yol).isDir()) return true;
     if (!QDir().mkpath(QFileInfo(yol).absolutePath()) || !QDir().mkdir(yol)) return QFileInfo(yol).isDir();
     return QFile::setPermissions(yol, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+namespace {
+// A folder of this user's that no one else may enter.
+bool yalnızKullanıcınınKlasörü(const QString& klasör) {
+    const QFileInfo bilgi(klasör);
+    if (klasör.isEmpty() || !bilgi.isDir() || bilgi.isSymLink()) return false;
+#ifdef Q_OS_UNIX
+    if (bilgi.ownerId() != ::getuid()) return false;
+#endif
+    const QFile::Permissions başkaları = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                         QFile::WriteOther | QFile::ExeOther;
+    return !(bilgi.permissions() & başkaları);
+}
+}  // namespace
+
+QString özelÇalışmaKlasörü() {
+    const QString ortam = temizYol(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    if (QDir::isAbsolutePath(ortam) && yalnızKullanıcınınKlasörü(ortam)) return ortam;
+    const QString önbellek = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (önbellek.isEmpty()) return {};
+    const QString klasör = temizYol(önbellek + QStringLiteral("/Velnora"));
+    if (!özelKlasörHazırla(klasör)) return {};
+    const QFileInfo bilgi(klasör);
+#ifdef Q_OS_UNIX
+    if (bilgi.isSymLink() || bilgi.ownerId() != ::getuid()) return {};
+#endif
+    // Our own folder, left wider by hand or by an old version: narrowed.
+    if (!yalnızKullanıcınınKlasörü(klasör))
+        QFile::setPermissions(klasör, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return yalnızKullanıcınınKlasörü(klasör) ? klasör : QString();
 }
 
 bool özelDosya(const QString& dosya) { return QFile::setPermissions(dosya, QFile::ReadOwner | QFile::WriteOwner); }

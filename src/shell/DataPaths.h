@@ -27,6 +27,13 @@ bool VeriKlasörleriniHazırla();
 // Creates one folder (its parents as the system makes them) private to the
 // user when missing; an existing one is left as it is.
 bool özelKlasörHazırla(const QString& klasör);
+// The user's own folder for run-time files such as the hand-over socket:
+// $XDG_RUNTIME_DIR when it is a folder owned by the user and closed to
+// everyone else, else "Velnora" in the user's cache folder, made 0700 (an
+// existing one is narrowed to 0700, never widened). Empty when neither is
+// the user's own: a shared folder such as /tmp would let another user take
+// the names first.
+QString özelÇalışmaKlasörü();
 // Makes a file Velnora wrote readable and writable by the user only (0600).
 bool özelDosya(const QString& dosya);
 

@@ -2,8 +2,15 @@
 #include "shell/DataPaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace velnora::shell {
 
@@ -119,12 +126,44 @@ std::optional<Belge> belgeÇöz(const QByteArray& veri) {
     }
 }
 
-std::optional<Belge> belgeOku(const QString& yol) {
+std::optional<QByteArray> belgeDosyasınıOku(const QString& yol) {
+#ifdef Q_OS_UNIX
+    const QByteArray ad = QFile::encodeName(yol);
+    // Looked at before opening: opening some devices already does something.
+    struct stat önce {};
+    if (ad.isEmpty() || ::stat(ad.constData(), &önce) != 0 || !S_ISREG(önce.st_mode) || önce.st_size > kEnBüyükBelge)
+        return std::nullopt;
+    // Never blocking, and looked at again once open, in case the path was
+    // swapped for a FIFO or a device in between.
+    const int fd = ::open(ad.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat açık {};
+    if (::fstat(fd, &açık) != 0 || !S_ISREG(açık.st_mode) || açık.st_size > kEnBüyükBelge) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+#else
+    const QFileInfo bilgi(yol);
+    if (!bilgi.isFile() || bilgi.size() > kEnBüyükBelge) return std::nullopt;
     QFile f(yol);
     if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray veri = f.readAll();
-    if (f.error() != QFileDevice::NoError) return std::nullopt;
-    return belgeÇöz(veri);
+#endif
+    // A file that grew after the look stays cut at the limit: one byte more
+    // tells that it is too big.
+    const QByteArray veri = f.read(kEnBüyükBelge + 1);
+    if (f.error() != QFileDevice::NoError || veri.size() > kEnBüyükBelge) return std::nullopt;
+    return veri;
+}
+
+std::optional<Belge> belgeOku(const QString& yol) {
+    const std::optional<QByteArray> veri = belgeDosyasınıOku(yol);
+    if (!veri) return std::nullopt;
+    return belgeÇöz(*veri);
 }
 
 QByteArray belgeMetni(const Belge& belge) {

@@ -56,8 +56,20 @@ private:
     std::array<std::optional<QString>, KutuSayısı> değerler_{};
 };
 
-// The document in a file; nothing when the file cannot be opened or read,
-// or holds something other than records of two quoted fields.
+// The largest document file read. A poem with its two pages is far smaller;
+// a bigger file is not a document, and reading it whole would only fill the
+// memory. One limit for the window, a handed-over path and velnora-cli.
+inline constexpr qint64 kEnBüyükBelge = 8 * 1024 * 1024;
+
+// The bytes of a document file, read only when the path names a regular file
+// (a link to one is followed) of at most kEnBüyükBelge bytes. Nothing else is
+// ever opened in a way that could wait: a FIFO, a device or a link to one is
+// refused at once, and nothing is read past the limit.
+std::optional<QByteArray> belgeDosyasınıOku(const QString& yol);
+
+// The document in a file; nothing when the file cannot be opened or read
+// (belgeDosyasınıOku), or holds something other than records of two quoted
+// fields.
 std::optional<Belge> belgeOku(const QString& yol);
 // The same from bytes already read.
 std::optional<Belge> belgeÇöz(const QByteArray& veri);

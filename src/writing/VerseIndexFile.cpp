@@ -29,21 +29,6 @@ bool tetiklerYerinde(db::Database& db) {
     return !q.failed() && bulunan == int(kTetikler.size());
 }
 
-// A new stamp: a new random name, version 0, the triggers. A table with an
-// old stamp that lost its triggers gets a new name, so that no index file
-// made before can match it again.
-bool damgaKur(db::Database& db) {
-    db::Transaction işlem(db);
-    bool tamam = işlem.isActive() &&
-                 db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblYazDamga (Damga TEXT NOT NULL, Sürüm INTEGER NOT NULL)")) &&
-                 db.exec(QStringLiteral("DELETE FROM tblYazDamga")) &&
-                 db.exec(QStringLiteral("INSERT INTO tblYazDamga (Damga, Sürüm) VALUES (lower(hex(randomblob(16))), 0)"));
-    for (const char* ad : {"trYazEklendi", "trYazDeğişti", "trYazSilindi"})
-        tamam = tamam && db.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + QString::fromUtf8(ad));
-    for (const QString& tetik : kTetikler) tamam = tamam && db.exec(tetik);
-    return tamam && işlem.commit();
-}
-
 // The pulse also runs inside the engine's long calls (the whole-file check,
 // the read), every so many of its steps, while this lives.
 class MotorNabzı {
@@ -74,6 +59,21 @@ QString yazDizinYolu() {
     return vt.path() + QLatin1Char('/') + vt.completeBaseName() + QStringLiteral(".dzn");
 }
 
+// A new stamp: a new random name, version 0, the triggers. A table with an
+// old stamp that lost its triggers gets a new name, so that no index file
+// made before can match it again.
+bool yazDamgasınıKur(db::Database& db) {
+    db::Transaction işlem(db);
+    bool tamam = işlem.isActive() &&
+                 db.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS tblYazDamga (Damga TEXT NOT NULL, Sürüm INTEGER NOT NULL)")) &&
+                 db.exec(QStringLiteral("DELETE FROM tblYazDamga")) &&
+                 db.exec(QStringLiteral("INSERT INTO tblYazDamga (Damga, Sürüm) VALUES (lower(hex(randomblob(16))), 0)"));
+    for (const char* ad : {"trYazEklendi", "trYazDeğişti", "trYazSilindi"})
+        tamam = tamam && db.exec(QStringLiteral("DROP TRIGGER IF EXISTS ") + QString::fromUtf8(ad));
+    for (const QString& tetik : kTetikler) tamam = tamam && db.exec(tetik);
+    return tamam && işlem.commit();
+}
+
 QByteArray yazDamgası(db::Database& db) {
     if (!tetiklerYerinde(db)) return {};
     db::Query q = db.query(QStringLiteral("SELECT Damga, Sürüm, (SELECT count(*) FROM tblYazDamga), "
@@ -94,7 +94,7 @@ bool dizeleriHazırla(db::Database& db, DizeDizini& dizin, const DizeDizini::Nab
         dizin.temizle();
         return false;
     }
-    if (damga.isEmpty()) damgaKur(db);   // a file that cannot take it is read every time
+    if (damga.isEmpty()) yazDamgasınıKur(db);   // a file that cannot take it is read every time
     // The stamp and the rows of one moment: a read transaction.
     const bool işlemde = db.exec(QStringLiteral("BEGIN"));
     damga = yazDamgası(db);

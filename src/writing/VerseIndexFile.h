@@ -29,6 +29,10 @@ QString yazDizinYolu();
 // has no sound stamp.
 QByteArray yazDamgası(db::Database& db);
 
+// Sets up a new stamp on the verse file (open, writable): a new random name,
+// version 0, the triggers. No index file made before can match it.
+bool yazDamgasınıKur(db::Database& db);
+
 // Prepares the index from db (the verse file, open): maps the index file
 // when it belongs to the table as it is; otherwise checks the file, reads the
 // table, sets up the stamp when missing and writes the index file for the

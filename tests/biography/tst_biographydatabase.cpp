@@ -1,6 +1,7 @@
 // The biography store: the file and its table, the placeholder, the name
 // test, and the portrait files.
 
+#include "biography/BiographyCsv.h"
 #include "biography/BiographyDatabase.h"
 #include "biography/Portraits.h"
 #include "common/TestHome.h"
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QtTest>
+
+#include <map>
 
 #include <sqlite3.h>
 
@@ -30,6 +33,13 @@ class TestBiographyDatabase : public QObject {
             QStringLiteral("SELECT ŞairAd, ŞairKitap, ŞairYaşam, ŞairDoğum, ŞairÖlüm, ŞairSöyleşi FROM tblŞair WHERE ŞairSayıNo = ?"), {no});
         QVERIFY(q.next());
         for (int i = 0; i < 6; ++i) QCOMPARE(q.text(i), beklenen[i]);
+    }
+
+    static qint64 ekle(ŞairVeriTabanı& vt, const QString& ad) {
+        Biyografi b;
+        b.ŞairAd = ad;
+        b.ŞairYaşam = QStringLiteral("y");
+        return vt.ekle(b).value_or(0);
     }
 
 private slots:
@@ -75,6 +85,87 @@ private slots:
         QVERIFY(!vt.hata().isEmpty());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("bu bir veritabanı değil, yalnızca metin"));
+    }
+
+    // A file whose pages are damaged, or whose table lacks its columns,
+    // would list no poets as if there were none: it is said to be unreadable.
+    void damagedOrMalformedFileIsUnreadable_data() {
+        QTest::addColumn<bool>("hasarlı");
+        QTest::newRow("damaged pages") << true;
+        QTest::newRow("table without its columns") << false;
+    }
+    void damagedOrMalformedFileIsUnreadable() {
+        QFETCH(bool, hasarlı);
+        const QString yol = velnora::shell::şairVeriTabanıYolu();
+        if (hasarlı) {
+            ŞairVeriTabanı vt;
+            QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Oluşturuldu);
+            for (int i = 0; i < 200; ++i) {
+                Biyografi b;
+                b.ŞairAd = QStringLiteral("Şair %1").arg(i);
+                b.ŞairYaşam = QStringLiteral("uzun bir hayat ").repeated(60);
+                QVERIFY(vt.ekle(b));
+            }
+            vt.kapat();
+            QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Açıldı);
+            vt.kapat();
+            // Noise over the start of the second page, where the table begins.
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8 * 16384);
+            QByteArray çöp(12288, '\0');
+            for (int i = 0; i < çöp.size(); ++i) çöp[i] = char(i * 7919 % 251);
+            f.seek(16384);
+            f.write(çöp);
+        } else {
+            sqlite3* raw = nullptr;
+            QCOMPARE(sqlite3_open(yol.toUtf8().constData(), &raw), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(raw, "CREATE TABLE tblŞair (ŞairAd TEXT); INSERT INTO tblŞair VALUES ('Ali')", nullptr, nullptr,
+                                  nullptr),
+                     SQLITE_OK);
+            sqlite3_close(raw);
+        }
+        QFile f(yol);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray önce = f.readAll();
+        f.close();
+        ŞairVeriTabanı vt;
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Okunamadı);
+        QVERIFY(!vt.hata().isEmpty());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), önce);
+    }
+
+    // Damage past the first page: the file opens, but a read that meets it
+    // says so instead of giving a short or empty list.
+    void aReadThatMeetsDamageSaysSo() {
+        {
+            ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            for (int i = 0; i < 300; ++i) {
+                Biyografi b;
+                b.ŞairAd = QStringLiteral("Şair %1").arg(i);
+                b.ŞairYaşam = QString(400, QLatin1Char('h'));
+                QVERIFY(vt.ekle(b));
+            }
+        }
+        QFile f(velnora::shell::şairVeriTabanıYolu());
+        QVERIFY(f.size() > 20 * 4096);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        for (int sayfa = 8; sayfa < 20; ++sayfa) {   // leaves, past the table's root
+            f.seek(qint64(sayfa) * 4096);
+            f.write(QByteArray(4096, '\x5A'));
+        }
+        f.close();
+
+        ŞairVeriTabanı vt;
+        if (vt.ŞairVeriTabanıAç() == ŞairVeriTabanı::AçmaSonucu::Okunamadı) return;   // caught at opening
+        vt.şairler();
+        QVERIFY(vt.okumaHatası());
+        QVERIFY(!vt.hata().isEmpty());
+        vt.hepsi();
+        QVERIFY(vt.okumaHatası());
+        QVERIFY(biyografilerCsv(vt).isEmpty());
     }
 
     void placeholderStoredAndReadBackEmpty() {
@@ -151,31 +242,39 @@ private slots:
     }
 
     void portraitRoundTripAsJpeg() {
-        const QString ad = QStringLiteral("Ahmet Haşim");
-        QVERIFY(portreOku(ad).isNull());
-        QVERIFY(portreYaz(ad, resim(Qt::red)));
-        const QString yol = velnora::shell::yollar().şairResim + QStringLiteral("Ahmet Haşim_01.jpg");
-        QCOMPARE(portreYolu(ad), yol);
+        const qint64 no = 7;
+        QVERIFY(portreOku(no).isNull());
+        QVERIFY(portreYaz(no, resim(Qt::red)));
+        const QString yol = velnora::shell::yollar().şairResim + QStringLiteral("7.jpg");
+        QCOMPARE(portreYolu(no), yol);
         QFile f(yol);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(3), QByteArray("\xFF\xD8\xFF"));   // JPEG
-        const QImage geri = portreOku(ad);
+        const QImage geri = portreOku(no);
         QCOMPARE(geri.size(), QSize(40, 30));
         QVERIFY(qRed(geri.pixel(20, 15)) > 200 && qGreen(geri.pixel(20, 15)) < 60);
-        QVERIFY(portreSil(ad));
-        QVERIFY(!portreVar(ad));
-        QVERIFY(portreSil(ad));   // a missing file is no error
+        QVERIFY(portreSil(no));
+        QVERIFY(!portreVar(no));
+        QVERIFY(portreSil(no));   // a missing file is no error
+        QVERIFY(portreYolu(0).isEmpty());
+        QVERIFY(!portreYaz(0, resim(Qt::red)));
     }
 
     void bitmapUnderTheJpegNameLoads() {
-        const QString ad = QStringLiteral("Yahya Kemal");
-        QVERIFY(resim(Qt::blue).save(portreYolu(ad), "BMP"));
-        const QImage geri = portreOku(ad);
+        QVERIFY(resim(Qt::blue).save(portreYolu(3), "BMP"));
+        const QImage geri = portreOku(3);
         QCOMPARE(geri.size(), QSize(40, 30));
         QCOMPARE(geri.pixelColor(1, 1), QColor(Qt::blue));
     }
 
-    void namesNeverLeaveThePortraitFolder_data() {
+    void theDatabaseKnowsItsPortraitFolder() {
+        ŞairVeriTabanı vt;
+        QCOMPARE(QDir(vt.resimKlasörü()).canonicalPath(), QDir(velnora::shell::yollar().şairResim).canonicalPath());
+        ŞairVeriTabanı başka(home_.filePath(QStringLiteral("başka/Şair.mdb")));
+        QCOMPARE(başka.resimKlasörü(), home_.filePath(QStringLiteral("başka/Şair_Resim/")));
+    }
+
+    void oldNamesNeverLeaveThePortraitFolder_data() {
         QTest::addColumn<QString>("ad");
         QTest::newRow("slash") << "../../dışarı";
         QTest::newRow("backslash") << "..\\dışarı";
@@ -183,17 +282,78 @@ private slots:
         QTest::newRow("dot") << ".";
         QTest::newRow("absolute") << "/tmp/velnora-dışarı";
     }
-    void namesNeverLeaveThePortraitFolder() {
+    void oldNamesNeverLeaveThePortraitFolder() {
         QFETCH(QString, ad);
-        const QDir klasör(velnora::shell::yollar().şairResim);
-        QVERIFY(portreYaz(ad, resim(Qt::green)));
-        const QFileInfo yazılan(portreYolu(ad));
-        QCOMPARE(yazılan.absoluteDir().canonicalPath(), klasör.canonicalPath());
-        QVERIFY(yazılan.isFile());
-        QVERIFY(yazılan.fileName().endsWith(QStringLiteral("_01.jpg")));
-        QCOMPARE(klasör.entryList(QDir::Files | QDir::Hidden).size(), 1);
-        QVERIFY(!portreOku(ad).isNull());
-        QVERIFY(portreSil(ad));
+        const QFileInfo eski(eskiPortreYolu(ad));
+        QCOMPARE(eski.absoluteDir().canonicalPath(), QDir(velnora::shell::yollar().şairResim).canonicalPath());
+        QVERIFY(eski.fileName().endsWith(QStringLiteral("_01.jpg")));
+    }
+
+    // Portraits named after their poet by earlier versions move to their
+    // records when the file is opened; a shared one is copied to each.
+    void oldPortraitsMoveToTheirRecordsAtOpening() {
+        std::map<QString, qint64> no;
+        {
+            ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            for (const char* ad : {"Fuzuli", "a/b", "a_b", "Kendi Resmi Var", "Resimsiz"})
+                no[QString::fromUtf8(ad)] = ekle(vt, QString::fromUtf8(ad));
+        }
+        const QString klasör = velnora::shell::yollar().şairResim;
+        QVERIFY(resim(Qt::red).save(eskiPortreYolu(QStringLiteral("Fuzuli")), "BMP"));
+        QVERIFY(resim(Qt::blue).save(eskiPortreYolu(QStringLiteral("a_b")), "JPEG"));
+        QVERIFY(resim(Qt::green).save(eskiPortreYolu(QStringLiteral("Kendi Resmi Var")), "BMP"));
+        QVERIFY(portreYaz(no[QStringLiteral("Kendi Resmi Var")], resim(Qt::yellow)));
+        QVERIFY(resim(Qt::gray).save(eskiPortreYolu(QStringLiteral("Silinmiş Şair")), "BMP"));   // no record
+
+        ŞairVeriTabanı vt;
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Açıldı);
+        QCOMPARE(portreOku(no[QStringLiteral("Fuzuli")]).pixelColor(1, 1), QColor(Qt::red));
+        QVERIFY(!QFileInfo::exists(eskiPortreYolu(QStringLiteral("Fuzuli"))));
+        for (const char* ad : {"a/b", "a_b"}) QVERIFY(qBlue(portreOku(no[QString::fromUtf8(ad)]).pixel(1, 1)) > 200);
+        QVERIFY(!QFileInfo::exists(eskiPortreYolu(QStringLiteral("a_b"))));
+        // A record's own portrait is never replaced, and the old file it did not take stays.
+        QCOMPARE(qRed(portreOku(no[QStringLiteral("Kendi Resmi Var")]).pixel(1, 1)) > 200 &&
+                     qGreen(portreOku(no[QStringLiteral("Kendi Resmi Var")]).pixel(1, 1)) > 200,
+                 true);
+        QVERIFY(QFileInfo::exists(eskiPortreYolu(QStringLiteral("Kendi Resmi Var"))));
+        QVERIFY(QFileInfo::exists(eskiPortreYolu(QStringLiteral("Silinmiş Şair"))));
+        QVERIFY(!portreVar(no[QStringLiteral("Resimsiz")]));
+
+        // Moved once: a portrait deleted later does not come back at the next opening.
+        QVERIFY(portreSil(no[QStringLiteral("Fuzuli")]));
+        QCOMPARE(vt.ŞairVeriTabanıAç(), ŞairVeriTabanı::AçmaSonucu::Açıldı);
+        QVERIFY(!portreVar(no[QStringLiteral("Fuzuli")]));
+        QCOMPARE(QDir(klasör).entryList(QDir::Files).size(), 5);   // a/b, a_b, own; 2 old kept
+    }
+
+    void aCheckedWriteRefusesARowChangedSinceItWasRead() {
+        ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        const qint64 no = ekle(vt, QStringLiteral("Fuzuli"));
+        const Biyografi yüklenen = *vt.oku(no);
+        Biyografi yeni = yüklenen;
+        yeni.ŞairKitap = QStringLiteral("Leylâ vü Mecnûn");
+
+        // Another connection (another program) changes the row meanwhile.
+        ŞairVeriTabanı başka;
+        başka.ŞairVeriTabanıAç();
+        Biyografi araya = yüklenen;
+        araya.ŞairDoğum = QStringLiteral("1480");
+        QVERIFY(başka.üzerineYaz(no, araya));
+
+        QCOMPARE(vt.denetleyerekYaz(no, yüklenen, yeni), ŞairVeriTabanı::YazmaSonucu::Değişmiş);
+        QCOMPARE(vt.oku(no)->ŞairDoğum, QStringLiteral("1480"));
+        QVERIFY(vt.oku(no)->ŞairKitap.isEmpty());
+
+        const Biyografi şimdiki = *vt.oku(no);
+        QCOMPARE(vt.denetleyerekYaz(no, şimdiki, yeni), ŞairVeriTabanı::YazmaSonucu::Yazıldı);
+        QCOMPARE(vt.oku(no)->ŞairKitap, QStringLiteral("Leylâ vü Mecnûn"));
+
+        const Biyografi sonYüklenen = *vt.oku(no);
+        QVERIFY(başka.sil(no));
+        QCOMPARE(vt.denetleyerekYaz(no, sonYüklenen, yeni), ŞairVeriTabanı::YazmaSonucu::Değişmiş);
+        QVERIFY(!vt.oku(no));
     }
 };
 

@@ -41,6 +41,45 @@ private slots:
         QVERIFY(!ŞifreDoğru(QStringLiteral("gizli söz"), QStringLiteral("gizli söz")));
     }
 
+    // A digest from the settings file is run only at costs the program
+    // itself uses: a hand-edited one asking for 4 GiB and 2^32 passes would
+    // hang the log-in for good. Such an account is damaged, never run.
+    void hostileDigestIsNeverRun_data() {
+        QTest::addColumn<QString>("özet");
+        QTest::addColumn<bool>("kabul");
+        const QString kuyruk = QStringLiteral("$c2FsdHNhbHRzYWx0c2FsdA$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g");
+        QTest::newRow("the program's own cost") << QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1") + kuyruk << true;
+        QTest::newRow("the cheapest") << QStringLiteral("$argon2id$v=19$m=8,t=1,p=1") + kuyruk << true;
+        QTest::newRow("huge memory") << QStringLiteral("$argon2id$v=19$m=4194304,t=2,p=1") + kuyruk << false;
+        QTest::newRow("huge passes") << QStringLiteral("$argon2id$v=19$m=65536,t=4294967295,p=1") + kuyruk << false;
+        QTest::newRow("both") << QStringLiteral("$argon2id$v=19$m=4194304,t=4294967295,p=1") + kuyruk << false;
+        QTest::newRow("overflowing number") << QStringLiteral("$argon2id$v=19$m=99999999999999999999,t=2,p=1") + kuyruk
+                                            << false;
+        QTest::newRow("lanes") << QStringLiteral("$argon2id$v=19$m=65536,t=2,p=4") + kuyruk << false;
+        QTest::newRow("not a digest") << QStringLiteral("düz metin") << false;
+    }
+    void hostileDigestIsNeverRun() {
+        QFETCH(QString, özet);
+        QFETCH(bool, kabul);
+        QCOMPARE(özetKabulEdilir(özet), kabul);
+        QCOMPARE(ŞifreyiDenetle(QStringLiteral("gül"), özet), kabul ? HesapDenetimi::Yanlış : HesapDenetimi::Bozuk);
+        QVERIFY(st::AyarYaz(st::kÜstAnahtar, kHesapÖneki + QStringLiteral("ozan"), özet));
+        QCOMPARE(HesabıDenetle(QStringLiteral("Ozan"), QStringLiteral("gül")),
+                 kabul ? HesapDenetimi::Yanlış : HesapDenetimi::Bozuk);
+        QCOMPARE(KayıtlıŞifreyiDenetle(QStringLiteral("gül")), kabul ? HesapDenetimi::Yanlış : HesapDenetimi::Bozuk);
+        QVERIFY(!HesapDoğrula(QStringLiteral("Ozan"), QStringLiteral("gül")));
+    }
+
+    // The check before a password change: the stored account's password,
+    // whatever name is typed for the new account.
+    void currentPasswordChecked() {
+        QVERIFY(HesabıKaydet(QStringLiteral("Ozan"), QStringLiteral("gül")));
+        QCOMPARE(KayıtlıŞifreyiDenetle(QStringLiteral("gül")), HesapDenetimi::Doğru);
+        QCOMPARE(KayıtlıŞifreyiDenetle(QStringLiteral("Gül")), HesapDenetimi::Yanlış);
+        QVERIFY(HesabıKaydet(QString(), QString()));
+        QCOMPARE(KayıtlıŞifreyiDenetle(QString()), HesapDenetimi::Doğru);   // empty boxes stand for the word
+    }
+
     void logIn_data() {
         QTest::addColumn<QString>("kayıtAdı");
         QTest::addColumn<QString>("kayıtŞifresi");

@@ -3,6 +3,7 @@
 
 #include "common/CipherSample.h"
 #include "common/CliRun.h"
+#include "common/OddFiles.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 
@@ -108,6 +109,24 @@ private slots:
         QCOMPARE(run({QStringLiteral("add-doc"), dosya(QStringLiteral("seyrek.Vn2"), belge2.out)},
                      ev(QStringLiteral("yeni"))).kod, 0);
         QCOMPARE(tümŞiirler(ev(QStringLiteral("yeni"))), tümŞiirler(ev()));
+    }
+
+    // A FIFO or a link to /dev/zero named like a document is refused at once
+    // and nothing is added (before, add-doc waited on the FIFO for ever and
+    // read /dev/zero until the memory ran out).
+    void oddFilesRefusedAtOnce_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::newRow("FIFO") << test::fifoYap(dir_.path(), QStringLiteral("boru.Vn1"));
+        QTest::newRow("link to /dev/zero") << test::sıfırBağlantısı(dir_.path(), QStringLiteral("sıfır.Vn1"));
+    }
+    void oddFilesRefusedAtOnce() {
+        QFETCH(QString, yol);
+        const QString iyi = dosya(QStringLiteral("iyi.Vn1"),
+                                  "\"txtŞaAdı\",\"Ahmet\"\r\n\"txtŞiAdı\",\"Kuş\"\r\n\"txtŞiirRTF2\",\"dize\"\r\n");
+        const Çıktı ç = run({QStringLiteral("add-doc"), iyi, yol}, ev(QStringLiteral("tuhaf")));
+        QCOMPARE(ç.kod, 1);
+        QCOMPARE(ç.err, QStringLiteral("Hata: ") + yol + QStringLiteral(": belge okunamadı. Hiçbir şiir eklenmedi.\n"));
+        QCOMPARE(tümŞiirler(ev(QStringLiteral("tuhaf"))).size(), 0);
     }
 
     void documentsAddAllOrNothing_data() {

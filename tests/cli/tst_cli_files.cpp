@@ -1,4 +1,6 @@
+#include "biography/BiographyDatabase.h"
 #include "db/Database.h"
+#include "library/PoemDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -48,6 +50,32 @@ class TestCliFiles : public QObject {
         QVERIFY(vt.commit());
     }
 
+    // A biographies file made by the program's own code, with n poets.
+    static void şairDosyası(const QString& yol, int n) {
+        velnora::biography::ŞairVeriTabanı vt(yol);
+        QVERIFY(vt.ŞairVeriTabanıOluştur());
+        QCOMPARE(vt.ŞairVeriTabanıAç(), velnora::biography::ŞairVeriTabanı::AçmaSonucu::Açıldı);
+        for (int i = 0; i < n; ++i) {
+            velnora::biography::Biyografi b;
+            b.ŞairAd = QStringLiteral("Şair %1").arg(i);
+            QVERIFY(vt.ekle(b));
+        }
+    }
+
+    // Every row of a file's table, in key order.
+    static QList<QStringList> satırlar(const QString& yol, const QString& tablo) {
+        velnora::db::Database vt;
+        QList<QStringList> l;
+        if (!vt.open(yol)) return l;
+        velnora::db::Query q = vt.query(QStringLiteral("SELECT * FROM ") + tablo + QStringLiteral(" ORDER BY rowid"));
+        while (q.next()) {
+            QStringList r;
+            for (int i = 0; i < q.columnCount(); ++i) r << q.text(i);
+            l << r;
+        }
+        return l;
+    }
+
     static qint64 satırSayısı(const QString& yol) {
         velnora::db::Database vt;
         if (!vt.open(yol)) return -1;
@@ -58,7 +86,7 @@ private slots:
     void init() {
         QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively();
         QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("Veri/Yedek"))));
-        dizeDosyası(veri(QStringLiteral("ŞairŞiir.mdb")), 3);
+        şairDosyası(veri(QStringLiteral("ŞairŞiir.mdb")), 3);
         dizeDosyası(veri(QStringLiteral("YazYaz.mdb")), 3000);
     }
 
@@ -84,7 +112,9 @@ private slots:
         QVERIFY(QFile::exists(yedek(QStringLiteral("ŞairŞiireski.mdb"))));
         ç = run({QStringLiteral("restore"), QStringLiteral("ŞairŞiireski"), QStringLiteral("--text"), QStringLiteral("eski")});
         QCOMPARE(ç.kod, 0);
-        QCOMPARE(özet(veri(QStringLiteral("eski.mdb"))), özet(veri(QStringLiteral("ŞairŞiir.mdb"))));
+        QCOMPARE(satırlar(veri(QStringLiteral("eski.mdb")), QStringLiteral("tblŞair")),
+                 satırlar(veri(QStringLiteral("ŞairŞiir.mdb")), QStringLiteral("tblŞair")));
+        QCOMPARE(satırlar(veri(QStringLiteral("eski.mdb")), QStringLiteral("tblŞair")).size(), 3);
 
         // Existing targets: refused with a message, then replaced with --overwrite.
         const QByteArray eski = özet(veri(QStringLiteral("eski.mdb")));
@@ -95,7 +125,8 @@ private slots:
         QVERIFY2(ç.err.contains(QStringLiteral("Aynı isimde bir dosya var")), qPrintable(ç.err));
         QCOMPARE(özet(veri(QStringLiteral("eski.mdb"))), eski);
         QCOMPARE(run(geri + QStringList{QStringLiteral("--overwrite")}).kod, 0);
-        QCOMPARE(özet(veri(QStringLiteral("eski.mdb"))), özet(veri(QStringLiteral("YazYaz.mdb"))));
+        QCOMPARE(satırlar(veri(QStringLiteral("eski.mdb")), QStringLiteral("tblYaz")),
+                 satırlar(veri(QStringLiteral("YazYaz.mdb")), QStringLiteral("tblYaz")));
 
         // The date form, twice in a row: the second refused (or a new minute).
         ç = run({QStringLiteral("backup"), QStringLiteral("YazYaz"), QStringLiteral("--date")});
@@ -128,6 +159,58 @@ private slots:
         QVERIFY2(ç.err.contains(mesaj), qPrintable(ç.err));
         QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), önce);
         QCOMPARE(QDir(yedek({})).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    void restoreRefusesABackupThatIsNotSound_data() {
+        QTest::addColumn<QString>("yedekAdı");
+        QTest::addColumn<QStringList>("seçenekler");
+        QTest::addColumn<QString>("hedef");
+        QTest::newRow("library, same name") << "ŞiirŞiir.mdb" << QStringList{} << "ŞiirŞiir.mdb";
+        QTest::newRow("verses, text") << "x.mdb" << QStringList{"--text", "YazYaz"} << "YazYaz.mdb";
+        QTest::newRow("biographies, text") << "y.mdb" << QStringList{"--text", "ŞairŞiir"} << "ŞairŞiir.mdb";
+    }
+    void restoreRefusesABackupThatIsNotSound() {
+        QFETCH(QString, yedekAdı);
+        QFETCH(QStringList, seçenekler);
+        QFETCH(QString, hedef);
+        {
+            velnora::library::ŞiirVeriTabanı vt(veri(QStringLiteral("ŞiirŞiir.mdb")));
+            QCOMPARE(vt.ŞiirVeriTabanıAç(), velnora::library::ŞiirVeriTabanı::AçmaSonucu::Oluşturuldu);
+        }
+        QFile f(yedek(yedekAdı));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x", 1);
+        f.close();
+        const QByteArray önce = özet(veri(hedef));
+        const Çıktı ç = run(QStringList{QStringLiteral("restore"), yedekAdı} + seçenekler + QStringList{QStringLiteral("--overwrite")});
+        QCOMPARE(ç.kod, 1);
+        QVERIFY2(ç.err.contains(QStringLiteral("İşlem Başarısız Oldu!\n")), qPrintable(ç.err));
+        QVERIFY2(ç.err.contains(QStringLiteral("bir veritabanı dosyası değil")), qPrintable(ç.err));
+        QVERIFY(!ç.out.contains(QStringLiteral("Yazıldı")));
+        QCOMPARE(özet(veri(hedef)), önce);
+        QCOMPARE(QDir(yedek({})).entryList(QDir::Files | QDir::Hidden), QStringList{yedekAdı});
+    }
+
+    void checkSaysWhatIsWrong_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<QString>("mesaj");
+        QTest::newRow("device") << "/dev/zero" << "zero bir veritabanı dosyası değil.";
+        QTest::newRow("one byte") << "Veri/bir.mdb" << "bir.mdb bir veritabanı dosyası değil.";
+        QTest::newRow("missing") << "Veri/yok.mdb" << "yok.mdb dosyası bulunamadı.";
+        QTest::newRow("poets file of the wrong kind") << "Veri/ŞairŞiir.mdb"
+                                                      << "ŞairŞiir.mdb dosyasında beklenen tblŞair tablosu ya da sütunları yok.";
+    }
+    void checkSaysWhatIsWrong() {
+        QFETCH(QString, yol);
+        QFETCH(QString, mesaj);
+        QFile f(home.filePath(QStringLiteral("Veri/bir.mdb")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x", 1);
+        f.close();
+        dizeDosyası(veri(QStringLiteral("ŞairŞiir.mdb")), 3);
+        const Çıktı ç = run({QStringLiteral("check"), yol.startsWith(QLatin1Char('/')) ? yol : home.filePath(yol)});
+        QCOMPARE(ç.kod, 1);
+        QVERIFY2(ç.err.startsWith(mesaj), qPrintable(ç.err));
     }
 
     void compactAndCheck() {

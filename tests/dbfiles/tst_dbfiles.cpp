@@ -2,10 +2,13 @@
 // backup and restore names, the overwrite question, delete, rename, compact
 // (also of damaged files) and reordering.
 
+#include "biography/BiographyDatabase.h"
 #include "common/TestHome.h"
 #include "db/Database.h"
 #include "dbfiles/DbRepair.h"
+#include "dbfiles/FileCopy.h"
 #include "library/PoemDatabase.h"
+#include "library/PoemSearchIndex.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -13,6 +16,10 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using namespace velnora;
 using dbfiles::AdSeçeneği;
@@ -71,15 +78,63 @@ QStringList dosyaAdları(Klasör k) {
     return QDir(dbfiles::klasörYolu(k)).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
-// Overwrites a few pages in the middle of a file with noise.
-void boz(const QString& yol) {
+// Overwrites 12 KiB in the middle of a file (or from 4 KiB times `sayfa` on) with noise.
+void boz(const QString& yol, int sayfa = 20) {
     QFile f(yol);
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.size() > 40 * 4096);
     QByteArray çöp(3 * 4096, '\0');
     for (char& c : çöp) c = char(QRandomGenerator::global()->generate());
-    f.seek(20 * 4096);
+    f.seek(sayfa * 4096);
     f.write(çöp);
+}
+
+
+// A poem library made, filled and opened again the way the program does it,
+// so that it has its search index: poet i % 13, the word "yıldız<i % 7>".
+void kitaplık(int n) {
+    library::ŞiirVeriTabanı vt;
+    QCOMPARE(vt.ŞiirVeriTabanıAç(), library::ŞiirVeriTabanı::AçmaSonucu::Oluşturuldu);
+    QVERIFY(vt.db().begin());
+    for (int i = 0; i < n; ++i) {
+        library::Şiir ş;
+        ş.ŞairinAdı = QStringLiteral("Şair %1").arg(i % 13);
+        ş.ŞiirinAdı = QStringLiteral("Şiir %1").arg(i);
+        ş.Şiir1 = QStringLiteral("gül dalında bülbül yıldız%1\n").arg(i % 7) + QStringLiteral(" akşam").repeated(120);
+        QVERIFY(vt.ekle(ş) > 0);
+    }
+    QVERIFY(vt.db().commit());
+    vt.kapat();
+    QCOMPARE(vt.ŞiirVeriTabanıAç(), library::ŞiirVeriTabanı::AçmaSonucu::Açıldı);
+}
+
+// The poets whose poems hold a word: through the search index (as a search
+// of the program asks it), and through a plain scan of the poems.
+QStringList dizindenBul(const QString& yol, const QString& kelime) {
+    db::Database vt;
+    if (!vt.open(yol)) return {QStringLiteral("açılamadı")};
+    if (!library::aramaDiziniGeçerli(vt)) return {QStringLiteral("dizin geçersiz")};
+    const std::optional<QStringList> bulunan = library::dizindenŞairler(vt, {{kelime}});
+    if (!bulunan) return {QStringLiteral("dizin cevap vermedi")};
+    QStringList l = *bulunan;
+    l.sort();
+    return l;
+}
+QStringList taramaylaBul(const QString& yol, const QString& kelime) {
+    QStringList l;
+    for (const QStringList& r : satırlar(yol, QStringLiteral("SELECT DISTINCT ŞairinAdı FROM tblŞiir WHERE Şiir1 LIKE '%") +
+                                                  kelime + QStringLiteral("%'")))
+        l << r[0];
+    l.sort();
+    return l;
+}
+
+// The hidden temporary files and journals left in a folder.
+QStringList yarımKalanlar(Klasör k) {
+    QStringList l;
+    for (const QString& ad : dosyaAdları(k))
+        if (ad.startsWith(QLatin1Char('.')) || ad.contains(QStringLiteral("geri yüklemeden önce"))) l << ad;
+    return l;
 }
 
 const QDateTime kZaman(QDate(2009, 3, 5), QTime(14, 7));
@@ -167,7 +222,9 @@ private slots:
         QVERIFY(s.tamam());
         QCOMPARE(s.hedef, hedef);
         const QByteArray ilk = özet(hedef);
-        QCOMPARE(ilk, özet(veri(ş)));
+        const QString hepsi = QStringLiteral("SELECT * FROM tblŞiir ORDER BY ŞiirSayıNo");
+        QCOMPARE(satırlar(hedef, hepsi), satırlar(veri(ş), hepsi));
+        QCOMPARE(satırlar(hedef, hepsi).size(), 1);
 
         // The same minute again: a question, and nothing replaced until Yes.
         { db::Database vt; QVERIFY(vt.open(veri(ş))); QVERIFY(vt.exec(QStringLiteral("DELETE FROM tblŞiir"))); }
@@ -177,7 +234,7 @@ private slots:
         QCOMPARE(s.metin, QStringLiteral("Aynı isimde bir dosya var...\n...değiştirmek ister misiniz?"));
         QCOMPARE(özet(hedef), ilk);
         QVERIFY(dbfiles::yedekAl(ş, AdSeçeneği::Tarih, {}, kZaman, true).tamam());
-        QCOMPARE(özet(hedef), özet(veri(ş)));
+        QCOMPARE(satırlar(hedef, hepsi), QList<QStringList>());
         QVERIFY(özet(hedef) != ilk);
         // No temporary file is left behind.
         QCOMPARE(dosyaAdları(Klasör::Yedek), QStringList{QStringLiteral("ŞiirŞiir-2009-03-05-14-7.mdb")});
@@ -187,8 +244,13 @@ private slots:
     }
 
     void textOptionBackupAndRestore() {
-        dosyaYap(veri(QStringLiteral("ŞairŞiir.mdb")), kŞairDdl,
-                 QStringLiteral("INSERT INTO tblŞair(ŞairAd) VALUES(?)"), {{QStringLiteral("Yunus")}});
+        {
+            biography::ŞairVeriTabanı b;
+            QCOMPARE(b.ŞairVeriTabanıAç(), biography::ŞairVeriTabanı::AçmaSonucu::Oluşturuldu);
+            biography::Biyografi yunus;
+            yunus.ŞairAd = QStringLiteral("Yunus");
+            QVERIFY(b.ekle(yunus));
+        }
         auto s = dbfiles::yedekAl(QStringLiteral("ŞairŞiir.mdb"), AdSeçeneği::Yazı, QStringLiteral("eski"), kZaman);
         QVERIFY(s.tamam());
         QCOMPARE(s.hedef, yedek(QStringLiteral("ŞairŞiireski.mdb")));
@@ -245,11 +307,13 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         auto s = dbfiles::sil(k, ad);
-        QCOMPARE(s.durum, sorulur ? Durum::Soru : Durum::İptal);
+        QCOMPARE(s.durum, sorulur ? Durum::Soru : Durum::Uyarı);
         QVERIFY(QFile::exists(yol));
         if (!sorulur) {
-            QVERIFY(s.metin.isEmpty());
-            QCOMPARE(dbfiles::sil(k, ad, true).durum, Durum::İptal);
+            // Refused, and the user is told why.
+            QCOMPARE(s.başlık, QStringLiteral("Uyarı"));
+            QVERIFY2(s.metin.startsWith(ad + QStringLiteral(" silinemez: program ")), qPrintable(s.metin));
+            QCOMPARE(dbfiles::sil(k, ad, true).durum, Durum::Uyarı);
             QVERIFY(QFile::exists(yol));
             return;
         }
@@ -312,11 +376,226 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(8192, 'z'));
         f.close();
-        QCOMPARE(dbfiles::bütünlüğüDenetle(f.fileName()).hal, dbfiles::Denetim::Hal::Açılamadı);
+        QCOMPARE(dbfiles::bütünlüğüDenetle(f.fileName()).hal, dbfiles::Denetim::Hal::VeritabanıDeğil);
         const auto s = dbfiles::sıkıştır(QStringLiteral("çöp.mdb"), kZaman);
         QCOMPARE(s.durum, Durum::Hata);
         QVERIFY(s.metin.startsWith(QStringLiteral("Hata: ")));
         QVERIFY(dosyaAdları(Klasör::Yedek).isEmpty());
+    }
+
+    void backupWhileAnotherConnectionWritesIsAlwaysSound() {
+        kitaplık(40);
+        const QString ş = QStringLiteral("ŞiirŞiir.mdb");
+        // Another connection keeps adding and deleting poems in transactions
+        // while backups are taken.
+        struct Yazar {
+            std::atomic<bool> dur{false};
+            std::atomic<int> işlem{0};
+            std::thread iş;
+            ~Yazar() {
+                dur = true;
+                if (iş.joinable()) iş.join();
+            }
+        } yazar;
+        yazar.iş = std::thread([&yazar, yol = veri(ş)] {
+            db::Database vt;
+            if (!vt.open(yol)) return;
+            const QString metin = QStringLiteral("yazılırken alınan yedek ").repeated(200);
+            for (int n = 0; !yazar.dur; ++n) {
+                if (!vt.begin()) continue;
+                for (int i = 0; i < 40; ++i)
+                    vt.exec(QStringLiteral("INSERT INTO tblŞiir(ŞairinAdı, ŞiirinAdı, Şiir1) VALUES(?,?,?)"),
+                            {QStringLiteral("Yazan %1").arg(n % 5), QString::number(n), metin});
+                vt.exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirSayıNo IN "
+                                       "(SELECT ŞiirSayıNo FROM tblŞiir ORDER BY ŞiirSayıNo LIMIT 30)"));
+                if (vt.commit()) ++yazar.işlem;
+                else vt.rollback();
+                // A pause between writes, as a program that writes now and then leaves.
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+        });
+        int alınan = 0;
+        for (int i = 0; i < 14; ++i) {
+            const auto s = dbfiles::yedekAl(ş, AdSeçeneği::Aynı, {}, kZaman, true);
+            // A library kept busy past the wait is said to be so; anything
+            // reported as written is sound.
+            if (!s.tamam()) {
+                QVERIFY2(s.metin.contains(QStringLiteral("meşgul")), qPrintable(s.metin));
+                continue;
+            }
+            ++alınan;
+            const auto d = dbfiles::bütünlüğüDenetle(s.hedef, dbfiles::beklenenTablo(ş));
+            QVERIFY2(d.hal == dbfiles::Denetim::Hal::Sorunsuz, qPrintable(d.sorunlar.join(QLatin1Char('\n'))));
+        }
+        yazar.dur = true;
+        yazar.iş.join();
+        QVERIFY(yazar.işlem > 0);
+        QVERIFY(alınan > 0);
+        QCOMPARE(yarımKalanlar(Klasör::Yedek), QStringList());
+    }
+
+    void backupNeverCopiesAHalfDoneWrite() {
+        kitaplık(40);
+        const QString ş = QStringLiteral("ŞiirŞiir.mdb");
+        const QString sql = QStringLiteral("SELECT ŞiirSayıNo, ŞiirinAdı FROM tblŞiir ORDER BY ŞiirSayıNo");
+        const auto önce = satırlar(veri(ş), sql);
+        // Another connection is in the middle of a write larger than its
+        // cache: part of it already stands in the file, the rest not yet.
+        db::Database yazan;
+        QVERIFY(yazan.open(veri(ş)));
+        QVERIFY(yazan.begin());
+        const QString metin = QStringLiteral("yarım kalan yazı ").repeated(400);
+        for (int i = 0; i < 800; ++i)
+            QVERIFY(yazan.exec(QStringLiteral("INSERT INTO tblŞiir(ŞairinAdı, ŞiirinAdı, Şiir1) VALUES('Yazan', 'yarım', ?)"), {metin}));
+        // Waited for, then said to be busy: nothing written.
+        auto s = dbfiles::yedekAl(ş, AdSeçeneği::Aynı, {}, kZaman);
+        QCOMPARE(s.durum, Durum::Hata);
+        QVERIFY2(s.metin.contains(QStringLiteral("meşgul")), qPrintable(s.metin));
+        QVERIFY(!QFile::exists(yedek(ş)));
+        // Once the write is rolled back, the backup holds the library as it stands.
+        QVERIFY(yazan.rollback());
+        s = dbfiles::yedekAl(ş, AdSeçeneği::Aynı, {}, kZaman);
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        QCOMPARE(satırlar(s.hedef, sql), önce);
+        QCOMPARE(yarımKalanlar(Klasör::Yedek), QStringList());
+    }
+
+    void backupMakesAMissingBackupFolder() {
+        yazDosyası(3);
+        QVERIFY(QDir(dbfiles::klasörYolu(Klasör::Yedek)).removeRecursively());
+        const auto s = dbfiles::yedekAl(QStringLiteral("YazYaz.mdb"), AdSeçeneği::Aynı, {}, kZaman);
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        QCOMPARE(satırlar(s.hedef, QStringLiteral("SELECT YazDize FROM tblYaz")).size(), 3);
+        QCOMPARE(QFileInfo(dbfiles::klasörYolu(Klasör::Yedek)).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                                                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFileDevice::Permissions());
+    }
+
+    void restoreChecksTheBackupFirst_data() {
+        QTest::addColumn<QString>("yedekAdı");   // in Veri/Yedek/
+        QTest::addColumn<QString>("içerik");     // bir bayt, dizeler, hasarlı, sağlam
+        QTest::addColumn<QString>("yazı");       // the text option; empty: the same name
+        QTest::addColumn<QString>("hedefAdı");
+        QTest::addColumn<bool>("yüklenir");
+        QTest::newRow("one byte, same name") << "ŞiirŞiir.mdb" << "bir bayt" << "" << "ŞiirŞiir.mdb" << false;
+        QTest::newRow("one byte, text") << "x.mdb" << "bir bayt" << "ŞiirŞiir" << "ŞiirŞiir.mdb" << false;
+        QTest::newRow("one byte onto verses") << "YazYaz.mdb" << "bir bayt" << "" << "YazYaz.mdb" << false;
+        QTest::newRow("one byte onto poets") << "ŞairŞiir.mdb" << "bir bayt" << "" << "ŞairŞiir.mdb" << false;
+        QTest::newRow("verses onto the library") << "eski.mdb" << "dizeler" << "ŞiirŞiir" << "ŞiirŞiir.mdb" << false;
+        QTest::newRow("damaged library") << "ŞiirŞiir-2009-03-05-14-7.mdb" << "hasarlı" << "ŞiirŞiir" << "ŞiirŞiir.mdb" << false;
+        QTest::newRow("sound library") << "ŞiirŞiir-2009-03-05-14-7.mdb" << "sağlam" << "ŞiirŞiir" << "ŞiirŞiir.mdb" << true;
+    }
+    void restoreChecksTheBackupFirst() {
+        QFETCH(QString, yedekAdı);
+        QFETCH(QString, içerik);
+        QFETCH(QString, yazı);
+        QFETCH(QString, hedefAdı);
+        QFETCH(bool, yüklenir);
+        kitaplık(300);
+        yazDosyası(20);
+        {
+            biography::ŞairVeriTabanı b;
+            QCOMPARE(b.ŞairVeriTabanıAç(), biography::ŞairVeriTabanı::AçmaSonucu::Oluşturuldu);
+        }
+        const QString kaynak = yedek(yedekAdı);
+        if (içerik == QLatin1String("bir bayt")) {
+            QFile f(kaynak);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("x", 1);
+        } else if (içerik == QLatin1String("dizeler")) {
+            QVERIFY(QFile::copy(veri(QStringLiteral("YazYaz.mdb")), kaynak));
+        } else {
+            QVERIFY(dbfiles::yedekAl(QStringLiteral("ŞiirŞiir.mdb"), AdSeçeneği::Tarih, {}, kZaman).tamam());
+            if (içerik == u"hasarlı") boz(kaynak, 4);   // the second page: the start of the poems' table
+        }
+        // The library changes after the backup: a restore brings the backup's rows back.
+        { db::Database vt; QVERIFY(vt.open(veri(hedefAdı))); QVERIFY(vt.exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirSayıNo > 10")) || hedefAdı != u"ŞiirŞiir.mdb"); }
+        const QByteArray önce = özet(veri(hedefAdı));
+
+        const auto s = dbfiles::geriYükle(yedekAdı, yazı.isEmpty() ? AdSeçeneği::Aynı : AdSeçeneği::Yazı, yazı, true);
+        QCOMPARE(yarımKalanlar(Klasör::Veri), QStringList());
+        QCOMPARE(yarımKalanlar(Klasör::Yedek), QStringList());
+        if (!yüklenir) {
+            QCOMPARE(s.durum, Durum::Hata);
+            QVERIFY2(s.metin.startsWith(QStringLiteral("İşlem Başarısız Oldu!\n")), qPrintable(s.metin));
+            QCOMPARE(özet(veri(hedefAdı)), önce);
+            return;
+        }
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        const QString hepsi = QStringLiteral("SELECT * FROM tblŞiir ORDER BY ŞiirSayıNo");
+        QCOMPARE(satırlar(veri(hedefAdı), hepsi), satırlar(kaynak, hepsi));
+        QCOMPARE(satırlar(veri(hedefAdı), hepsi).size(), 300);
+        QCOMPARE(dizindenBul(veri(hedefAdı), QStringLiteral("yıldız3")), taramaylaBul(veri(hedefAdı), QStringLiteral("yıldız3")));
+    }
+
+    void reorderAndSalvageKeepWordSearchWorking() {
+        kitaplık(400);
+        const QString ş = veri(QStringLiteral("ŞiirŞiir.mdb"));
+        const QStringList kelimeler{QStringLiteral("yıldız0"), QStringLiteral("yıldız3"), QStringLiteral("bülbül")};
+        for (const QString& k : kelimeler) QCOMPARE(dizindenBul(ş, k), taramaylaBul(ş, k));
+
+        auto s = dbfiles::sırayaKoy(QStringLiteral("ŞiirŞiir.mdb"));
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        QCOMPARE(satırlar(ş, QStringLiteral("SELECT 1 FROM tblŞiir")).size(), 400);
+        for (const QString& k : kelimeler) {
+            QCOMPARE(dizindenBul(ş, k), taramaylaBul(ş, k));
+            QVERIFY(!taramaylaBul(ş, k).isEmpty());
+        }
+
+        // A damaged library: what is salvaged is searchable, by the index as by a scan.
+        boz(ş);
+        s = dbfiles::sıkıştır(QStringLiteral("ŞiirŞiir.mdb"), kZaman);
+        QCOMPARE(s.durum, Durum::Uyarı);
+        QCOMPARE(dbfiles::bütünlüğüDenetle(s.hedef, dbfiles::beklenenTablo(QStringLiteral("ŞiirŞiir.mdb"))).hal,
+                 dbfiles::Denetim::Hal::Sorunsuz);
+        QVERIFY(satırlar(s.hedef, QStringLiteral("SELECT 1 FROM tblŞiir")).size() > 100);
+        for (const QString& k : kelimeler) {
+            QCOMPARE(dizindenBul(s.hedef, k), taramaylaBul(s.hedef, k));
+            QVERIFY(!taramaylaBul(s.hedef, k).isEmpty());
+        }
+    }
+
+    void reorderAndSalvageCopyTablesWithoutRowid() {
+        yazDosyası(3000);
+        const QString yol = veri(QStringLiteral("YazYaz.mdb"));
+        {
+            db::Database vt;
+            QVERIFY(vt.open(yol));
+            QVERIFY(vt.exec(QStringLiteral("CREATE TABLE notlar (anahtar TEXT PRIMARY KEY, değer) WITHOUT ROWID")));
+            QVERIFY(vt.exec(QStringLiteral("INSERT INTO notlar VALUES ('b', 2), ('a', 1)")));
+        }
+        const QString sql = QStringLiteral("SELECT anahtar, değer FROM notlar ORDER BY anahtar");
+        const QList<QStringList> notlar{{"a", "1"}, {"b", "2"}};
+        auto s = dbfiles::sırayaKoy(QStringLiteral("YazYaz.mdb"));
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        QCOMPARE(satırlar(yol, sql), notlar);
+        // The verse file gets a fresh stamp, so that no index file made before matches it.
+        QCOMPARE(satırlar(yol, QStringLiteral("SELECT Sürüm FROM tblYazDamga")), QList<QStringList>{{"0"}});
+
+        boz(yol);
+        s = dbfiles::sıkıştır(QStringLiteral("YazYaz.mdb"), kZaman);
+        QCOMPARE(s.durum, Durum::Uyarı);
+        QCOMPARE(satırlar(s.hedef, sql), notlar);
+    }
+
+    void leftoversOfAKilledCompactAreRemoved() {
+        yazDosyası(10);
+        // A process number no system gives out: its writer is gone. A name
+        // without one is an older version's. This process's own is being written.
+        const QStringList ölüler{yedek(QStringLiteral(".YazYaz-ONARILDI-2009-03-05-14-6.mdb.2147483647-0a1b2c3d.yeni")),
+                                 yedek(QStringLiteral(".YazYaz-ONARILDI-2009-03-05-14-6.mdb.2147483647-0a1b2c3d.yeni-journal")),
+                                 yedek(QStringLiteral(".YazYaz-ONARILDI-2009-03-05-14-5.mdb.0a1b2c3d.yeni")),
+                                 veri(QStringLiteral(".YazYaz.mdb.2147483647-99999999.yeni"))};
+        const QString canlı = dbfiles::geçiciAd(yedek(QStringLiteral("YazYaz.mdb")));
+        for (const QString& yol : ölüler + QStringList{canlı}) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'y'));
+        }
+        const auto s = dbfiles::sıkıştır(QStringLiteral("YazYaz.mdb"), kZaman);
+        QVERIFY2(s.tamam(), qPrintable(s.metin));
+        for (const QString& yol : ölüler) QVERIFY2(!QFile::exists(yol), qPrintable(yol));
+        QVERIFY(QFile::exists(canlı));
     }
 
     void reorderKeepsEveryRowInTurkishOrder() {

@@ -2,6 +2,7 @@
 // (new, overwrite by name, refusals), deleting, the pages, stepping, the
 // portrait menu and a dropped picture, and closing back to the host.
 
+#include "biography/BiographyCsv.h"
 #include "biography/BiographyDatabase.h"
 #include "biography/Portraits.h"
 #include "biography/ui/BiographyWindow.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -39,7 +41,9 @@ class TestBiographyWindow : public QObject {
     QPointer<frmHay> w;
     QList<ui::Shown> gösterilen;
     ui::Answer cevap = ui::Answer::Yes;
+    QList<ui::Answer> cevaplar;   // answers to the next questions, in turn; then `cevap`
     int kapanış = 0;
+    enum Değişiklik { Doğum, Ad, Silme };   // what another program does to a record on screen
 
     template <typename T = QWidget>
     T* denetim(const QString& ad) {
@@ -78,6 +82,11 @@ class TestBiographyWindow : public QObject {
         vt.ŞairVeriTabanıAç();
         return vt.oku(no);
     }
+    static qint64 numarası(const QString& ad) {
+        biography::ŞairVeriTabanı vt;
+        vt.ŞairVeriTabanıAç();
+        return vt.adaGöreBul(ad).value_or(0);
+    }
     static qint64 satırSayısı() {
         biography::ŞairVeriTabanı vt;
         vt.ŞairVeriTabanıAç();
@@ -107,7 +116,8 @@ private slots:
         widgets::setEffectsEnabled(false);
         ui::setMessageHook([this](const ui::Shown& s) {
             gösterilen << s;
-            return s.buttons == ui::Buttons::Ok ? ui::Answer::Ok : cevap;
+            if (s.buttons == ui::Buttons::Ok) return ui::Answer::Ok;
+            return cevaplar.isEmpty() ? cevap : cevaplar.takeFirst();
         });
     }
 
@@ -117,6 +127,7 @@ private slots:
         QVERIFY(shell::VeriKlasörleriniHazırla());
         gösterilen.clear();
         cevap = ui::Answer::Yes;
+        cevaplar.clear();
         kapanış = 0;
         QGuiApplication::clipboard()->clear();
     }
@@ -183,7 +194,8 @@ private slots:
         ekle(QStringLiteral("Yahya Kemal"), QStringLiteral("Üsküp'te doğdu."));
         ekle(QStringLiteral("Nâzım Hikmet"), QStringLiteral("Selanik'te doğdu."), QStringLiteral("Memleketimden İnsan Manzaraları"));
         ekle(QStringLiteral("Ahmet Haşim"), QStringLiteral("Bağdat'ta doğdu.\nİstanbul'da öldü."));
-        QVERIFY(biography::portreYaz(QStringLiteral("Ahmet Haşim"), resim(Qt::darkRed)));
+        // Named after the poet, as earlier versions kept it: moved to the record at opening.
+        QVERIFY(resim(Qt::darkRed).save(biography::eskiPortreYolu(QStringLiteral("Ahmet Haşim")), "BMP"));
         aç(seçiliŞair);
         QCOMPARE(adlar(), QStringList({"Ahmet Haşim", "Nâzım Hikmet", "Yahya Kemal"}));
         QCOMPARE(kutu(QStringLiteral("txtHŞiir0"))->text(), beklenen.isEmpty() ? seçiliŞair : beklenen);
@@ -341,7 +353,8 @@ private slots:
         QFETCH(int, cevapNo);
         ekle(QStringLiteral("Attilâ İlhan"), QStringLiteral("a"));
         ekle(QStringLiteral("Behçet Necatigil"), QStringLiteral("b"));
-        QVERIFY(biography::portreYaz(QStringLiteral("Behçet Necatigil"), resim(Qt::gray)));
+        const qint64 behçet = numarası(QStringLiteral("Behçet Necatigil"));
+        QVERIFY(biography::portreYaz(behçet, resim(Qt::gray)));
         aç(QStringLiteral("Behçet"));
         QCOMPARE(seçili(), QStringLiteral("Behçet Necatigil"));
         cevap = ui::Answer(cevapNo);
@@ -353,7 +366,7 @@ private slots:
         const bool silindi = cevap == ui::Answer::Yes;
         QCOMPARE(satırSayısı(), silindi ? 1 : 2);
         QCOMPARE(adlar().size(), silindi ? 1 : 2);
-        QVERIFY(biography::portreVar(QStringLiteral("Behçet Necatigil")));
+        QVERIFY(biography::portreVar(behçet));
         if (silindi) {
             QCOMPARE(seçili(), QStringLiteral("Attilâ İlhan"));
             QCOMPARE(kutu(QStringLiteral("txtHŞiir0"))->text(), QStringLiteral("Attilâ İlhan"));
@@ -361,8 +374,8 @@ private slots:
     }
 
     void newRecordEmptiesTheFields() {
-        ekle(QStringLiteral("Turgut Uyar"), QStringLiteral("hayat"), QStringLiteral("kitap"));
-        QVERIFY(biography::portreYaz(QStringLiteral("Turgut Uyar"), resim(Qt::gray)));
+        const qint64 turgut = ekle(QStringLiteral("Turgut Uyar"), QStringLiteral("hayat"), QStringLiteral("kitap"));
+        QVERIFY(biography::portreYaz(turgut, resim(Qt::gray)));
         aç(QStringLiteral("Turgut Uyar"));
         QVERIFY(!w->portre().isNull());
         madde(QStringLiteral("prHaBaglan(1)"))->trigger();
@@ -370,10 +383,11 @@ private slots:
         for (const char* k : {"txtHŞiir1", "txtHŞiir2", "txtHŞiir6"}) QCOMPARE(sayfa(QString::fromUtf8(k))->toPlainText(), QString());
         QVERIFY(w->portre().isNull());
         QCOMPARE(adlar().size(), 1);
-        QVERIFY(biography::portreVar(QStringLiteral("Turgut Uyar")));
+        QVERIFY(biography::portreVar(turgut));
     }
 
     void pasteNeedsANameAndKeepsAnExistingFile() {
+        const qint64 can = ekle(QStringLiteral("Can Yücel"), QStringLiteral("hayat"));
         aç();
         QGuiApplication::clipboard()->setImage(resim(Qt::blue));
         madde(QStringLiteral("prHRYapıştır"))->trigger();
@@ -386,40 +400,54 @@ private slots:
         kutu(QStringLiteral("txtHŞiir0"))->setText(QStringLiteral("Can Yücel"));
         madde(QStringLiteral("prHRYapıştır"))->trigger();
         QVERIFY(!w->portre().isNull());
-        QVERIFY(biography::portreVar(QStringLiteral("Can Yücel")));
+        QVERIFY(biography::portreVar(can));
         QVERIFY(QGuiApplication::clipboard()->image().isNull());   // taken off the clipboard
 
         // A second paste shows the picture but leaves the file for the next save.
         QGuiApplication::clipboard()->setImage(resim(Qt::yellow));
         madde(QStringLiteral("prHRYapıştır"))->trigger();
         QCOMPARE(w->portre().pixelColor(2, 2), QColor(Qt::yellow));
-        QVERIFY(qBlue(biography::portreOku(QStringLiteral("Can Yücel")).pixel(2, 2)) > 200);
+        QVERIFY(qBlue(biography::portreOku(can).pixel(2, 2)) > 200);
         sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("hayat"));
         tıkla(QStringLiteral("resHKaydet"));
-        const QImage kaydedilen = biography::portreOku(QStringLiteral("Can Yücel"));
+        const QImage kaydedilen = biography::portreOku(can);
         QVERIFY(qRed(kaydedilen.pixel(2, 2)) > 200 && qBlue(kaydedilen.pixel(2, 2)) < 60);
     }
 
+    // A poet not stored yet has no portrait file: the pasted picture waits for the save.
+    void aPictureForANewPoetIsWrittenByTheSave() {
+        aç();
+        kutu(QStringLiteral("txtHŞiir0"))->setText(QStringLiteral("Ece Ayhan"));
+        QGuiApplication::clipboard()->setImage(resim(Qt::blue));
+        madde(QStringLiteral("prHRYapıştır"))->trigger();
+        QVERIFY(!w->portre().isNull());
+        QCOMPARE(QDir(shell::yollar().şairResim).entryList(QDir::Files).size(), 0);
+        sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("hayat"));
+        tıkla(QStringLiteral("resHKaydet"));
+        QVERIFY(qBlue(biography::portreOku(numarası(QStringLiteral("Ece Ayhan"))).pixel(2, 2)) > 200);
+    }
+
     void copyClearAndDeleteThePortrait() {
-        ekle(QStringLiteral("Cemal Süreya"), QStringLiteral("h"));
-        QVERIFY(biography::portreYaz(QStringLiteral("Cemal Süreya"), resim(Qt::green)));
+        const qint64 cemal = ekle(QStringLiteral("Cemal Süreya"), QStringLiteral("h"));
+        QVERIFY(biography::portreYaz(cemal, resim(Qt::green)));
         aç(QStringLiteral("Cemal Süreya"));
         madde(QStringLiteral("prHRKopyala"))->trigger();
         QCOMPARE(QGuiApplication::clipboard()->image().size(), QSize(30, 40));
         madde(QStringLiteral("prHRTemizle"))->trigger();
         QVERIFY(w->portre().isNull());
-        QVERIFY(biography::portreVar(QStringLiteral("Cemal Süreya")));
+        QVERIFY(biography::portreVar(cemal));
         satıraTıkla(0);
         QVERIFY(!w->portre().isNull());
         madde(QStringLiteral("prHRSil"))->trigger();
         QVERIFY(w->portre().isNull());
-        QVERIFY(!biography::portreVar(QStringLiteral("Cemal Süreya")));
+        QVERIFY(!biography::portreVar(cemal));
         QVERIFY(gösterilen.isEmpty());
     }
 
     void aDroppedPictureFileIsTakenLikeAPaste() {
         const QString bmp = home.filePath(QStringLiteral("portre.bmp"));
         QVERIFY(resim(Qt::magenta).save(bmp, "BMP"));
+        const qint64 gülten = ekle(QStringLiteral("Gülten Akın"), QStringLiteral("h"));
         aç();
         kutu(QStringLiteral("txtHŞiir0"))->setText(QStringLiteral("Gülten Akın"));
         auto* veri = new QMimeData;
@@ -431,8 +459,84 @@ private slots:
         QDropEvent bırak(QPointF(5, 5), Qt::CopyAction, veri, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(çerçeve, &bırak);
         QCOMPARE(w->portre().pixelColor(3, 3), QColor(Qt::magenta));
-        QVERIFY(biography::portreVar(QStringLiteral("Gülten Akın")));
+        QVERIFY(biography::portreVar(gülten));
         delete veri;
+    }
+
+    // Another program changes the record on screen before the save: the save
+    // refuses to overwrite it and offers the stored version instead.
+    void aSaveNeverOverwritesAChangeMadeByAnotherProgram_data() {
+        QTest::addColumn<int>("değişiklik");
+        QTest::addColumn<bool>("yeniden");
+        QTest::newRow("changed, reload") << int(Doğum) << true;
+        QTest::newRow("changed, keep what was typed") << int(Doğum) << false;
+        QTest::newRow("renamed") << int(Ad) << true;
+        QTest::newRow("deleted") << int(Silme) << true;
+    }
+    void aSaveNeverOverwritesAChangeMadeByAnotherProgram() {
+        QFETCH(int, değişiklik);
+        QFETCH(bool, yeniden);
+        const qint64 no = ekle(QStringLiteral("Fuzuli"), QStringLiteral("eski hayat"));
+        aç(QStringLiteral("Fuzuli"));
+        sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("pencerede yazılan"));
+        std::optional<Biyografi> başkası;
+        {
+            biography::ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            başkası = vt.oku(no);
+            if (değişiklik == Doğum) başkası->ŞairDoğum = QStringLiteral("1480");
+            if (değişiklik == Ad) başkası->ŞairAd = QStringLiteral("Fuzûlî");
+            QVERIFY(değişiklik == Silme ? vt.sil(no) : vt.üzerineYaz(no, *başkası));
+            if (değişiklik == Silme) başkası.reset();
+        }
+        // A change keeps the name: the save first asks whether to overwrite it.
+        cevaplar = {ui::Answer::Yes, yeniden ? ui::Answer::Yes : ui::Answer::No};
+        if (değişiklik != Doğum) cevaplar.removeFirst();
+        tıkla(QStringLiteral("resHKaydet"));
+        QVERIFY(!gösterilen.isEmpty());
+        QCOMPARE(gösterilen.last().title, QStringLiteral("Uyarı!"));
+        QCOMPARE(gösterilen.last().buttons, ui::Buttons::YesNo);
+        QVERIFY2(gösterilen.last().text.contains(QStringLiteral("başka bir program tarafından değiştirilmiş")),
+                 qPrintable(gösterilen.last().text));
+        QCOMPARE(satırSayısı(), başkası ? 1 : 0);
+        QCOMPARE(oku(no), başkası);
+        const bool gösterildi = yeniden && başkası;
+        QCOMPARE(sayfa(QStringLiteral("txtHŞiir2"))->toPlainText(),
+                 gösterildi ? QStringLiteral("eski hayat") : QStringLiteral("pencerede yazılan"));
+        if (gösterildi) QCOMPARE(kutu(QStringLiteral("txtHŞiir0"))->text(), başkası->ŞairAd);
+        QCOMPARE(kutu(QStringLiteral("txtHŞiir3"))->text() == QStringLiteral("1480"), gösterildi && değişiklik == Doğum);
+        if (!yeniden) return;
+
+        // What was reloaded saves as usual; a deleted record is added again only now, on a second save.
+        gösterilen.clear();
+        cevaplar.clear();
+        sayfa(QStringLiteral("txtHŞiir2"))->setPlainText(QStringLiteral("yeni hayat"));
+        tıkla(QStringLiteral("resHKaydet"));
+        QCOMPARE(gösterilen.size(), 1);
+        QCOMPARE(satırSayısı(), 1);
+        const qint64 kaydedilen = numarası(kutu(QStringLiteral("txtHŞiir0"))->text());
+        QCOMPARE(oku(kaydedilen)->ŞairYaşam, QStringLiteral("yeni hayat"));
+        if (değişiklik == Doğum) QCOMPARE(oku(kaydedilen)->ŞairDoğum, QStringLiteral("1480"));
+    }
+
+    // An import that names the poet in another spelling leaves the record,
+    // and so the portrait the window shows, as they were.
+    void thePortraitIsStillShownAfterAnImport() {
+        const qint64 no = ekle(QStringLiteral("Fuzuli"), QStringLiteral("eski hayat"), QStringLiteral("Leylâ vü Mecnûn"));
+        QVERIFY(biography::portreYaz(no, resim(Qt::darkGreen)));
+        {
+            biography::ŞairVeriTabanı vt;
+            vt.ŞairVeriTabanıAç();
+            QBuffer csv;
+            csv.setData("name,life\r\nFUZULİ,yeni hayat\r\n");
+            csv.open(QIODevice::ReadOnly);
+            QVERIFY(biography::biyografileriAktar(vt, csv, home.path()).başarılı());
+        }
+        aç(QStringLiteral("Fuzuli"));
+        QCOMPARE(adlar(), QStringList{QStringLiteral("Fuzuli")});
+        QCOMPARE(sayfa(QStringLiteral("txtHŞiir2"))->toPlainText(), QStringLiteral("yeni hayat"));
+        QCOMPARE(sayfa(QStringLiteral("txtHŞiir1"))->toPlainText(), QStringLiteral("Leylâ vü Mecnûn"));
+        QCOMPARE(w->portre().size(), QSize(30, 40));
     }
 
     void aDamagedDatabaseIsSaidSoAndKept() {

@@ -118,7 +118,7 @@ class TestCipher : public QObject {
         frmBŞifre* p = şifrePenceresi();
         QVERIFY(p->isVisible());
         test::GuiTest::yaz(p->txtŞifre, parola);
-        if (!tekrar.isNull()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar);
+        if (p->txtŞifreTekrar->isVisible()) test::GuiTest::yaz(p->txtŞifreTekrar, tekrar.isNull() ? parola : tekrar);
         QTest::keyClick(p->txtŞifreTekrar->isVisible() ? p->txtŞifreTekrar : p->txtŞifre, Qt::Key_Return);
     }
 
@@ -378,6 +378,7 @@ private slots:
         QVERIFY(d->isVisible());
         d->txtKullanıcı->setText(QStringLiteral("Ozan"));
         d->txtŞifre->setText(QStringLiteral("yeni şifre"));
+        d->txtŞifreTekrar->setText(QStringLiteral("yeni şifre"));
         test::GuiTest::tıkla(d->lblGiriş);
         QVERIFY(gui.kutular.isEmpty());
         QCOMPARE(ped()->toPlainText(), metin);

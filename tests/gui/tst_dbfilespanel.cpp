@@ -2,10 +2,13 @@
 // (offscreen), driven by control name: what it lists, what it asks, what it
 // writes, and what it asks of its host.
 
+#include "biography/BiographyDatabase.h"
 #include "common/TestHome.h"
 #include "db/Database.h"
 #include "dbfiles/ui/FilesPanel.h"
 #include "library/PoemDatabase.h"
+#include "library/PoemSearchIndex.h"
+#include "writing/VerseDatabase.h"
 #include "widgets/Button.h"
 #include "widgets/Effects.h"
 #include "widgets/MessageBox.h"
@@ -27,12 +30,20 @@ namespace {
 QString veri(const QString& ad) { return shell::yollar().veri + ad; }
 QString yedek(const QString& ad) { return shell::yollar().yedek + ad; }
 
-void veriTabanı(const QString& yol, const QStringList& şairler) {
-    QVERIFY(db::Database::createFile(yol, QString::fromUtf8(library::kŞiirTablosuDdl)));
-    db::Database vt;
-    QVERIFY(vt.open(yol));
-    for (const QString& ş : şairler)
-        QVERIFY(vt.exec(QStringLiteral("INSERT INTO tblŞiir(ŞairinAdı, ŞiirinAdı) VALUES(?, 'a')"), {ş}));
+// The three files as the program makes them: the poem library through its
+// own opening (with its search index), one poem "gül" per poet.
+void veriTabanları(const QStringList& şairler) {
+    library::ŞiirVeriTabanı vt(veri(QStringLiteral("ŞiirŞiir.mdb")));
+    QCOMPARE(vt.ŞiirVeriTabanıAç(), library::ŞiirVeriTabanı::AçmaSonucu::Oluşturuldu);
+    for (const QString& ş : şairler) {
+        library::Şiir şiir;
+        şiir.ŞairinAdı = ş;
+        şiir.ŞiirinAdı = QStringLiteral("a");
+        şiir.Şiir1 = QStringLiteral("gül");
+        QVERIFY(vt.ekle(şiir) > 0);
+    }
+    QVERIFY(biography::ŞairVeriTabanı(veri(QStringLiteral("ŞairŞiir.mdb"))).ŞairVeriTabanıOluştur());
+    QVERIFY(db::Database::createFile(veri(QStringLiteral("YazYaz.mdb")), QString::fromUtf8(writing::kYazTablosuDdl)));
 }
 
 const QDateTime kZaman(QDate(2009, 3, 5), QTime(14, 7));
@@ -87,9 +98,7 @@ private slots:
     void init() {
         ev_ = std::make_unique<test::TestHome>();
         QVERIFY(shell::VeriKlasörleriniHazırla());
-        veriTabanı(veri(QStringLiteral("ŞiirŞiir.mdb")), {QStringLiteral("Zeki"), QStringLiteral("Ahmet")});
-        veriTabanı(veri(QStringLiteral("ŞairŞiir.mdb")), {});
-        veriTabanı(veri(QStringLiteral("YazYaz.mdb")), {});
+        veriTabanları({QStringLiteral("Zeki"), QStringLiteral("Ahmet")});
         QFile x(veri(QStringLiteral("X.MDB")));
         QVERIFY(x.open(QIODevice::WriteOnly));
         x.close();
@@ -210,9 +219,12 @@ private slots:
 
     void deleteSparesTheLibrariesAndAsksForOthers() {
         panel_->DosyaPaneliniAç();
+        // The library is refused, and the user told why.
         seç("ListView4", QStringLiteral("ŞiirŞiir.mdb"));
         menü("mnuADosyaSil");
-        QVERIFY(mesajlar_.isEmpty());
+        QCOMPARE(mesajlar_.size(), 1);
+        QCOMPARE(mesajlar_[0].title, QStringLiteral("Uyarı"));
+        QVERIFY2(mesajlar_[0].text.startsWith(QStringLiteral("ŞiirŞiir.mdb silinemez: ")), qPrintable(mesajlar_[0].text));
         QVERIFY(QFile::exists(veri(QStringLiteral("ŞiirŞiir.mdb"))));
 
         seç("ListView4", QStringLiteral("YazYaz.mdb"));
@@ -220,9 +232,9 @@ private slots:
         menü("mnuADosyaSil");
         QVERIFY(QFile::exists(veri(QStringLiteral("YazYaz.mdb"))));
         menü("mnuADosyaSil");
-        QCOMPARE(mesajlar_.size(), 2);
-        QCOMPARE(mesajlar_[1].title, QStringLiteral("Dosya Sil"));
-        QCOMPARE(mesajlar_[1].text, QStringLiteral("Devam ederseniz bu dosya silinecek! ") +
+        QCOMPARE(mesajlar_.size(), 3);
+        QCOMPARE(mesajlar_[2].title, QStringLiteral("Dosya Sil"));
+        QCOMPARE(mesajlar_[2].text, QStringLiteral("Devam ederseniz bu dosya silinecek! ") +
                                         QDir::toNativeSeparators(veri(QStringLiteral("YazYaz.mdb"))) + QStringLiteral("?"));
         QVERIFY(!QFile::exists(veri(QStringLiteral("YazYaz.mdb"))));
         QCOMPARE(adlar("ListView4"), (QStringList{"ŞairŞiir.mdb", "ŞiirŞiir.mdb"}));
@@ -333,6 +345,24 @@ private slots:
         db::Database vt;
         QVERIFY(vt.open(veri(QStringLiteral("ŞiirŞiir.mdb"))));
         QCOMPARE(vt.scalar(QStringLiteral("SELECT ŞairinAdı FROM tblŞiir ORDER BY ŞiirSayıNo")), QStringLiteral("Ahmet"));
+        // The reordered library's word search finds what it holds.
+        QVERIFY(library::aramaDiziniGeçerli(vt));
+        QCOMPARE(library::dizindenŞairler(vt, {{QStringLiteral("gül")}}), (QStringList{"Ahmet", "Zeki"}));
+    }
+
+    void openingRemovesLeftoversOfKilledWork() {
+        // A process number no system gives out: whoever wrote these is gone.
+        const QStringList artıklar{veri(QStringLiteral(".ŞiirŞiir.mdb.2147483647-0a1b2c3d.yeni")),
+                                   yedek(QStringLiteral(".ŞiirŞiir-ONARILDI-2009-03-05-14-6.mdb.2147483647-0a1b2c3d.yeni")),
+                                   yedek(QStringLiteral(".ŞiirŞiir-ONARILDI-2009-03-05-14-6.mdb.2147483647-0a1b2c3d.yeni-journal"))};
+        for (const QString& yol : artıklar) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray(4096, 'y'));
+        }
+        panel_->DosyaPaneliniAç();
+        for (const QString& yol : artıklar) QVERIFY2(!QFile::exists(yol), qPrintable(yol));
+        QVERIFY(mesajlar_.isEmpty());
     }
 
     void pointerOverAListFocusesItAndFlattensTheTextBox() {

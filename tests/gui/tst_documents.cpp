@@ -1,13 +1,17 @@
 // Documents (.Vn1, .Vn2) in the program: the command line opening the adding
-// panel around the log-in, a second start handing its document over, and
-// "Belge Olarak Kaydet" on the poems list, on the real windows (offscreen).
+// panel around the log-in, a second start handing its document over (the
+// socket's private place, a stale socket, paths that are not regular files,
+// a document arriving while a poem is edited or typed), and "Belge Olarak
+// Kaydet" on the poems list, on the real windows (offscreen).
 #include "app/DocumentHandover.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowMenus.h"
 #include "app/SingleCopy.h"
 #include "app/attach/DocumentsAttach.h"
 #include "cipher/Accounts.h"
 #include "common/CipherSample.h"
 #include "common/GuiTest.h"
+#include "common/OddFiles.h"
 #include "library/PoemDocument.h"
 #include "library/ui/EditPanel.h"
 #include "library/ui/ListPanel.h"
@@ -18,9 +22,18 @@
 #include <QAction>
 #include <QDir>
 #include <QLineEdit>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using velnora::app::frmKŞifre;
 using velnora::app::frmŞiir;
@@ -74,6 +87,12 @@ class TestDocuments : public QObject {
     }
     static bool eklemePaneliAçık() {
         return !test::GuiTest::bul(frmŞiir::örnek(), "resKaydet")->isHidden() && frmŞiir::örnek()->durum().EklemePaneliAçık;
+    }
+    // Logged in at once (the account with empty boxes), the receiver listening.
+    static frmŞiir* girişliAnaPencere() {
+        if (!cipher::HesabıKaydet(QString(), QString()) || !frmKŞifre::başlat() || !durum().GirişYapıldı)
+            qFatal("the log-in did not go through");
+        return frmŞiir::örnek();
     }
     static void girişYap(const QString& ad, const QString& şifre) {
         frmKŞifre* k = frmKŞifre::örnek();
@@ -154,16 +173,24 @@ private slots:
 
     // A second start hands its document's path to the running copy, which
     // opens it; anything that is not a document path is ignored.
+    // A FIFO or a link to /dev/zero named like a document is refused at once,
+    // as an unreadable file: the panel opens empty and the window goes on
+    // (before, the FIFO froze it and /dev/zero filled the memory).
     void secondCopyHandsOver_data() {
         QTest::addColumn<QByteArray>("ileti");
         QTest::addColumn<bool>("açılır");
-        QTest::newRow("document") << belgeYaz(QStringLiteral("gelen belge.Vn1")).toUtf8() << true;
-        QTest::newRow("not a document") << gui.home.filePath(QStringLiteral("ayarlar")).toUtf8() << false;
-        QTest::newRow("oversized") << QByteArray(64 * 1024, 'a') + ".Vn1" << false;
+        QTest::addColumn<QString>("başlık");
+        const QString ev = gui.home.path();
+        QTest::newRow("document") << belgeYaz(QStringLiteral("gelen belge.Vn1")).toUtf8() << true << "Üvercinka";
+        QTest::newRow("not a document") << gui.home.filePath(QStringLiteral("ayarlar")).toUtf8() << false << "";
+        QTest::newRow("oversized") << QByteArray(64 * 1024, 'a') + ".Vn1" << false << "";
+        QTest::newRow("FIFO") << test::fifoYap(ev, QStringLiteral("boru.Vn1")).toUtf8() << true << "";
+        QTest::newRow("link to /dev/zero") << test::sıfırBağlantısı(ev, QStringLiteral("sıfır.Vn1")).toUtf8() << true << "";
     }
     void secondCopyHandsOver() {
         QFETCH(QByteArray, ileti);
         QFETCH(bool, açılır);
+        QFETCH(QString, başlık);
         QVERIFY(cipher::HesabıKaydet(QString(), QString()));
         QVERIFY(frmKŞifre::başlat());
         QVERIFY(!eklemePaneliAçık());
@@ -177,7 +204,7 @@ private slots:
         QTest::qWait(50);
         if (açılır) {
             QTRY_VERIFY(eklemePaneliAçık());
-            QCOMPARE(metin("txtŞiAdı"), QStringLiteral("Üvercinka"));
+            QCOMPARE(metin("txtŞiAdı"), başlık);
         } else {
             QCoreApplication::processEvents();
             QTest::qWait(200);
@@ -201,6 +228,154 @@ private slots:
         QVERIFY(app::belgeSoketiAdı() != ad);
         QVERIFY(!app::belgeyiÇalışanKopyayaVer(yol));
         shell::anaKlasörüBelirle(gui.home.path());
+    }
+
+    // The socket lies in the user's own run-time folder, never in a folder
+    // others may write to (where another user could take the name first and
+    // receive our paths), and goes at exit.
+    void socketInAPrivateFolder_data() {
+        QTest::addColumn<QFile::Permissions>("ortamKipi");   // of $XDG_RUNTIME_DIR
+        QTest::addColumn<bool>("ortamda");                   // the socket lies there
+        const QFile::Permissions sahibi = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        QTest::newRow("private runtime folder") << sahibi << true;
+        QTest::newRow("runtime folder open to all") << (sahibi | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)
+                                                     << false;
+        QTest::newRow("runtime folder open to the group") << (sahibi | QFile::ReadGroup | QFile::ExeGroup) << false;
+    }
+    void socketInAPrivateFolder() {
+        QFETCH(QFile::Permissions, ortamKipi);
+        QFETCH(bool, ortamda);
+        const QByteArray eskiOrtam = qgetenv("XDG_RUNTIME_DIR"), eskiÖnbellek = qgetenv("XDG_CACHE_HOME");
+        auto geriKoy = qScopeGuard([&] {
+            for (const auto& [ad, değer] : {std::pair{"XDG_RUNTIME_DIR", eskiOrtam}, std::pair{"XDG_CACHE_HOME", eskiÖnbellek}}) {
+                if (değer.isNull()) qunsetenv(ad);
+                else qputenv(ad, değer);
+            }
+        });
+        QTemporaryDir çalışma;
+        QVERIFY(QFile::setPermissions(çalışma.path(), ortamKipi));
+        qputenv("XDG_RUNTIME_DIR", çalışma.path().toUtf8());
+        qunsetenv("XDG_CACHE_HOME");
+
+        const QString ad = app::belgeSoketiAdı();
+        QVERIFY(!ad.isEmpty());
+        const QFileInfo klasör(QFileInfo(ad).path());
+        QCOMPARE(klasör.absoluteFilePath() == QFileInfo(çalışma.path()).absoluteFilePath(), ortamda);
+        QCOMPARE(klasör.ownerId(), uint(::getuid()));
+        QCOMPARE(klasör.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QVERIFY(cipher::HesabıKaydet(QString(), QString()));
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(QFileInfo::exists(ad));
+        QVERIFY(app::belgeyiÇalışanKopyayaVer(belgeYaz(QStringLiteral("özel.Vn1"))));
+        QTRY_VERIFY(eklemePaneliAçık());
+        app::belgeAlıcısınıKapat();
+        QVERIFY(!QFileInfo::exists(ad));
+        app::belgeAlıcısınıKapat();   // twice does no harm
+    }
+
+    // A socket left behind by a copy that was killed is replaced; one a live
+    // listener holds is not taken over.
+    void staleSocketIsReplaced() {
+        const QString ad = app::belgeSoketiAdı();
+        QVERIFY(!ad.isEmpty());
+        {
+            // Bound and never listened on: what a killed copy leaves.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un yer{};
+            yer.sun_family = AF_UNIX;
+            const QByteArray yol = QFile::encodeName(ad);
+            QVERIFY(size_t(yol.size()) < sizeof yer.sun_path);
+            memcpy(yer.sun_path, yol.constData(), size_t(yol.size()));
+            QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&yer), sizeof yer), 0);
+            ::close(fd);
+        }
+        QVERIFY(QFileInfo::exists(ad));
+        QVERIFY(cipher::HesabıKaydet(QString(), QString()));
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(app::belgeyiÇalışanKopyayaVer(belgeYaz(QStringLiteral("eski soket.Vn1"))));
+        QTRY_VERIFY(eklemePaneliAçık());
+
+        app::belgeAlıcısınıKapat();
+        QLocalServer canlı;
+        QVERIFY(canlı.listen(ad));
+        QObject sahibi;
+        QVERIFY(!app::belgeAlıcısınıBaşlat(&sahibi, [](const QString&) {}));
+        QVERIFY(canlı.isListening());
+        QLocalSocket s;
+        s.connectToServer(ad);
+        QVERIFY(s.waitForConnected(5000));
+        QVERIFY(canlı.waitForNewConnection(5000));
+    }
+
+    // A document that arrives while a poem is being edited, or while a new
+    // one is typed, asks first; "Hayır" keeps the work as it was (before,
+    // the document was written into the edited poem's boxes and "Kaydet"
+    // replaced that poem).
+    void documentDuringWorkAsks_data() {
+        QTest::addColumn<bool>("düzenleme");   // an edit is open; else the adding panel with typing
+        QTest::addColumn<bool>("belgeyiAç");   // the answer
+        QTest::newRow("edit kept") << true << false;
+        QTest::newRow("edit put aside for the document") << true << true;
+        QTest::newRow("typing kept") << false << false;
+        QTest::newRow("typing replaced by the document") << false << true;
+    }
+    void documentDuringWorkAsks() {
+        QFETCH(bool, düzenleme);
+        QFETCH(bool, belgeyiAç);
+        frmŞiir* w = girişliAnaPencere();
+        Şiir eski = tamŞiir();
+        eski.ŞairinAdı = QStringLiteral("Orhan Veli");
+        eski.ŞiirinAdı = QStringLiteral("İstanbul'u Dinliyorum");
+        const qint64 no = w->vt().ekle(eski);
+        QVERIFY(no > 0);
+        w->ŞiirVeriTabanıAç();
+        w->listeler().ListView2->seç(0);
+        w->listeler().ListView2_2Click();
+        const QString yazılan = QStringLiteral("yazılan satır");
+        if (düzenleme) {
+            w->menüler().prŞiirDüzenle->trigger();
+            QVERIFY(w->durum().DüzenlemePaneliAçık);
+        } else {
+            app::attach::Vn21Ekle(*w);
+            QVERIFY(eklemePaneliAçık());
+            static_cast<QLineEdit*>(test::GuiTest::bul(w, "txtŞaAdı"))->setText(QStringLiteral("Yeni Şair"));
+        }
+        static_cast<QPlainTextEdit*>(test::GuiTest::bul(w, "txtŞiirRTF2"))->setPlainText(yazılan);
+
+        gui.yanıtlar << (belgeyiAç ? ui::Answer::Yes : ui::Answer::No);
+        QVERIFY(app::belgeyiÇalışanKopyayaVer(belgeYaz(QStringLiteral("araya giren.Vn1"))));
+        QTRY_COMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Belge Açılıyor"));
+        QCoreApplication::processEvents();
+        if (belgeyiAç) {
+            QVERIFY(eklemePaneliAçık());
+            QVERIFY(!w->durum().DüzenlemePaneliAçık);
+            QCOMPARE(metin("txtŞaAdı"), QStringLiteral("Cemal Süreya"));
+            QCOMPARE(metin("txtŞiirRTF2"), tamŞiir().Şiir1);
+        } else {
+            QCOMPARE(w->durum().DüzenlemePaneliAçık, düzenleme);
+            QCOMPARE(w->durum().EklemePaneliAçık, !düzenleme);
+            QCOMPARE(metin("txtŞaAdı"), düzenleme ? eski.ŞairinAdı : QStringLiteral("Yeni Şair"));
+            QCOMPARE(metin("txtŞiirRTF2"), yazılan);
+        }
+        // The poem that was being edited is never written by the document.
+        const std::optional<Şiir> kayıtlı = w->vt().şiirYükle(no);
+        QVERIFY(kayıtlı);
+        QCOMPARE(kayıtlı->ŞairinAdı, eski.ŞairinAdı);
+        QCOMPARE(kayıtlı->Şiir1, eski.Şiir1);
+        QCOMPARE(w->vt().şiirSayısı(), 1);
+    }
+
+    // An empty adding panel takes the document without a question.
+    void documentIntoAnEmptyAddingPanel() {
+        frmŞiir* w = girişliAnaPencere();
+        app::attach::Vn21Ekle(*w);
+        QVERIFY(eklemePaneliAçık());
+        QVERIFY(app::belgeyiÇalışanKopyayaVer(belgeYaz(QStringLiteral("boş panele.Vn1"))));
+        QTRY_COMPARE(metin("txtŞaAdı"), QStringLiteral("Cemal Süreya"));
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     // "Belge Olarak Kaydet" writes the shown poem; opening that document in

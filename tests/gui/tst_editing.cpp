@@ -191,6 +191,78 @@ private slots:
         QCOMPARE(etiket("TKayıt2"), QStringLiteral("5"));
     }
 
+    // An edit is saved only while the stored poem is as the edit loaded it: a
+    // change another program made meanwhile (locking it, a new text, a read
+    // count) is never overwritten, and the user may load it again (before,
+    // "Kaydet" wrote the plain text over the lock without a word).
+    void lostUpdateRefused_data() {
+        QTest::addColumn<QString>("sütun");
+        QTest::addColumn<QString>("değer");
+        QTest::addColumn<bool>("yenidenYükle");
+        QTest::newRow("locked elsewhere, typing kept") << "Şiir1" << kŞifreli << false;
+        QTest::newRow("locked elsewhere, reloaded") << "Şiir1" << kŞifreli << true;
+        QTest::newRow("text changed elsewhere, reloaded") << "Şiir1" << "başka bir dize" << true;
+        QTest::newRow("read count changed elsewhere") << "ŞiirOkunma" << "9" << false;
+        QTest::newRow("title changed elsewhere") << "ŞiirinAdı" << "Yıkık Duvar" << false;
+    }
+    void lostUpdateRefused() {
+        QFETCH(QString, sütun);
+        QFETCH(QString, değer);
+        QFETCH(bool, yenidenYükle);
+        auto canınki = [this] {
+            auto q = w->vt().db().query(QStringLiteral("SELECT * FROM tblŞiir WHERE ŞairinAdı = 'Can Yücel'"));
+            return q.next() ? Şiir::satırdan(q) : Şiir{};
+        };
+        şairSeç(QStringLiteral("Can Yücel"));
+        tuş(Qt::Key_F4);
+        QVERIFY(!panel()->isHidden());
+        const QString yazılan = QStringLiteral("benim dizem");
+        şiirKutusu()->setPlainText(yazılan);
+        {
+            // Another program, through its own connection to the file.
+            library::ŞiirVeriTabanı başka(w->vt().yol());
+            QVERIFY(başka.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+            QVERIFY(başka.db().exec(QStringLiteral("UPDATE tblŞiir SET %1 = ? WHERE ŞairinAdı = 'Can Yücel'").arg(sütun), {değer}));
+        }
+        const Şiir önce = canınki();
+        gui.yanıtlar << (yenidenYükle ? ui::Answer::Yes : ui::Answer::No);
+        tıkla("lblKaydet2");
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Şiir Değişti"));
+        QCOMPARE(canınki().değerler(), önce.değerler());   // nothing written
+        QCOMPARE(*önce.alan(sütun), değer);
+        if (!yenidenYükle) {
+            QVERIFY(!panel()->isHidden());
+            QCOMPARE(şiirKutusu()->toPlainText(), yazılan);
+            return;
+        }
+        // Loaded again: a poem locked meanwhile is no longer edited.
+        const bool kilitli = değer == kŞifreli;
+        QCOMPARE(panel()->isHidden(), kilitli);
+        QCOMPARE(w->durum().DüzenlemePaneliAçık, !kilitli);
+        if (kilitli) return;
+        QCOMPARE(şiirKutusu()->toPlainText(), değer);
+        şiirKutusu()->setPlainText(yazılan);
+        tıkla("lblKaydet2");
+        QCOMPARE(canınki().Şiir1, yazılan);
+        QCOMPARE(gui.kutular.size(), 1);
+    }
+
+    // With "Göster" kept on, a second save of the same edit goes on from what
+    // the first one stored, without a false alarm.
+    void keptOpenEditSavesAgain() {
+        QTest::mouseClick(bul(QStringLiteral("ChkLG")), Qt::LeftButton);
+        şairSeç(QStringLiteral("Can Yücel"));
+        tuş(Qt::Key_F4);
+        for (const QString& metin : {QStringLiteral("bir"), QStringLiteral("iki")}) {
+            şiirKutusu()->setPlainText(metin);
+            tıkla("lblKaydet2");
+            QVERIFY(!panel()->isHidden());
+            QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).Şiir1, metin);
+        }
+        QVERIFY(gui.kutular.isEmpty());
+    }
+
     void stepButtonsWalkThePoetsPoems() {
         şairSeç(QStringLiteral("Ahmet Arif"));
         tuş(Qt::Key_F4);
@@ -355,6 +427,32 @@ private slots:
         tetikle(QStringLiteral("lvLW1Sil"));
         QVERIFY(gui.kutular.isEmpty());
         QCOMPARE(kayıt(QStringLiteral("Şifreli")).Şiir1, kŞifreli);
+    }
+
+    // The read count goes on from the stored count, not from the label: a
+    // count another program changed is added to, and the label shows what is
+    // stored (before, the label's number was written back over it).
+    void readCountFromTheStoredValue() {
+        şairSeç(QStringLiteral("Can Yücel"));
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("0"));
+        {
+            library::ŞiirVeriTabanı başka(w->vt().yol());
+            QVERIFY(başka.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+            QVERIFY(başka.db().exec(QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = '7'")));
+        }
+        tuş(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirOkunma, QStringLiteral("8"));
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("8"));
+        tetikle(QStringLiteral("lv1Oku2"));
+        QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirOkunma, QStringLiteral("7"));
+        QCOMPARE(etiket("lblŞiOkuSayısı"), QStringLiteral("7"));
+
+        // While the poem is edited the count stays: the edit saves against it.
+        tuş(Qt::Key_F4);
+        tuş(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(kayıt(QStringLiteral("Sevgi Duvarı")).ŞiirOkunma, QStringLiteral("7"));
+        tıkla("lblKaydet2");
+        QVERIFY(gui.kutular.isEmpty());
     }
 
     void readCountAndScore() {

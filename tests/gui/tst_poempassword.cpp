@@ -19,6 +19,8 @@ using velnora::widgets::clsButton;
 namespace ui = velnora::ui;
 namespace lib = velnora::library;
 
+Q_DECLARE_METATYPE(frmBŞifre::Görünüm)
+
 namespace {
 const QRect kEkran(0, 0, 1920, 1080);
 
@@ -69,7 +71,7 @@ private slots:
     }
 
     void typedPasswordIsMaskedAndEnterCarriesOut() {
-        aç(frmBŞifre::Görünüm::Şifrele);
+        aç(frmBŞifre::Görünüm::Çöz);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(w->isModal());
         QCOMPARE(w->pos(), QPoint(780, 427));   // centred, 230 twips above the middle
@@ -146,8 +148,15 @@ private slots:
         QTRY_COMPARE(ilk->selectedText(), QStringLiteral("abc"));
     }
 
+    // Every lock asks the password twice: one poem as much as a poet's poems.
+    void secondPasswordMustMatch_data() {
+        QTest::addColumn<frmBŞifre::Görünüm>("görünüm");
+        QTest::newRow("one poem") << frmBŞifre::Görünüm::Şifrele;
+        QTest::newRow("a poet's poems") << frmBŞifre::Görünüm::ŞairiŞifrele;
+    }
     void secondPasswordMustMatch() {
-        aç(frmBŞifre::Görünüm::ŞairiŞifrele);
+        QFETCH(frmBŞifre::Görünüm, görünüm);
+        aç(görünüm);
         auto* ilk = denetim<QLineEdit>("txtŞifre");
         auto* ikinci = denetim<QLineEdit>("txtŞifreTekrar");
         QVERIFY(ikinci->isVisible());
@@ -190,6 +199,7 @@ private slots:
             };
             aç(g);
             tuşla(denetim("txtŞifre"), parola);
+            if (denetim("txtŞifreTekrar")->isVisible()) tuşla(denetim("txtŞifreTekrar"), parola);
             QTest::keyClick(w.get(), Qt::Key_Enter);
         };
         dene(frmBŞifre::Görünüm::Şifrele, QStringLiteral("ney"));

@@ -24,6 +24,8 @@
 #include <QAction>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using velnora::app::frmŞiir;
 using velnora::app::frmKŞifre;
 using velnora::cipher::ui::frmDŞifre;
@@ -78,6 +80,7 @@ private slots:
         gui.kaldır();
         app::TekKopyaKilidiniBırak();
         QDir().rmdir(ayarDosyası());
+        if (settings::ayarDosyasıSorunu()) QFile::remove(ayarDosyası());   // left by a failed test
     }
 
     // First start: the password window (without a way to cancel) sets the
@@ -90,9 +93,24 @@ private slots:
         frmDŞifre* d = frmDŞifre::örnek();
         QVERIFY(!d->lblÇıkış->isEnabled());
         QCOMPARE(d->txtŞifre->echoMode(), QLineEdit::Password);
+        QCOMPARE(d->txtŞifreTekrar->echoMode(), QLineEdit::Password);
+        QVERIFY(d->txtŞifreTekrar->isVisible());
+        QVERIFY(!d->txtEskiŞifre->isVisible());   // no account yet: nothing to ask
 
         yaz(d, QStringLiteral("Ozan"), QStringLiteral("gül"));
         QCOMPARE(d->txtŞifre->selectedText(), QString());
+        // The new password typed twice; a typo in the second is refused.
+        test::GuiTest::yaz(d->txtŞifreTekrar, QStringLiteral("güll"));
+        test::GuiTest::tıkla(d->lblGiriş);
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Uyarı"));
+        QVERIFY(gui.kutular[0].text.contains(QStringLiteral("birbirini tutmuyor")));
+        gui.kutular.clear();
+        QVERIFY(görünür(u"frmDŞifre"));
+        QVERIFY(!cipher::HesapVar());
+        QVERIFY(d->txtŞifreTekrar->text().isEmpty());
+        QCOMPARE(d->txtŞifre->text(), QStringLiteral("gül"));
+        test::GuiTest::yaz(d->txtŞifreTekrar, QStringLiteral("gül"));
         test::GuiTest::tıkla(d->lblGiriş);
         QVERIFY(d->lblÇıkış->isEnabled());
         QVERIFY(!görünür(u"frmDŞifre"));
@@ -211,8 +229,42 @@ private slots:
         QVERIFY(görünür(u"frmŞiir"));
 
         prŞifreD->trigger();
-        yaz(d, QStringLiteral("ozan"), QStringLiteral("lale"));
+        QVERIFY(d->txtEskiŞifre->isVisible());
+        QCOMPARE(d->txtEskiŞifre->echoMode(), QLineEdit::Password);
+        // Enter walks the boxes: name, current password, new one, new one again.
+        test::GuiTest::yaz(d->txtKullanıcı, QStringLiteral("ozan"));
+        QTest::keyClick(d->txtKullanıcı, Qt::Key_Return);
+        QCOMPARE(d->focusWidget(), d->txtEskiŞifre);
+        QTest::keyClick(d->txtEskiŞifre, Qt::Key_Return);
+        QCOMPARE(d->focusWidget(), d->txtŞifre);
         QTest::keyClick(d->txtŞifre, Qt::Key_Return);
+        QCOMPARE(d->focusWidget(), d->txtŞifreTekrar);
+
+        // Refused, nothing stored: a wrong current password, then two new ones that differ.
+        struct Deneme {
+            const char* eski;
+            const char* yeni;
+            const char* tekrar;
+            const char* mesaj;
+        };
+        for (const Deneme& dn : {Deneme{"güll", "lale", "lale", "Şu anki şifre yanlış."},
+                                 Deneme{"gül", "lale", "lala", "İki şifre birbirini tutmuyor."}}) {
+            d->txtEskiŞifre->setText(QString::fromUtf8(dn.eski));
+            d->txtŞifre->setText(QString::fromUtf8(dn.yeni));
+            d->txtŞifreTekrar->setText(QString::fromUtf8(dn.tekrar));
+            QTest::keyClick(d->txtŞifreTekrar, Qt::Key_Return);
+            QCOMPARE(gui.kutular.size(), 1);
+            QVERIFY2(gui.kutular[0].text.startsWith(QString::fromUtf8(dn.mesaj)), qPrintable(gui.kutular[0].text));
+            gui.kutular.clear();
+            QVERIFY(görünür(u"frmDŞifre"));
+            QVERIFY(cipher::HesapDoğrula(QStringLiteral("ozan"), QStringLiteral("gül")));
+        }
+
+        d->txtEskiŞifre->setText(QStringLiteral("gül"));
+        d->txtŞifre->setText(QStringLiteral("lale"));
+        d->txtŞifreTekrar->setText(QStringLiteral("lale"));
+        QTest::keyClick(d->txtŞifreTekrar, Qt::Key_Return);
+        QVERIFY(gui.kutular.isEmpty());
         QVERIFY(!görünür(u"frmDŞifre"));
         QVERIFY(görünür(u"frmKŞifre"));
         girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
@@ -237,14 +289,84 @@ private slots:
         QFile::remove(ayarDosyası());
         QVERIFY(QDir().mkpath(ayarDosyası()));   // a folder where the file should be
         QVERIFY(frmKŞifre::başlat());
+        // Said at start: it is not a settings file.
+        QCOMPARE(gui.kutular.size(), 1);
+        QVERIFY(gui.kutular[0].text.startsWith(QStringLiteral("Ayar dosyası okunmadı")));
+        gui.kutular.clear();
         frmDŞifre* d = frmDŞifre::örnek();
         yaz(d, QStringLiteral("Ozan"), QStringLiteral("gül"));
+        test::GuiTest::yaz(d->txtŞifreTekrar, QStringLiteral("gül"));
         test::GuiTest::tıkla(d->lblGiriş);
         QCOMPARE(gui.kutular.size(), 1);
         QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
         QVERIFY(görünür(u"frmDŞifre"));
         QCOMPARE(d->txtKullanıcı->text(), QStringLiteral("Ozan"));
         QCOMPARE(d->txtŞifre->text(), QStringLiteral("gül"));
+    }
+
+    // A hand-edited digest asking for huge Argon2id costs is never run: the
+    // start (an account stored with empty boxes is checked at once) and a
+    // typed log-in return at once and say the account is damaged.
+    void hugeDigestCostsDoNotHang_data() {
+        QTest::addColumn<QString>("ad");
+        QTest::newRow("checked at start") << QString();
+        QTest::newRow("typed log-in") << QStringLiteral("ozan");
+    }
+    void hugeDigestCostsDoNotHang() {
+        QFETCH(QString, ad);
+        QVERIFY(settings::AyarYaz(settings::kÜstAnahtar, cipher::kHesapÖneki + cipher::kelimeVeyaVarsayılan(ad),
+                                  QStringLiteral("$argon2id$v=19$m=4194304,t=4294967295,p=1$c2FsdHNhbHRzYWx0c2FsdA"
+                                                 "$aGFzaGhhc2hoYXNoaGFzaGhhc2hoYXNoaGFzaGhhc2g")));
+        QVERIFY(frmKŞifre::başlat());
+        if (!ad.isEmpty()) girişYap(ad, QStringLiteral("gül"));
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
+        QCOMPARE(gui.kutular[0].text, cipher::bozukHesapMesajı());
+        QVERIFY(!durum().GirişYapıldı);
+        QVERIFY(görünür(u"frmKŞifre"));
+    }
+
+    // A background picture path in the settings that names a FIFO is never
+    // opened (it would block the start for good): the built-in picture shows.
+    void backgroundPathNamingAFifoDoesNotHang() {
+        const QString fifo = gui.home.filePath(QStringLiteral("fon.jpg"));
+        QFile::remove(fifo);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QVERIFY(settings::AyarYaz(settings::kŞiirAnahtarı, QStringLiteral("frmFon.Text"), fifo));
+        QVERIFY(cipher::HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("gül")));
+        QVERIFY(frmKŞifre::başlat());
+        girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
+        QVERIFY(görünür(u"frmŞiir"));
+        QFile::remove(fifo);
+    }
+
+    // A settings file that is oversized or not a regular file is said so at
+    // start and left as it is; the program goes on as on a first start.
+    void unsafeSettingsFileToldAtStart_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("oversized") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void unsafeSettingsFileToldAtStart() {
+        QFETCH(bool, fifo);
+        QVERIFY(cipher::HesabıKaydet(QStringLiteral("ozan"), QStringLiteral("gül")));
+        QFile::remove(ayarDosyası());
+        const QByteArray içerik = "[Şiir]\nfrmFon.Text=" + QByteArray(settings::kEnBüyükAyarDosyası, 'a') + '\n';
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(ayarDosyası()).constData(), 0600), 0);
+        } else {
+            QFile f(ayarDosyası());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(içerik), içerik.size());
+        }
+        QVERIFY(frmKŞifre::başlat());
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
+        QVERIFY2(gui.kutular[0].text.startsWith(QStringLiteral("Ayar dosyası okunmadı")),
+                 qPrintable(gui.kutular[0].text));
+        QVERIFY(görünür(u"frmDŞifre"));
+        if (!fifo) QCOMPARE(QFileInfo(ayarDosyası()).size(), içerik.size());
+        QVERIFY(QFile::remove(ayarDosyası()));
     }
 };
 

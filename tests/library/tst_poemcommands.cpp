@@ -59,28 +59,34 @@ private slots:
         QCOMPARE(şiirPuanıVer(*vt, no + 99, 4), KomutSonucu::Yok);
     }
 
+    // The count is added to in the database, from what is stored there, and
+    // the stored result comes back for the window's label.
     void readCount_data() {
-        QTest::addColumn<int>("önceki");
+        QTest::addColumn<QString>("önceki");   // stored before
         QTest::addColumn<int>("fark");
         QTest::addColumn<int>("sonuç");
-        QTest::addColumn<QString>("kayıtlı");
-        QTest::newRow("plus from 0") << 0 << 1 << int(KomutSonucu::Yapıldı) << "1";
-        QTest::newRow("minus from 3") << 3 << -1 << int(KomutSonucu::Yapıldı) << "2";
-        QTest::newRow("minus from 0 stays") << 0 << -1 << int(KomutSonucu::Yok) << "0";
+        QTest::addColumn<QString>("kayıtlı");  // stored after, and given back
+        QTest::newRow("plus from 0") << "0" << 1 << int(KomutSonucu::Yapıldı) << "1";
+        QTest::newRow("plus from a count set elsewhere") << "41" << 1 << int(KomutSonucu::Yapıldı) << "42";
+        QTest::newRow("minus from 3") << "3" << -1 << int(KomutSonucu::Yapıldı) << "2";
+        QTest::newRow("minus from 0 stays") << "0" << -1 << int(KomutSonucu::Yok) << "0";
+        QTest::newRow("blank counts as 0") << "" << 1 << int(KomutSonucu::Yapıldı) << "1";
     }
     void readCount() {
-        QFETCH(int, önceki);
+        QFETCH(QString, önceki);
         QFETCH(int, fark);
         QFETCH(int, sonuç);
         QFETCH(QString, kayıtlı);
         const qint64 no = ekle(şiir(QStringLiteral("Can Yücel"), QStringLiteral("Sevgi Duvarı")));
         const QString eskiTarih = QStringLiteral("01.01.2001");
-        QVERIFY(vt->db().exec(QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = ?, ŞiirOkunmaTarih = ?"),
-                              {QString::number(önceki), eskiTarih}));
-        QCOMPARE(int(okunmaSayısınıDeğiştir(*vt, no, önceki, fark)), sonuç);
+        QVERIFY(vt->db().exec(QStringLiteral("UPDATE tblŞiir SET ŞiirOkunma = ?, ŞiirOkunmaTarih = ?"), {önceki, eskiTarih}));
+        QString yeni;
+        QCOMPARE(int(okunmaSayısınıDeğiştir(*vt, no, fark, &yeni)), sonuç);
+        QCOMPARE(yeni, kayıtlı);
         const Şiir ş = yükle(no);
         QCOMPARE(ş.ŞiirOkunma, kayıtlı);
         QCOMPARE(ş.ŞiirOkunmaTarih, sonuç == int(KomutSonucu::Yapıldı) ? bugününTarihi() : eskiTarih);
+        QCOMPARE(okunmaSayısınıDeğiştir(*vt, no + 1, 1, &yeni), KomutSonucu::Yok);   // no such poem
     }
 
     void deletingLastPoemRemovesPoet() {
@@ -121,7 +127,7 @@ private slots:
         const qint64 no = ekle(şiir(QStringLiteral("Şair"), QStringLiteral("Şiir")));
         yazmayıEngelle();
         QCOMPARE(şiirPuanıVer(*vt, no, 2), KomutSonucu::Başarısız);
-        QCOMPARE(okunmaSayısınıDeğiştir(*vt, no, 0, 1), KomutSonucu::Başarısız);
+        QCOMPARE(okunmaSayısınıDeğiştir(*vt, no, 1), KomutSonucu::Başarısız);
         QCOMPARE(şiiriSil(*vt, no), KomutSonucu::Başarısız);
         QVERIFY(!şairinŞiirleriniSil(*vt, QStringLiteral("Şair")));
         QVERIFY(!şairAdınıDeğiştir(*vt, QStringLiteral("Şair"), QStringLiteral("Başka")));

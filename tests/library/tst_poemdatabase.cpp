@@ -167,6 +167,38 @@ private slots:
         QVERIFY(!vt.güncelle(düzenlenen));
     }
 
+    // An edit's save writes only over the row it loaded: a change made
+    // meanwhile through another connection (another program) stays.
+    void editSavesOnlyOverTheRowItLoaded_data() {
+        QTest::addColumn<QString>("araya");   // the change made meanwhile; empty: none
+        QTest::addColumn<int>("sonuç");
+        using S = ŞiirVeriTabanı::Kayıt::Sonuç;
+        QTest::newRow("unchanged") << QString() << int(S::Kaydedildi);
+        QTest::newRow("locked meanwhile") << "UPDATE tblŞiir SET Şiir1 = 'Ab;cd<e'" << int(S::Değişmiş);
+        QTest::newRow("read meanwhile") << "UPDATE tblŞiir SET ŞiirOkunma = '3'" << int(S::Değişmiş);
+        QTest::newRow("deleted meanwhile") << "DELETE FROM tblŞiir" << int(S::Yok);
+    }
+    void editSavesOnlyOverTheRowItLoaded() {
+        QFETCH(QString, araya);
+        QFETCH(int, sonuç);
+        ŞiirVeriTabanı vt;
+        açıkKütüphane(vt);
+        const qint64 no = vt.ekle(yeniŞiir());
+        const Şiir yüklenen = vt.şiirYükle(no).value();
+        if (!araya.isEmpty()) {
+            ŞiirVeriTabanı başka(vt.yol());
+            QVERIFY(başka.ŞiirVeriTabanıAç() != Açma::Başarısız);
+            QVERIFY(başka.db().exec(araya));
+        }
+        const std::optional<Şiir> önce = vt.şiirYükle(no);
+        Şiir düzenlenen = yüklenen;
+        düzenlenen.Şiir1 = QStringLiteral("düzenlenen dize");
+        QCOMPARE(int(vt.güncelle(düzenlenen, yüklenen)), sonuç);
+        const std::optional<Şiir> sonra = vt.şiirYükle(no);
+        if (sonuç == int(ŞiirVeriTabanı::Kayıt::Sonuç::Kaydedildi)) QCOMPARE(sonra->Şiir1, düzenlenen.Şiir1);
+        else QCOMPARE(sonra ? sonra->değerler() : QStringList(), önce ? önce->değerler() : QStringList());
+    }
+
     void noteWriteTouchesOnlyTextAndNote() {
         ŞiirVeriTabanı vt;
         açıkKütüphane(vt);

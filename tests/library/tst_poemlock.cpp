@@ -155,12 +155,12 @@ private slots:
         QCOMPARE(yanlış.veriRTF2Çözülecek(şiir), KilitSonucu::ŞifreYanlış);
         QCOMPARE(şiir, kilitli);
         const QString kilitliNot = not_;
-        yanlış.veriNOTÇözülecek(not_);
+        QVERIFY(!yanlış.veriNOTÇözülecek(not_));
         QCOMPARE(not_, kilitliNot);
 
         ŞiirKilidi doğru(kParola);
         QCOMPARE(doğru.veriRTF2Çözülecek(şiir), KilitSonucu::Tamam);
-        doğru.veriNOTÇözülecek(not_);
+        QVERIFY(doğru.veriNOTÇözülecek(not_));
         QCOMPARE(şiir, kŞiir);
         QCOMPARE(not_, kNot);
         QCOMPARE(doğru.veriRTF2Çözülecek(şiir), KilitSonucu::ŞifreliDeğil);
@@ -203,6 +203,44 @@ private slots:
         QCOMPARE(yükle(nolar[0]).Şiir1, kŞiir);
         QCOMPARE(yükle(nolar[0]).Şiir2, kNot);
         QCOMPARE(şiirŞifreliMi(vt, önceden), std::optional<bool>(true));
+        QCOMPARE(aç.şiiriAçılmayan, QList<qint64>{önceden});
+        QVERIFY(aç.notuAçılmayan.isEmpty());
+    }
+
+    // A note page that does not open (locked under another password) never
+    // keeps the poem locked, and is never passed over in silence: the poem
+    // opens, the note stays as it was, and the result says so.
+    void noteThatDoesNotOpenIsReported() {
+        const qint64 no = ekle(QStringLiteral("Cahit Sıtkı"), QStringLiteral("Otuz Beş Yaş"));
+        const qint64 düzgün = ekle(QStringLiteral("Cahit Sıtkı"), QStringLiteral("Abbas"));
+        QCOMPARE(şairinŞiirleriniŞifrele(vt, QStringLiteral("Cahit Sıtkı"), kParola).işlenen, 2);
+        const QString başkaNot = cp::ŞifreAnahtarı::türet(QStringLiteral("başka"))->şifrele(kNot);
+        QVERIFY(vt.veriRTF2Kaydet(no, yükle(no).Şiir1, başkaNot));
+        const QStringList önce = yükle(düzgün).değerler();
+
+        QCOMPARE(şiirinŞifresiniÇöz(vt, no, kParola), KilitSonucu::NotAçılmadı);
+        QVERIFY(!kilitMesajı(KilitSonucu::NotAçılmadı).isEmpty());
+        QCOMPARE(yükle(no).Şiir1, kŞiir);
+        QCOMPARE(yükle(no).Şiir2, başkaNot);
+
+        QCOMPARE(şiiriŞifrele(vt, no, kParola), KilitSonucu::Tamam);   // the note, locked already, is left alone
+        QCOMPARE(yükle(no).Şiir2, başkaNot);
+        const TopluSonuç aç = şairinŞiirlerininŞifresiniÇöz(vt, QStringLiteral("Cahit Sıtkı"), kParola);
+        QCOMPARE(aç.işlenen, 2);
+        QCOMPARE(aç.notuAçılmayan, QList<qint64>{no});
+        QVERIFY(aç.şiiriAçılmayan.isEmpty());
+        QCOMPARE(yükle(no).Şiir2, başkaNot);
+        QVERIFY(yükle(düzgün).değerler() != önce);
+        QCOMPARE(yükle(düzgün).Şiir2, kNot);
+    }
+
+    // A poem without text has nothing locked: said so, not taken for an empty password.
+    void emptyPoemIsNotLocked() {
+        // Stored empty by another tool: the program's own save refuses an empty poem.
+        const qint64 no = ekle(QStringLiteral("Orhan Veli"), QStringLiteral("Boş"));
+        QVERIFY(vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = '' WHERE ŞiirSayıNo = ?")).run({no}));
+        QCOMPARE(şiirinŞifresiniÇöz(vt, no, kParola), KilitSonucu::ŞifreliDeğil);
+        QVERIFY(!kilitMesajı(KilitSonucu::ŞifreliDeğil).isEmpty());
     }
 };
 

@@ -2,7 +2,11 @@
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace velnora::settings;
 
@@ -54,6 +58,48 @@ private slots:
         QVERIFY(AyarSil(QString(), QStringLiteral("Yazı")));
         QCOMPARE(AyarOku(QString(), QStringLiteral("Yazı")), QString());
         QCOMPARE(AyarOku(QStringLiteral("Yazı"), QStringLiteral("txtEfekt.Text")), QStringLiteral("7"));
+    }
+
+    // A settings file that is oversized or not a regular file (a FIFO would
+    // block the read for good) is not read and never written over: the
+    // store reads empty, writes fail, and the message says why.
+    void unsafeSettingsFileIsLeftUnread_data() {
+        QTest::addColumn<QString>("dosya");
+        QTest::addColumn<bool>("fifo");
+        QTest::addColumn<QString>("sözcük");
+        QTest::newRow("oversized") << "ayarlar/Velnora/Velnora.conf" << false << "çok büyük";
+        QTest::newRow("FIFO") << "ayarlar/Velnora/Velnora.conf" << true << "olağan bir dosya değil";
+        QTest::newRow("oversized organisation file") << "ayarlar/Velnora.conf" << false << "çok büyük";
+    }
+    void unsafeSettingsFileIsLeftUnread() {
+        QFETCH(QString, dosya);
+        QFETCH(bool, fifo);
+        QFETCH(QString, sözcük);
+        QVERIFY(AyarYaz(kŞiirAnahtarı, QStringLiteral("frmFon.Text"), QStringLiteral("Keten.jpg")));
+        QVERIFY(!ayarDosyasıSorunu());
+        const QString yol = home.filePath(dosya);
+        QFile::remove(yol);
+        QByteArray içerik;
+        if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
+        } else {
+            içerik = "[Şiir]\nfrmFon.Text=" + QByteArray(kEnBüyükAyarDosyası, 'a') + '\n';
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(içerik), içerik.size());
+        }
+        const std::optional<QString> sorun = ayarDosyasıSorunu();
+        QVERIFY(sorun);
+        QVERIFY2(sorun->contains(sözcük) && sorun->contains(QDir::toNativeSeparators(yol)), qPrintable(*sorun));
+        QCOMPARE(AyarOku(kŞiirAnahtarı, QStringLiteral("frmFon.Text")), QString());
+        QVERIFY(!AyarYaz(kŞiirAnahtarı, QStringLiteral("frmFon.Text"), QStringLiteral("Gece.jpg")));
+        if (!fifo) {
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), içerik);
+        }
+        QVERIFY(QFile::remove(yol));
+        QVERIFY(!ayarDosyasıSorunu());
     }
 
     void storedForms() {

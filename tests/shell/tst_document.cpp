@@ -2,8 +2,11 @@
 // records, broken and missing files), writing and reading back, and which
 // command lines name a document.
 
+#include "common/OddFiles.h"
 #include "shell/Document.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +92,40 @@ private slots:
     void unreadableFiles() {
         QVERIFY(!belgeOku(dir_.filePath(QStringLiteral("yok.Vn1"))));
         QVERIFY(!belgeOku(dir_.path()));   // a folder
+    }
+
+    // Only a regular file within the size limit is read; the others are
+    // refused at once (before the mend, the FIFO waited for ever and
+    // /dev/zero was read until the memory ran out).
+    void onlyRegularFilesOfSaneSize_data() {
+        QTest::addColumn<QString>("yol");
+        QTest::addColumn<qint64>("okunan");   // bytes read; -1: refused
+        const QString d = dir_.path();
+        const QString belge = QDir(d).filePath(QStringLiteral("belge.Vn1"));
+        Belge b;
+        b.ata(QStringLiteral("txtŞaAdı"), QStringLiteral("Ali"));
+        QVERIFY(belgeYaz(belge, b));
+        const QString bağ = QDir(d).filePath(QStringLiteral("bağ.Vn1"));
+        QFile::link(belge, bağ);
+        auto boyutlu = [&d](const char* ad, qint64 boyut) {
+            QFile f(QDir(d).filePath(QString::fromUtf8(ad)));
+            if (!f.open(QIODevice::WriteOnly) || !f.resize(boyut)) qFatal("the sized file was not made");
+            return f.fileName();
+        };
+        QTest::newRow("document") << belge << qint64(QFileInfo(belge).size());
+        QTest::newRow("link to a document") << bağ << qint64(QFileInfo(belge).size());
+        QTest::newRow("at the limit") << boyutlu("sınır.Vn1", kEnBüyükBelge) << kEnBüyükBelge;
+        QTest::newRow("over the limit") << boyutlu("büyük.Vn1", kEnBüyükBelge + 1) << qint64(-1);
+        QTest::newRow("FIFO") << velnora::test::fifoYap(d, QStringLiteral("boru.Vn1")) << qint64(-1);
+        QTest::newRow("link to /dev/zero") << velnora::test::sıfırBağlantısı(d, QStringLiteral("sıfır.Vn1")) << qint64(-1);
+        QTest::newRow("device") << QStringLiteral("/dev/zero") << qint64(-1);
+    }
+    void onlyRegularFilesOfSaneSize() {
+        QFETCH(QString, yol);
+        QFETCH(qint64, okunan);
+        const std::optional<QByteArray> veri = belgeDosyasınıOku(yol);
+        QCOMPARE(veri ? qint64(veri->size()) : qint64(-1), okunan);
+        if (okunan < 0) QVERIFY(!belgeOku(yol));
     }
 
     void onlyTheTwelveBoxesTakeValues() {

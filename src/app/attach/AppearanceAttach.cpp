@@ -76,9 +76,11 @@ void renkUygula(frmŞiir& ana, QColor c, bool fon) {
 }
 
 // The picture at the path, or the built-in one when it is missing or unreadable.
+// The path comes from the settings file: only a regular file is opened (a
+// FIFO or a device named there would block the start for good).
 QImage fonResmi(const QString& yol) {
     QImage resim;
-    if (!yol.isEmpty() && QFileInfo::exists(yol)) {
+    if (!yol.isEmpty() && QFileInfo(yol).isFile()) {
         QImageReader okuyucu(yol);
         resim = okuyucu.read();
         // The window shows 800 × 571 pixels; the colour key lies below them.

@@ -93,6 +93,12 @@ private:
             velnora::ui::hata(&ana_, QStringLiteral("Şiirler kaydedilemedi; hiçbiri değiştirilmedi."));
         else if (çöz && r.işlenen == 0)
             hataGöster(&ana_, kilitMesajı(KilitSonucu::ŞifreYanlış));
+        else if (çöz && !r.notuAçılmayan.isEmpty())
+            hataGöster(&ana_, QStringLiteral("%1 şiirin şifresi çözüldü, %2 şiir şifreli kaldı. %3 şiirin not sayfası "
+                                             "açılamadı (bozuk ya da başka bir şifreyle şifrelenmiş) ve şifreli kaldı.")
+                                  .arg(r.işlenen)
+                                  .arg(r.kalan)
+                                  .arg(r.notuAçılmayan.size()));
         else if (çöz)
             velnora::ui::mesaj(&ana_, QStringLiteral("Velnora"),
                                QStringLiteral("%1 şiirin şifresi çözüldü, %2 şiir şifreli kaldı.")

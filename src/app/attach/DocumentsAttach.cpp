@@ -42,10 +42,18 @@ QStringList komutSatırı() {
     return QCoreApplication::arguments().mid(1);
 }
 
+// The document's values into the adding panel's boxes and pages.
+void belgeyiYaz(frmŞiir& ana, const shell::Belge& belge);
+
+// Read first: an open edit or unsaved typing is only ever put aside (after
+// the panel's question) for a document that is really there.
 void belgeyiAç(const QString& yol) {
     frmŞiir* ana = frmŞiir::örnek();
-    Vn21Ekle(*ana);
-    DokümanıOku(*ana, yol);
+    const std::optional<shell::Belge> belge = shell::belgeOku(yol);
+    if (!belge && ana->durum().birPanelAçık()) return;
+    const auto& aç = ana->kancalar.belgeİçinYeniŞiir;
+    if (!aç || !aç()) return;
+    if (belge) belgeyiYaz(*ana, *belge);
 }
 
 // A document from a second start: opened here, and the window the user works
@@ -76,8 +84,11 @@ void komutSatırınıBelirle(std::optional<QStringList> argümanlar) { komutSat�
 void Vn21Ekle(frmŞiir& ana) { ana.menüler().prŞiirEkle->trigger(); }
 
 void DokümanıOku(frmŞiir& ana, const QString& yol) {
-    const std::optional<shell::Belge> belge = shell::belgeOku(yol);
-    if (!belge) return;
+    if (const std::optional<shell::Belge> belge = shell::belgeOku(yol)) belgeyiYaz(ana, *belge);
+}
+
+namespace {
+void belgeyiYaz(frmŞiir& ana, const shell::Belge& belge) {
     library::ui::ŞiirGörünümü& g = ana.görünüm();
     // The fields go through the shared model, which the panel's boxes show;
     // the pages are the poem view's boxes. Only what the document names changes.
@@ -85,7 +96,7 @@ void DokümanıOku(frmŞiir& ana, const QString& yol) {
     g.alanlar.şiireYaz(ş);
     const std::pair<QPlainTextEdit*, QString library::Şiir::*> sayfalar[] = {
         {g.txtŞiirRTF2, &library::Şiir::Şiir1}, {g.txtNŞiir1, &library::Şiir::Şiir2}, {g.txtEŞiir1, &library::Şiir::Şiir3}};
-    for (const auto& [kutu, metin] : belge->dolular()) {
+    for (const auto& [kutu, metin] : belge.dolular()) {
         QString* alan = ş.alan(library::belgeKutusununSütunu(kutu));
         if (!alan) continue;
         *alan = metin;
@@ -94,6 +105,7 @@ void DokümanıOku(frmŞiir& ana, const QString& yol) {
     }
     g.alanlar.şiirden(ş);
 }
+}  // namespace
 
 void belgeleriBağla(frmKŞifre& giriş) {
     auto ilk = std::make_shared<bool>(true);

@@ -7,6 +7,10 @@
 //    next successful log-in);
 //  - a document handed over by a second start (app/DocumentHandover) opens
 //    the same way in this copy;
+//  - a document never takes the place of work in progress unasked: with a
+//    poem being edited, or unsaved typing in the adding panel, the editing
+//    panel asks first (ana.kancalar.belgeİçinYeniŞiir), and "Hayır" keeps
+//    the work and leaves the document unopened;
 //  - "Belge Olarak Kaydet" in the poems list's pop-up menu writes the shown
 //    poem as a .Vn1 document.
 

@@ -102,6 +102,7 @@ DüzenlemeParçaları düzenlemeyiBağla(frmŞiir& w) {
     app::AnaMenüler& m = w.menüler();
     bağla(m.prŞiirEkle, panel, [panel] { panel->prŞiirEkle(); });
     bağla(m.prŞiirDüzenle, panel, [panel] { panel->prŞiirDüzenle(); });
+    w.kancalar.belgeİçinYeniŞiir = [panel] { return panel->belgeİçinAç(); };
 
     ListeMenüleri& lm = w.listeMenüleri();
     bağla(lm.lv1Düzenle, panel, [panel] { panel->prŞiirDüzenle(); });

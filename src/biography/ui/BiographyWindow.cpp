@@ -2,6 +2,7 @@
 
 #include "biography/Portraits.h"
 #include "search/ConditionBuilder.h"
+#include "texttools/TurkishText.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/MessageBox.h"
@@ -305,6 +306,8 @@ void frmHay::listeyiYenidenKur() {
     ListView3->clear();
     adlar_.clear();
     const std::vector<ŞairSatırı> şairler = vt_.şairler();
+    if (vt_.açık() && vt_.okumaHatası())
+        velnora::ui::hata(this, QStringLiteral("Şair listesi okunamadı; liste eksik olabilir.\n%1").arg(vt_.hata()));
     QList<QTreeWidgetItem*> satırlar;
     satırlar.reserve(qsizetype(şairler.size()));
     adlar_.reserve(qsizetype(şairler.size()));
@@ -356,6 +359,21 @@ void frmHay::satırıSeç(int satır) {
     ListView3->scrollToItem(s);
 }
 
+bool frmHay::satırıBul(qint64 no) {
+    for (int i = 0; i < ListView3->topLevelItemCount(); ++i)
+        if (ListView3->topLevelItem(i)->text(2).toLongLong() == no) {
+            satırıSeç(i);
+            resGizle4->placeForRow(i);
+            return true;
+        }
+    return false;
+}
+
+std::optional<qint64> frmHay::adınKaydı() {
+    if (!vt_.açık() || txtHŞiir0->text().trimmed().isEmpty()) return std::nullopt;
+    return vt_.adaGöreBul(txtHŞiir0->text());
+}
+
 void frmHay::yazarkenBul() {
     if (gösteriliyor_) return;
     const int satır = search::ListedeBulSatırı(adlar_, txtHŞiir0->text());
@@ -371,7 +389,10 @@ void frmHay::ListView3_3Click() {
         if (!k->document()->isEmpty()) k->clear();
     for (QLineEdit* k : {txtHŞiir3, txtHŞiir4})
         if (!k->text().isEmpty()) k->clear();
-    if (const std::optional<Biyografi> b = vt_.oku(s->text(2).toLongLong())) {
+    const qint64 no = s->text(2).toLongLong();
+    yüklenen_ = vt_.oku(no);
+    if (vt_.açık() && vt_.okumaHatası()) velnora::ui::hata(this, QStringLiteral("Biyografi okunamadı.\n%1").arg(vt_.hata()));
+    if (const std::optional<Biyografi>& b = yüklenen_) {
         txtHŞiir0->setText(b->ŞairAd);
         txtHŞiir1->setPlainText(b->ŞairKitap);
         txtHŞiir2->setPlainText(b->ŞairYaşam);
@@ -381,7 +402,7 @@ void frmHay::ListView3_3Click() {
         lblŞaAdı->setText(b->ŞairAd);
     }
     gösteriliyor_ = false;
-    portreyiGöster(portreOku(txtHŞiir0->text()));
+    portreyiGöster(yüklenen_ ? portreOku(no, vt_.resimKlasörü()) : QImage());
     resGizle4->placeForRow(ListView3->indexOfTopLevelItem(s));
     rolD->reset();
     rolK->reset();
@@ -419,7 +440,21 @@ void frmHay::kaydet() {
     b.ŞairSöyleşi = txtHŞiir6->toPlainText();
 
     std::optional<qint64> kaydedilen;
-    if (const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd)) {
+    const std::optional<qint64> bulunan = vt_.adaGöreBul(b.ŞairAd);
+    if (vt_.okumaHatası()) {   // not knowing whether the name is stored, add nothing
+        velnora::ui::hata(this, QStringLiteral("Biyografi kaydedilemedi.\n%1").arg(vt_.hata()));
+        return;
+    }
+    // The record on screen, saved under its own name, no longer carries that
+    // name: another program renamed or deleted it. Adding it again would make
+    // a second record behind the user's back.
+    if (yüklenen_ && (!bulunan || *bulunan != yüklenen_->ŞairSayıNo) &&
+        velnora::tr::equalsNoCase(b.ŞairAd.simplified(), yüklenen_->ŞairAd.simplified()) &&
+        vt_.oku(yüklenen_->ŞairSayıNo) != yüklenen_ && !vt_.okumaHatası()) {
+        başkasıDeğiştirdi(b.ŞairAd, yüklenen_->ŞairSayıNo);
+        return;
+    }
+    if (bulunan) {
         const QString soru = kYirmiBoşluk + b.ŞairAd + QLatin1Char('\n') +
                              QStringLiteral("adlı şairin hayatı ile ilgili bilgi algılandı. ") + QLatin1Char('\n') +
                              QStringLiteral("Önceki bilgilerin üzerine kaydetmek ister misiniz?");
@@ -427,10 +462,19 @@ void frmHay::kaydet() {
             velnora::ui::Answer::Yes)
             return;
         // The row that carries this name, whatever row the list has selected.
+        // When that is the record on screen, it is overwritten only while it
+        // is still what was loaded: another program may have changed it.
+        using Sonuç = ŞairVeriTabanı::YazmaSonucu;
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const bool yazıldı = vt_.üzerineYaz(*bulunan, b);
+        const Sonuç sonuç = yüklenen_ && yüklenen_->ŞairSayıNo == *bulunan
+                                ? vt_.denetleyerekYaz(*bulunan, *yüklenen_, b)
+                                : (vt_.üzerineYaz(*bulunan, b) ? Sonuç::Yazıldı : Sonuç::Başarısız);
         QApplication::restoreOverrideCursor();
-        if (!yazıldı) {
+        if (sonuç == Sonuç::Değişmiş) {
+            başkasıDeğiştirdi(b.ŞairAd, *bulunan);
+            return;
+        }
+        if (sonuç != Sonuç::Yazıldı) {
             velnora::ui::hata(this, QStringLiteral("Biyografi kaydedilemedi."));
             return;
         }
@@ -445,17 +489,30 @@ void frmHay::kaydet() {
         }
         velnora::ui::mesaj(this, kVelnora, QStringLiteral("Ekleme Gerçekleştirildi."));
     }
-    if (!portre_.isNull() && !portreYaz(b.ŞairAd, portre_))
-        velnora::ui::hata(this, QStringLiteral("Şairin resmi kaydedilemedi:\n%1").arg(portreYolu(b.ŞairAd)));
+    yüklenen_ = vt_.oku(*kaydedilen);
+    if (!portre_.isNull() && !portreYaz(*kaydedilen, portre_, vt_.resimKlasörü()))
+        velnora::ui::hata(this,
+                          QStringLiteral("Şairin resmi kaydedilemedi:\n%1").arg(portreYolu(*kaydedilen, vt_.resimKlasörü())));
 
     // The list again, on the saved poet (the boxes keep what was saved).
     listeyiYenidenKur();
-    for (int i = 0; i < ListView3->topLevelItemCount(); ++i)
-        if (ListView3->topLevelItem(i)->text(2).toLongLong() == *kaydedilen) {
-            satırıSeç(i);
-            resGizle4->placeForRow(i);
-            break;
-        }
+    satırıBul(*kaydedilen);
+}
+
+void frmHay::başkasıDeğiştirdi(const QString& ad, qint64 no) {
+    const QString uyarı = kYirmiBoşluk + ad + QLatin1Char('\n') +
+                          QStringLiteral("adlı şairin biyografisi siz açtıktan sonra başka bir program tarafından "
+                                         "değiştirilmiş; yazdıklarınız kaydedilmedi.") +
+                          QLatin1Char('\n') + QStringLiteral("Kayıttaki son hâlini yeniden yüklemek ister misiniz?");
+    if (velnora::ui::mesaj(this, QStringLiteral("Uyarı!"), uyarı, velnora::ui::Buttons::YesNo) != velnora::ui::Answer::Yes)
+        return;
+    listeyiYenidenKur();
+    if (satırıBul(no)) {
+        ListView3_3Click();
+    } else {
+        // Deleted: what is typed stays, and saves as a new record.
+        yüklenen_.reset();
+    }
 }
 
 void frmHay::ŞairSil() {
@@ -486,6 +543,7 @@ void frmHay::ŞairSil() {
 }
 
 void frmHay::yeniKayıt() {
+    yüklenen_.reset();
     for (QLineEdit* k : {txtHŞiir0, txtHŞiir3, txtHŞiir4}) k->clear();
     for (QPlainTextEdit* k : {txtHŞiir1, txtHŞiir2, txtHŞiir6}) k->clear();
     resimTemizle();
@@ -526,10 +584,12 @@ void frmHay::resimAl(const QImage& resim, bool panodan) {
     }
     portreyiGöster(resim);
     if (resim.isNull()) return;
-    // An existing file is replaced only by the next save.
-    if (portreVar(ad)) return;
-    if (!portreYaz(ad, resim)) {
-        velnora::ui::hata(this, QStringLiteral("Şairin resmi kaydedilemedi:\n%1").arg(portreYolu(ad)));
+    // A poet not stored yet gets the picture with the save; an existing file
+    // is replaced only by the next save.
+    const std::optional<qint64> no = adınKaydı();
+    if (!no || portreVar(*no, vt_.resimKlasörü())) return;
+    if (!portreYaz(*no, resim, vt_.resimKlasörü())) {
+        velnora::ui::hata(this, QStringLiteral("Şairin resmi kaydedilemedi:\n%1").arg(portreYolu(*no, vt_.resimKlasörü())));
         return;
     }
     if (panodan) QGuiApplication::clipboard()->clear();
@@ -537,8 +597,9 @@ void frmHay::resimAl(const QImage& resim, bool panodan) {
 
 void frmHay::resimSil() {
     resimTemizle();
-    if (!portreSil(txtHŞiir0->text()))
-        velnora::ui::hata(this, QStringLiteral("Şairin resmi silinemedi:\n%1").arg(portreYolu(txtHŞiir0->text())));
+    const std::optional<qint64> no = adınKaydı();
+    if (no && !portreSil(*no, vt_.resimKlasörü()))
+        velnora::ui::hata(this, QStringLiteral("Şairin resmi silinemedi:\n%1").arg(portreYolu(*no, vt_.resimKlasörü())));
 }
 
 void frmHay::çerçeve(bool açık) {

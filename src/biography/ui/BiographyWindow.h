@@ -26,6 +26,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -137,6 +138,12 @@ private:
     void satırıSeç(int satır);
     int seçiliSatır() const;
     qint64 seçiliNo() const;
+    bool satırıBul(qint64 no);
+    // Another program changed record `no` since it was shown: nothing was
+    // written; offers to show the stored version.
+    void başkasıDeğiştirdi(const QString& ad, qint64 no);
+    // The stored record of the name in the box (the save's name test).
+    std::optional<qint64> adınKaydı();
     void yazarkenBul();
     void portreyiGöster(const QImage& resim);
     void çerçeve(bool açık);
@@ -149,6 +156,9 @@ private:
     ŞairVeriTabanı vt_;
     QStringList adlar_;        // the list's names, for the type-ahead
     QImage portre_;
+    // The record as shown by the last ListView3_3Click or save: a save checks
+    // that the stored row still reads so before it overwrites it.
+    std::optional<Biyografi> yüklenen_;
     bool gösteriliyor_ = false;   // filling the boxes: no type-ahead
     bool bitti_ = false;
 };

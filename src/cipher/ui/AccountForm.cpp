@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWindow>
 
+#include <algorithm>
+
 using velnora::cipher::ui::HesapPenceresi;
 using velnora::cipher::ui::TıklanırDüğme;
 
@@ -18,6 +20,8 @@ constexpr int kGenişlik = 420;
 constexpr int kYükseklik = 270;
 constexpr int kSol = 50;
 constexpr int kKutuGenişliği = kGenişlik - 2 * kSol;
+constexpr int kİlkKutu = 124;
+constexpr int kKutuAralığı = 58;
 
 }  // namespace
 
@@ -51,29 +55,59 @@ HesapPenceresi::HesapPenceresi(const QString& nesneAdı, const Yazılar& yazıla
         e->setGeometry(kSol, üst, kKutuGenişliği, 30);
         return e;
     };
-    txtKullanıcı = kutu(QStringLiteral("txtKullanıcı"), 124);
-    txtŞifre = kutu(QStringLiteral("txtŞifre"), 182);
-    txtŞifre->setEchoMode(QLineEdit::Password);
+    txtKullanıcı = kutu(QStringLiteral("txtKullanıcı"), kİlkKutu);
     txtKullanıcı->setToolTip(yazılar.ad);   // the captions painted above the boxes
-    txtŞifre->setToolTip(yazılar.şifre);
+    kutular_.push_back({txtKullanıcı, yazılar.ad});
+    connect(txtKullanıcı, &QLineEdit::returnPressed, this, [this] { enterBasıldı(txtKullanıcı); });
 
     lblÇıkış = new TıklanırDüğme(QStringLiteral("lblÇıkış"), yazılar.çıkış, this);
     lblGiriş = new TıklanırDüğme(QStringLiteral("lblGiriş"), yazılar.giriş, this);
-    const int düğmeÜst = kYükseklik - 50;
-    lblÇıkış->move(kSol, düğmeÜst);
-    lblGiriş->move(kGenişlik - kSol - lblGiriş->width(), düğmeÜst);
-
-    connect(txtKullanıcı, &QLineEdit::returnPressed, this, [this] {
-        txtŞifre->setFocus();
-        txtŞifre->selectAll();
-    });
-    connect(txtŞifre, &QLineEdit::returnPressed, this, [this] { şifredeEnter(); });
+    txtŞifre = şifreKutusuEkle(QStringLiteral("txtŞifre"), yazılar.şifre);
     bakışıUygula();
 }
 
+QLineEdit* HesapPenceresi::şifreKutusuEkle(const QString& ad, const QString& başlık, QLineEdit* önüne) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(ad);
+    e->setEchoMode(QLineEdit::Password);
+    e->setToolTip(başlık);
+    e->setStyleSheet(velnora::widgets::kutuBiçimi());
+    auto yer = std::find_if(kutular_.begin(), kutular_.end(), [önüne](const Kutu& k) { return k.kutu == önüne; });
+    kutular_.insert(yer, {e, başlık});
+    connect(e, &QLineEdit::returnPressed, this, [this, e] { enterBasıldı(e); });
+    yerleştir();
+    return e;
+}
+
+void HesapPenceresi::yerleştir() {
+    int üst = kİlkKutu;
+    for (const Kutu& k : kutular_) {
+        if (k.kutu->isHidden()) continue;
+        k.kutu->setGeometry(kSol, üst, kKutuGenişliği, 30);
+        üst += kKutuAralığı;
+    }
+    // Two boxes give the window its first height; each further one adds a row.
+    const int yükseklik = kYükseklik + üst - (kİlkKutu + 2 * kKutuAralığı);
+    setFixedSize(kGenişlik, yükseklik);
+    const int düğmeÜst = yükseklik - 50;
+    lblÇıkış->move(kSol, düğmeÜst);
+    lblGiriş->move(kGenişlik - kSol - lblGiriş->width(), düğmeÜst);
+    update();
+}
+
+void HesapPenceresi::enterBasıldı(QLineEdit* kutu) {
+    auto it = std::find_if(kutular_.begin(), kutular_.end(), [kutu](const Kutu& k) { return k.kutu == kutu; });
+    for (++it; it != kutular_.end(); ++it) {
+        if (it->kutu->isHidden()) continue;
+        it->kutu->setFocus();
+        it->kutu->selectAll();
+        return;
+    }
+    şifredeEnter();
+}
+
 void HesapPenceresi::kutularıTemizle() {
-    txtKullanıcı->clear();
-    txtŞifre->clear();
+    for (const Kutu& k : kutular_) k.kutu->clear();
 }
 
 void HesapPenceresi::bakışıUygula() {
@@ -84,7 +118,7 @@ void HesapPenceresi::bakışıUygula() {
     p.setColor(QPalette::Disabled, QPalette::WindowText, sönük);
     setPalette(p);
     // On the boxes only: a style sheet on the window would take the buttons' palette.
-    for (QLineEdit* e : {txtKullanıcı, txtŞifre}) e->setStyleSheet(velnora::widgets::kutuBiçimi());
+    for (const Kutu& k : kutular_) k.kutu->setStyleSheet(velnora::widgets::kutuBiçimi());
     for (TıklanırDüğme* d : {lblGiriş, lblÇıkış}) d->yüzleriKur();
     update();
 }
@@ -127,8 +161,8 @@ void HesapPenceresi::paintEvent(QPaintEvent*) {
     etiket.setPointSizeF(9);
     p.setFont(etiket);
     p.setPen(yazı);
-    p.drawText(QPoint(kSol + 2, txtKullanıcı->y() - 6), yazılar_.ad);
-    p.drawText(QPoint(kSol + 2, txtŞifre->y() - 6), yazılar_.şifre);
+    for (const Kutu& k : kutular_)
+        if (!k.kutu->isHidden()) p.drawText(QPoint(kSol + 2, k.kutu->y() - 6), k.başlık);
 }
 
 void HesapPenceresi::mousePressEvent(QMouseEvent* e) {

@@ -2,15 +2,17 @@
 // The frame shared by the log-in window and the password window: a small
 // borderless, topmost, draggable window drawn in the program's look (the
 // current background picture and colours, widgets/Look.h), a user name box, a
-// password box showing "*", and two owner-drawn buttons (lblGiriş, lblÇıkış). Enter in the name box moves to the password
-// box with its text selected; Enter in the password box and Esc anywhere are
-// the subclass's.
+// password box showing "*" (a subclass may add more, şifreKutusuEkle), and two
+// owner-drawn buttons (lblGiriş, lblÇıkış). Enter in a box moves to the next
+// one with its text selected; Enter in the last box and Esc anywhere are the
+// subclass's.
 
 #include "widgets/Button.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLineEdit;
 
@@ -55,6 +57,14 @@ protected:
     };
     HesapPenceresi(const QString& nesneAdı, const Yazılar& yazılar);
 
+    // Adds a password box with its caption before the box önüne (at the end
+    // when none). Enter in a box moves on to the next shown box; in the last
+    // one it is şifredeEnter.
+    QLineEdit* şifreKutusuEkle(const QString& ad, const QString& başlık, QLineEdit* önüne = nullptr);
+    // Places the shown boxes one under the other and the buttons under them;
+    // call after showing or hiding a box.
+    void yerleştir();
+
     virtual void şifredeEnter() = 0;
     virtual void escBasıldı() = 0;
 
@@ -64,7 +74,13 @@ protected:
 
 private:
     void bakışıUygula();
+    void enterBasıldı(QLineEdit* kutu);
     Yazılar yazılar_;
+    struct Kutu {
+        QLineEdit* kutu;
+        QString başlık;
+    };
+    std::vector<Kutu> kutular_;   // top to bottom
 };
 
 }  // namespace velnora::cipher::ui

@@ -1,7 +1,8 @@
 #pragma once
 // The password window frmDŞifre: sets the one account (user name and
 // password). It opens on a first start, before any account exists, and from
-// the main window's "Şifre Değiştir". What it needs from the program around
+// the main window's "Şifre Değiştir". The new password is typed twice; a
+// change also asks for the current password and checks it first. What it needs from the program around
 // it is in ev, filled by app/attach/GateAttach when the window is created.
 
 #include "widgets/SingleWindow.h"
@@ -13,6 +14,9 @@ namespace velnora::cipher::ui {
 
 class frmDŞifre : public HesapPenceresi, public widgets::TekPencere<frmDŞifre> {
 public:
+    QLineEdit* txtEskiŞifre = nullptr;     // the current password (a change only)
+    QLineEdit* txtŞifreTekrar = nullptr;   // the new password again
+
     // First start: shown with its cancel label disabled, so that an account
     // is set before anything else.
     void ilkHesapİçinAç();
@@ -31,8 +35,10 @@ public:
     };
     Ev ev;
 
-    // Stores the typed account in place of the old one. On a failed write
-    // the user is told ("Hata") and the typed text stays.
+    // Stores the typed account in place of the old one, once the new
+    // password is typed the same twice and, for a change, the current one
+    // is right; else the user is told and nothing is stored. On a failed
+    // write the user is told ("Hata") and the typed text stays.
     bool EkleD();
     // EkleD, then on to the log-in window, where the new account logs in.
     void GirişD();
@@ -48,6 +54,8 @@ protected:
 private:
     friend class widgets::TekPencere<frmDŞifre>;
     frmDŞifre();
+    void aç(bool değiştir);
+    bool eskiŞifreDoğru();
 };
 
 }  // namespace velnora::cipher::ui

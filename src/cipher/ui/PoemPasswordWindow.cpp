@@ -1,5 +1,7 @@
 #include "cipher/ui/PoemPasswordWindow.h"
 
+#include "cipher/Secret.h"
+#include "cipher/ui/PasswordRepeat.h"
 #include "widgets/Button.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBox.h"
@@ -103,7 +105,7 @@ QPoint frmBŞifre::konum(const QRect& ekran, const QSize& pencere, double dpiY) 
 
 void frmBŞifre::aç(Görünüm g, const QRect& ekran, double dpiY) {
     görünüm_ = g;
-    const bool iki = g == Görünüm::ŞairiŞifrele;
+    const bool iki = g != Görünüm::Çöz;   // a new password is typed twice
     setFixedSize(kGenişlik, iki ? kİkiKutuYüksekliği : kYükseklik);
     velnora::widgets::bakışPaleti(this);
     // On the boxes only: a style sheet on the window would take the buttons' palette.
@@ -135,19 +137,12 @@ void frmBŞifre::kutularıTemizle() {
 }
 
 void frmBŞifre::lblGirişClick() {
-    const QString parola = txtŞifre->text();
-    if (parola.isEmpty()) return;
-    if (görünüm_ == Görünüm::ŞairiŞifrele && txtŞifreTekrar->text() != parola) {
-        velnora::ui::mesaj(this, QStringLiteral("Uyarı"),
-                           QStringLiteral("İki şifre birbirini tutmuyor. Şifreyi iki kutuya da aynı yazın."),
-                           velnora::ui::Buttons::Ok, velnora::ui::Icon::Warning);
-        txtŞifreTekrar->clear();
-        txtŞifreTekrar->setFocus();
-        return;
-    }
+    if (txtŞifre->text().isEmpty()) return;
+    if (görünüm_ != Görünüm::Çöz && !velnora::cipher::ui::şifrelerTutuyor(this, txtŞifre, txtŞifreTekrar)) return;
+    const velnora::cipher::SilinenMetin parola(txtŞifre->text());
     kutularıTemizle();
     hide();
-    if (bağlantı.girildi) bağlantı.girildi(parola);
+    if (bağlantı.girildi) bağlantı.girildi(*parola);
 }
 
 void frmBŞifre::lblÇıkışClick() {

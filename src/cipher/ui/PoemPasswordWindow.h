@@ -1,7 +1,7 @@
 #pragma once
 // frmBŞifre: asks for the password that locks or opens a poem, or locks all
-// of a poet's poems (then typed twice, so that a typo cannot lock them under
-// an unknown word). It knows nothing of its caller: the typed password (or
+// of a poet's poems. A password that locks is typed twice, so that a typo
+// cannot lock anything under an unknown word. It knows nothing of its caller: the typed password (or
 // the cancel) goes back through the instance's own callbacks.
 //
 //   frmBŞifre w;
@@ -27,7 +27,7 @@ class clsButton;
 class frmBŞifre : public QWidget {
 public:
     enum class Görünüm {
-        Şifrele,       // pic1: lock one poem
+        Şifrele,       // pic1 and a second box: lock one poem
         Çöz,           // pic2: open one poem
         ŞairiŞifrele,  // pic1 and a second box: lock every poem of a poet
     };
@@ -39,7 +39,7 @@ public:
     Bağlantı bağlantı;
 
     QLineEdit* txtŞifre = nullptr;
-    QLineEdit* txtŞifreTekrar = nullptr;   // the second box (ŞairiŞifrele only)
+    QLineEdit* txtŞifreTekrar = nullptr;   // the second box (locking only)
     QLabel* pic1 = nullptr;                // the locking look (hidden; the window paints it)
     QLabel* pic2 = nullptr;                // the opening look
     velnora::widgets::clsButton* lblGiriş = nullptr;

@@ -182,6 +182,8 @@ bool DosyaPaneli::DosyaPaneliniAç() {
     iz4_->place(kListe4);
     iz5_->place(kListe5);
     widgets::DüğmeleriKur(this, widgets::AnaDüğmeleri());
+    // What a killed compact or copy left behind would only take room.
+    yarımKalanlarıTemizle();
     MdbDosyalarınıListele(ListView4);
     MdbDosyalarınıListele(ListView5);
     return true;

@@ -128,9 +128,15 @@ void DüzenlemePaneli::düğmeleriKur() {
     lblKaydet1_ = düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
     lblKaydet2_ = düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
     düğme("lblKapat1", {kSol + 114, y, 100, 26}, [this] { lblKapat1(); });
-    düzileri_[0] = düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1); });
+    düzileri_[0] = düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] {
+        DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1);
+        yükleneniAl();
+    });
     düzileri_[0]->setToolTip(QStringLiteral("Önceki şiiri düzenle"));
-    düzileri_[1] = düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] { DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1); });
+    düzileri_[1] = düğme("düzileri(1)", {kSol + 44, y + 34, 40, 24}, [this] {
+        DüzenlemeOrtamı::çağır(o_.şiirAdımı, 1);
+        yükleneniAl();
+    });
     düzileri_[1]->setToolTip(QStringLiteral("Sonraki şiiri düzenle"));
 
     QMenu* grup = seçiciKur(QStringLiteral("mnuTextGrupA"), QStringLiteral("mnuTextGrup1(%1)"), kGruplar, ŞiGrup);
@@ -259,6 +265,49 @@ void DüzenlemePaneli::prŞiirDüzenle() {
     g.lblSayfa->clear();
     sayfaÖğeleri(true);
     menüDüğmeleri(false);
+    yükleneniAl();
+}
+
+void DüzenlemePaneli::yükleneniAl() {
+    const QString no = (*o_.alanlar)[ŞiirAlanları::SayıNo];
+    const Şiir& gösterilen = o_.görünüm->gösterilen();
+    // What the boxes were filled from; read again only when the view did not
+    // load this poem itself.
+    yüklenen_ = gösterilen.ŞiirSayıNo == no && !no.isEmpty() ? std::optional<Şiir>(gösterilen)
+                                                             : o_.vt->şiirYükle(no.toLongLong());
+}
+
+bool DüzenlemePaneli::yazılmamışVar() const {
+    for (int i = 0; i < KutuSayısı; ++i)
+        if (!saklı_[size_t(i)] && !kutular_[size_t(i)]->text().isEmpty()) return true;
+    for (const QPlainTextEdit* p : {o_.görünüm->txtŞiirRTF2, o_.görünüm->txtNŞiir1, o_.görünüm->txtEŞiir1})
+        if (p && !p->toPlainText().isEmpty()) return true;
+    return false;
+}
+
+bool DüzenlemePaneli::belgeİçinAç() {
+    AnaPencereDurumu& d = *o_.durum;
+    auto belgeSeçildi = [this](const QString& soru) {
+        return velnora::ui::mesaj(window(), QStringLiteral("Belge Açılıyor"), soru, velnora::ui::Buttons::YesNo,
+                                  velnora::ui::Icon::Question) == velnora::ui::Answer::Yes;
+    };
+    if (!isHidden() && d.DüzenlemePaneliAçık) {
+        if (!belgeSeçildi(QStringLiteral("Bir şiir düzenleniyor. Belge yeni bir şiir olarak açılırsa bu şiirde "
+                                         "kaydetmediğiniz değişiklikler kaybolur.\n\nBelge yeni şiir olarak açılsın mı? "
+                                         "(Hayır: düzenlemeye devam edilir.)")))
+            return false;
+        lblKapat1();
+    } else if (!isHidden() && d.EklemePaneliAçık) {
+        if (yazılmamışVar() &&
+            !belgeSeçildi(QStringLiteral("Eklenen şiirde kaydedilmemiş yazılar var. Belge açılırsa bu yazıların yerini "
+                                         "belge alır.\n\nBelge açılsın mı? (Hayır: yazdıklarınız kalır.)")))
+            return false;
+        sadeKutularıBoşalt();
+        sayfalarıBoşalt();
+        return true;
+    }
+    prŞiirEkle();
+    return !isHidden() && d.EklemePaneliAçık;
 }
 
 // ---- saving -------------------------------------------------------------
@@ -325,8 +374,27 @@ void DüzenlemePaneli::lblKaydet2() {
     if (!gerekliler()) return;
     boşlaraYıldız();
     const Şiir ş = kutulardan();
-    // A poem deleted meanwhile is not written, as with no poem found.
-    if (o_.vt->şiirYükle(ş.ŞiirSayıNo.toLongLong()) && !o_.vt->güncelle(ş)) {
+    using Sonuç = ŞiirVeriTabanı::Kayıt::Sonuç;
+    switch (yüklenen_ ? o_.vt->güncelle(ş, *yüklenen_) : Sonuç::Başarısız) {
+    case Sonuç::Kaydedildi:
+        // A save with the panel kept open goes on from what is stored now.
+        yüklenen_ = o_.vt->şiirYükle(ş.ŞiirSayıNo.toLongLong());
+        break;
+    case Sonuç::Yok:
+        break;   // deleted meanwhile: nothing to write, as with no poem found
+    case Sonuç::Değişmiş:
+        if (velnora::ui::mesaj(window(), QStringLiteral("Şiir Değişti"),
+                               QStringLiteral("Bu şiir, siz düzenlerken başka bir program tarafından değiştirildi; "
+                                              "değişiklikleriniz kaydedilmedi.\n\nŞiirin kayıtlı hâli yeniden "
+                                              "yüklensin mi? (Evet: yazdıklarınız bırakılır. Hayır: yazdıklarınız "
+                                              "ekranda kalır.)"),
+                               velnora::ui::Buttons::YesNo, velnora::ui::Icon::Warning) == velnora::ui::Answer::Yes) {
+            // Shown as stored, and edited again unless it is now locked.
+            lblKapat1();
+            prŞiirDüzenle();
+        }
+        return;
+    case Sonuç::Başarısız:
         velnora::ui::hata(window(), QStringLiteral("Şiirdeki değişiklikler kaydedilemedi. Yazdıklarınız ekranda duruyor."));
         return;
     }

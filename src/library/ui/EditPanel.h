@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLineEdit;
@@ -48,6 +49,14 @@ public:
     void lblKaydet2();       // save in editing mode
     void lblKapat1();        // close
 
+    // Opens the adding panel for a document's values (a document opened from
+    // the command line or handed over by a second start), emptied as "Şiir
+    // Ekle" empties it. What is being typed is never replaced without asking:
+    // an open edit, or unsaved typing in the adding panel, is kept unless the
+    // user chooses the document. False when the panel is not ready for it
+    // (kept, or another side panel holds the place).
+    bool belgeİçinAç();
+
     QLineEdit* kutu(Kutu k) const { return kutular_[k]; }
     QLineEdit* txtŞSayıNo() const { return sayıNo_; }
     bool saklanıyor(Kutu k) const { return saklı_[k]; }
@@ -74,6 +83,8 @@ private:
     void kaydedileniGöster();        // after a save: show the saved poem under its poet
     void paneliKapat();              // the common closing steps
     void şiiriYenidenGöster();       // ListView1_1Click with the poem box's drawing held back
+    void yükleneniAl();              // the stored row the edit now starts from
+    bool yazılmamışVar() const;      // the adding panel holds typing not saved yet
 
     DüzenlemeOrtamı o_;
     std::array<QLineEdit*, KutuSayısı> kutular_{};
@@ -86,6 +97,9 @@ private:
     QCheckBox* ChkG_ = nullptr;
     TıklananEtiket* ChkLG_ = nullptr;
     QString Text1_, Text2_;          // poet and title of the last saved poem
+    // The stored row as the edit loaded it: a save writes only while the
+    // row is still this, so another program's change is never overwritten.
+    std::optional<Şiir> yüklenen_;
 };
 
 }  // namespace velnora::library::ui

@@ -47,19 +47,17 @@ void ŞiirKomutları::lv1Puan1(int puan) {
 }
 
 void ŞiirKomutları::okunma(int fark) {
-    if (!şiirGösteriliyor()) return;
-    QLabel* etiket = o_.listeler->lblŞiOkuSayısı;
-    const int şimdiki = etiket->text().toInt();
-    switch (okunmaSayısınıDeğiştir(*o_.vt, gösterilenNo(), şimdiki, fark)) {
-    case KomutSonucu::Yapıldı:
-        etiket->setText(QString::number(şimdiki + fark));
-        break;
-    case KomutSonucu::Başarısız:
+    // While a panel edits, the boxes hold typed values, not the shown poem;
+    // and an edit's save checks that its row is as it was loaded.
+    if (o_.durum->DüzenlemePaneliAçık || o_.durum->EklemePaneliAçık || !şiirGösteriliyor()) return;
+    QString yeni;
+    const KomutSonucu sonuç = okunmaSayısınıDeğiştir(*o_.vt, gösterilenNo(), fark, &yeni);
+    if (sonuç == KomutSonucu::Başarısız) {
         velnora::ui::hata(o_.pencere, QStringLiteral("Şiirin okunma sayısı kaydedilemedi."));
-        break;
-    case KomutSonucu::Yok:
-        break;
+        return;
     }
+    // The stored count, as the database has it now.
+    if (!yeni.isNull()) o_.listeler->lblŞiOkuSayısı->setText(yeni);
 }
 
 void ŞiirKomutları::lv1Oku1() { okunma(1); }
