@@ -8,6 +8,7 @@
 #include "cli/PasswordPrompt.h"
 #include "library/PoemLock.h"
 #include "shell/DataPaths.h"
+#include "writing/VerseBuild.h"
 
 #include <QFile>
 
@@ -76,7 +77,12 @@ std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, bool ikiKe
 
 // The library must be there: locking never creates an empty one.
 bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
-    if (QFile::exists(vt.yol()) && vt.db().open(vt.yol())) return true;
+    if (QFile::exists(vt.yol()) && vt.db().open(vt.yol())) {
+        // A library of an earlier version is cleaned of the old texts its
+        // index logged before anything is locked in it.
+        library::aramaDiziniHazırla(vt.db());
+        return true;
+    }
     ctx.err << "Şiir veritabanı açılamadı: " << vt.yol() << '\n';
     return false;
 }
@@ -103,7 +109,18 @@ int kilitle(cli::Context& ctx) {
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
     const cipher::SilinenMetin parola(gizli.metin());
-    if (h.no) return tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
+    // The locked poems' lines leave the verse file; when they cannot, the
+    // lock holds but the command says so and fails.
+    bool dizelerKaldı = false;
+    vt.metinlerKalktı = [&](const library::KalkanMetinler& metinler) {
+        if (writing::kalkanŞiirlerinDizeleriniSil(vt.db(), metinler)) return;
+        ctx.err << "Hata: " << writing::kDizelerSilinemediMesajı << '\n';
+        dizelerKaldı = true;
+    };
+    if (h.no) {
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
+        return dizelerKaldı ? 1 : kod;
+    }
 
     const library::ŞairKilitDurumu d = library::şairKilitDurumu(vt, h.şair);
     if (d.düz + d.şifreli == 0) {
@@ -116,7 +133,7 @@ int kilitle(cli::Context& ctx) {
         return 1;
     }
     ctx.out << "Şifrelenen şiir: " << s.işlenen << "\nZaten şifreli: " << s.kalan << '\n';
-    return 0;
+    return dizelerKaldı ? 1 : 0;
 }
 
 int çöz(cli::Context& ctx) {

@@ -141,7 +141,8 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
     }
     const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
     if (!s.başarılı) {
-        ctx.err << "Hata: " << s.hata << '\n';
+        if (s.seçimBoş) ctx.err << s.hata << '\n';
+        else ctx.err << "Hata: " << s.hata << '\n';
         return 1;
     }
     ctx.out << s.dizeSayısı << '\n';

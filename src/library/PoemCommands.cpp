@@ -10,6 +10,22 @@ KomutSonucu tekŞiirYaz(ŞiirVeriTabanı& vt, const QString& sql, const QVariant
     return vt.db().changes() > 0 ? KomutSonucu::Yapıldı : KomutSonucu::Yok;
 }
 
+// Deletes the poems a condition finds, together with what the search index
+// and derived files hold of their texts.
+bool şiirleriSil(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, int* silinen = nullptr) {
+    KalkanMetinler metinler;
+    return vt.metinleriKaldır(metinler, [&] {
+        // Only someone who keeps copies needs the texts.
+        db::Query q = vt.metinlerKalktı
+                          ? vt.db().query(QStringLiteral("SELECT Şiir1 FROM tblŞiir WHERE ") + koşul, değerler)
+                          : db::Query();
+        while (q.next()) metinler.ekle(q.text(0));
+        if (q.failed() || !vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ") + koşul, değerler)) return false;
+        if (silinen) *silinen = vt.db().changes();
+        return true;
+    });
+}
+
 }  // namespace
 
 KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan) {
@@ -39,16 +55,18 @@ KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıN
 }
 
 KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo) {
-    return tekŞiirYaz(vt, QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirSayıNo = ?"), {ŞiirSayıNo});
+    int silinen = 0;
+    if (!şiirleriSil(vt, QStringLiteral("ŞiirSayıNo = ?"), {ŞiirSayıNo}, &silinen)) return KomutSonucu::Başarısız;
+    return silinen > 0 ? KomutSonucu::Yapıldı : KomutSonucu::Yok;
 }
 
 bool şairinŞiirleriniSil(ŞiirVeriTabanı& vt, const QString& şair) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞairinAdı = ? COLLATE TRNOCASE AND ŞiirGrup <> ? COLLATE TRNOCASE"),
-                        {şair, kBenimŞiirlerim});
+    return şiirleriSil(vt, QStringLiteral("ŞairinAdı = ? COLLATE TRNOCASE AND ŞiirGrup <> ? COLLATE TRNOCASE"),
+                       {şair, kBenimŞiirlerim});
 }
 
 bool tümŞiirleriSil(ŞiirVeriTabanı& vt) {
-    return vt.db().exec(QStringLiteral("DELETE FROM tblŞiir WHERE ŞiirGrup <> ? COLLATE TRNOCASE"), {kBenimŞiirlerim});
+    return şiirleriSil(vt, QStringLiteral("ŞiirGrup <> ? COLLATE TRNOCASE"), {kBenimŞiirlerim});
 }
 
 bool şairAdınıDeğiştir(ŞiirVeriTabanı& vt, const QString& eski, const QString& yeni) {

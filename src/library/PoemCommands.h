@@ -31,6 +31,10 @@ KomutSonucu şiirPuanıVer(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int puan);
 // one, when the poem is there), for the window to show.
 KomutSonucu okunmaSayısınıDeğiştir(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo, int fark, QString* yeni = nullptr);
 
+// The deletions leave no copy of the texts behind: the search index is
+// brought up to date in their transaction and the store's metinlerKalktı
+// hears the texts (ŞiirVeriTabanı::metinleriKaldır).
+
 // Deletes one poem by its number.
 KomutSonucu şiiriSil(ŞiirVeriTabanı& vt, qint64 ŞiirSayıNo);
 

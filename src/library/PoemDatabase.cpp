@@ -166,7 +166,12 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
 
 bool ŞiirVeriTabanı::açVeDenetle(bool saltOkunur) {
     sorun_ = db::Sorun::Yok;
-    if (db_.open(yol_, saltOkunur) && db_.sağlamMı(QStringLiteral("tblŞiir"), şiirSütunları())) return true;
+    if (db_.open(yol_, saltOkunur) && db_.sağlamMı(QStringLiteral("tblŞiir"), şiirSütunları())) {
+        // What a change removes (a poem locked or deleted, its index words)
+        // is overwritten, not left in the file's free space.
+        if (!saltOkunur) db_.exec(QStringLiteral("PRAGMA secure_delete = ON"));
+        return true;
+    }
     sorun_ = db_.sorun() == db::Sorun::Yok ? db::Sorun::Diğer : db_.sorun();
     kapat();
     return false;
@@ -256,6 +261,21 @@ bool ŞiirVeriTabanı::veriRTF2Kaydet(qint64 no, const QString& şiir1, const QS
     return db_.exec(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"),
                     {şiir1, şiir2, no}) &&
            db_.changes() == 1;
+}
+
+bool ŞiirVeriTabanı::metinleriKaldır(const KalkanMetinler& eskiMetinler, const std::function<bool()>& yaz) {
+    // Whatever opened the connection, what this write removes is overwritten.
+    if (!db_.exec(QStringLiteral("PRAGMA secure_delete = ON"))) return false;
+    {
+        db::Transaction iş(db_);
+        if (!iş.isActive() || !yaz() || !aramaDiziniEşitle(db_)) return false;
+        if (!iş.commit()) {
+            db_.rollback();   // a commit that failed leaves the transaction open
+            return false;
+        }
+    }
+    if (metinlerKalktı && !eskiMetinler.boş()) metinlerKalktı(eskiMetinler);
+    return true;
 }
 
 // ---- bulk adding -------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -80,6 +81,24 @@ struct Şiir {
     // Empty optional fields become "*" (poet, title, text and the bookkeeping
     // fields are left alone).
     void boşAlanlarıDoldur();
+};
+
+// Poem texts gone from the library (locked or deleted), for the data made
+// from them outside the poem file.
+struct KalkanMetinler {
+    QStringList metinler;   // their plain texts (Şiir1)
+    bool tümü = false;      // too many to hand over one by one: any text may be gone
+    static constexpr qsizetype kSınır = 10000;
+    void ekle(const QString& metin) {
+        if (tümü) return;
+        if (metinler.size() < kSınır) {
+            metinler << metin;
+            return;
+        }
+        tümü = true;
+        metinler.clear();
+    }
+    bool boş() const { return metinler.isEmpty() && !tümü; }
 };
 
 // The poem store: the one connection to the poem file and its open flag.
@@ -154,6 +173,17 @@ public:
     // was enciphered or deciphered). False when the poem is not there or the
     // write failed.
     bool veriRTF2Kaydet(qint64 ŞiirSayıNo, const QString& şiir1, const QString& şiir2);
+
+    // A write that locks or deletes poems. yaz runs in one transaction with
+    // the search index's update, so that no word of the old texts stays in
+    // the index; after the commit metinlerKalktı hears the old texts (Şiir1)
+    // so that copies made from them elsewhere go too. False, with nothing
+    // changed, when the write or the index failed. eskiMetinler is read
+    // after yaz ran: yaz fills it.
+    bool metinleriKaldır(const KalkanMetinler& eskiMetinler, const std::function<bool()>& yaz);
+    // Set by the owner of data made from poem texts outside this file (the
+    // verse-line file); it removes what came from these texts.
+    std::function<void(const KalkanMetinler&)> metinlerKalktı;
 
     // Bulk adding for imports: one transaction and one prepared statement.
     // Construct, ekle() per poem, bitir() to commit; destroying it without a

@@ -68,11 +68,15 @@ KilitSonucu şiiriŞifrele(ŞiirVeriTabanı& vt, qint64 no, const QString& parol
     std::optional<Şiir> ş = vt.şiirYükle(no);
     if (!ş) return KilitSonucu::Bulunamadı;
     if (cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::ZatenŞifreli;
+    KalkanMetinler düz;
+    düz.ekle(ş->Şiir1);
     ŞiirKilidi kilit(parola);
     kilit.veriRTF2Şifrelecek(ş->Şiir1);
     kilit.veriNOTŞifrelecek(ş->Şiir2);
     if (!cp::şifreliMetinMi(ş->Şiir1)) return KilitSonucu::Yazılamadı;   // the key could not be made
-    return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2) ? KilitSonucu::Tamam : KilitSonucu::Yazılamadı;
+    return vt.metinleriKaldır(düz, [&] { return vt.veriRTF2Kaydet(no, ş->Şiir1, ş->Şiir2); })
+               ? KilitSonucu::Tamam
+               : KilitSonucu::Yazılamadı;
 }
 
 KilitSonucu şiirinŞifresiniÇöz(ŞiirVeriTabanı& vt, qint64 no, const QString& parola) {
@@ -112,31 +116,37 @@ std::vector<Sayfalar> şairinSayfaları(ŞiirVeriTabanı& vt, const QString& şa
 enum class Adım { Değişti, Kaldı, İlgisiz };
 
 // Runs değiştir on every poem of the poet inside one transaction, saving
-// those it changed; all or nothing.
+// those it changed; all or nothing. The plain texts it replaced are the
+// ones that go from derived data.
 TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& ilerleme,
                  const std::function<Adım(Sayfalar&)>& değiştir) {
     TopluSonuç sonuç;
     std::vector<Sayfalar> şiirler = şairinSayfaları(vt, şair);
-    db::Transaction iş(vt.db());
-    db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
     const int toplam = int(şiirler.size());
     TopluSonuç yazılamadı;
     yazılamadı.kalan = toplam;
     yazılamadı.yazıldı = false;
-    if (!iş.isActive() || !yaz.isValid()) return yazılamadı;
-    for (int i = 0; i < toplam; ++i) {
-        Sayfalar& s = şiirler[size_t(i)];
-        switch (değiştir(s)) {
-        case Adım::Değişti:
-            if (!yaz.run({s.şiir, s.not_, s.no})) return yazılamadı;
-            ++sonuç.işlenen;
-            break;
-        case Adım::Kaldı: ++sonuç.kalan; break;
-        case Adım::İlgisiz: break;
+    KalkanMetinler düzler;
+    const bool yazıldı = vt.metinleriKaldır(düzler, [&] {
+        db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
+        if (!yaz.isValid()) return false;
+        for (int i = 0; i < toplam; ++i) {
+            Sayfalar& s = şiirler[size_t(i)];
+            const QString önce = s.şiir;
+            switch (değiştir(s)) {
+            case Adım::Değişti:
+                if (!yaz.run({s.şiir, s.not_, s.no})) return false;
+                if (!cp::şifreliMetinMi(önce)) düzler.ekle(önce);
+                ++sonuç.işlenen;
+                break;
+            case Adım::Kaldı: ++sonuç.kalan; break;
+            case Adım::İlgisiz: break;
+            }
+            if (ilerleme) ilerleme(i + 1, toplam);
         }
-        if (ilerleme) ilerleme(i + 1, toplam);
-    }
-    if (!iş.commit()) return yazılamadı;
+        return true;
+    });
+    if (!yazıldı) return yazılamadı;
     return sonuç;
 }
 

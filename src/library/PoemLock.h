@@ -4,6 +4,9 @@
 // password; Şiir3 and every other column stay plain, so names and titles
 // are still listed and searched. An empty note page (or the placeholder "*")
 // stays as it is. A wrong password changes nothing in the record.
+// Locking leaves no plain copy behind: the search index is brought up to
+// date in the lock's transaction and the store's metinlerKalktı hears the
+// plain texts (ŞiirVeriTabanı::metinleriKaldır).
 //
 // The one-call operations below are what the windows and velnora-cli use;
 // ŞiirKilidi holds the steps of the password window on the two page texts.

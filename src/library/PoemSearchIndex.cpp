@@ -21,7 +21,7 @@ namespace velnora::library {
 
 namespace {
 
-constexpr int kSürüm = 1;
+constexpr int kSürüm = 2;   // 1 logged the old poem text; 2 logs row numbers only
 constexpr int kParçaBiti = 16;                 // a block holds 65,536 poem numbers
 constexpr qint64 kParçaBoyu = qint64(1) << kParçaBiti;
 constexpr qint64 kYenidenKurmaSınırı = 50000;  // more logged changes than this: build anew
@@ -32,23 +32,24 @@ const char* const kTablolar[] = {
     "CREATE TABLE tblŞiirAraGeçiş (kelime INTEGER, parça INTEGER, satırlar BLOB, PRIMARY KEY (kelime, parça)) WITHOUT ROWID",
     "CREATE TABLE tblŞiirAraŞair (no INTEGER PRIMARY KEY, ad, sıra INTEGER, ikiliSıra INTEGER)",
     "CREATE TABLE tblŞiirAraSatır (parça INTEGER PRIMARY KEY, şairler BLOB)",
-    "CREATE TABLE tblŞiirAraDeğişen (sıra INTEGER PRIMARY KEY, satır INTEGER, eskiVar INTEGER, eskiŞiir1)",
+    "CREATE TABLE tblŞiirAraŞiirKelime (satır INTEGER PRIMARY KEY, kelimeler BLOB)",
+    "CREATE TABLE tblŞiirAraDeğişen (sıra INTEGER PRIMARY KEY, satır INTEGER, eskiVar INTEGER)",
 };
-const char* const kTabloAdları[] = {"tblŞiirAraDurum", "tblŞiirAraKelime", "tblŞiirAraGeçiş",
-                                    "tblŞiirAraŞair",  "tblŞiirAraSatır",  "tblŞiirAraDeğişen"};
+const char* const kTabloAdları[] = {"tblŞiirAraDurum", "tblŞiirAraKelime", "tblŞiirAraGeçiş",     "tblŞiirAraŞair",
+                                    "tblŞiirAraSatır", "tblŞiirAraŞiirKelime", "tblŞiirAraDeğişen"};
 
 // The triggers exactly as stored in sqlite_master (name, statement).
 const std::array<std::pair<const char*, const char*>, 3> kTetikler{{
     {"tblŞiirAra_ekle",
      "CREATE TRIGGER tblŞiirAra_ekle AFTER INSERT ON tblŞiir BEGIN "
-     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar, eskiŞiir1) VALUES (new.ŞiirSayıNo, 0, NULL); END"},
+     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar) VALUES (new.ŞiirSayıNo, 0); END"},
     {"tblŞiirAra_sil",
      "CREATE TRIGGER tblŞiirAra_sil AFTER DELETE ON tblŞiir BEGIN "
-     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar, eskiŞiir1) VALUES (old.ŞiirSayıNo, 1, old.Şiir1); END"},
+     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar) VALUES (old.ŞiirSayıNo, 1); END"},
     {"tblŞiirAra_değiştir",
      "CREATE TRIGGER tblŞiirAra_değiştir AFTER UPDATE OF ŞiirSayıNo, ŞairinAdı, Şiir1 ON tblŞiir BEGIN "
-     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar, eskiŞiir1) VALUES (old.ŞiirSayıNo, 1, old.Şiir1); "
-     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar, eskiŞiir1) SELECT new.ŞiirSayıNo, 0, NULL "
+     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar) VALUES (old.ŞiirSayıNo, 1); "
+     "INSERT INTO tblŞiirAraDeğişen (satır, eskiVar) SELECT new.ŞiirSayıNo, 0 "
      "WHERE new.ŞiirSayıNo IS NOT old.ŞiirSayıNo; END"},
 }};
 
@@ -167,6 +168,36 @@ std::string yerleriPaketle(const std::vector<int>& yerler) {
         son = y;
     }
     return s;
+}
+
+// A poem's word numbers, ascending, stored as steps from 0: what the change
+// log needs of a poem's old text, so that the log itself holds none.
+std::string kelimeleriPaketle(const std::vector<quint32>& numaralar) {
+    std::string s;
+    quint32 son = 0;
+    for (quint32 no : numaralar) {
+        varintEkle(s, no - son);
+        son = no;
+    }
+    return s;
+}
+
+std::vector<quint32> kelimeleriAç(std::string_view blob) {
+    std::vector<quint32> numaralar;
+    quint32 son = 0, v = 0;
+    int kaydır = 0;
+    for (unsigned char b : blob) {
+        v |= quint32(b & 0x7F) << kaydır;
+        if (b & 0x80) {
+            kaydır += 7;
+            continue;
+        }
+        son += v;
+        numaralar.push_back(son);
+        v = 0;
+        kaydır = 0;
+    }
+    return numaralar;
 }
 
 using Bitler = std::vector<quint64>;   // one bit per place in a block
@@ -319,6 +350,11 @@ struct DizinEkleyici::Yapıcı {
     Komut geçişSil{db, "DELETE FROM tblŞiirAraGeçiş WHERE kelime = ? AND parça = ?"};
     Komut satırOku{db, "SELECT şairler FROM tblŞiirAraSatır WHERE parça = ?"};
     Komut satırYaz{db, "INSERT OR REPLACE INTO tblŞiirAraSatır (parça, şairler) VALUES (?, ?)"};
+    Komut listeOku{db, "SELECT kelimeler FROM tblŞiirAraŞiirKelime WHERE satır = ?"};
+    Komut listeYaz{db, "INSERT OR REPLACE INTO tblŞiirAraŞiirKelime (satır, kelimeler) VALUES (?, ?)"};
+    Komut listeSil{db, "DELETE FROM tblŞiirAraŞiirKelime WHERE satır = ?"};
+    Komut kelimeAt{db, "DELETE FROM tblŞiirAraKelime WHERE no = ?1 AND NOT EXISTS "
+                       "(SELECT 1 FROM tblŞiirAraGeçiş WHERE kelime = ?1)"};
 
     // The block being filled: per word its places (as steps), per place the spelling.
     qint64 parça = 0;
@@ -328,6 +364,7 @@ struct DizinEkleyici::Yapıcı {
     std::vector<quint32> dokunulan;
     std::vector<quint32> şairler;
     DizinKelimeleri kelimeler;           // scratch: one poem's words
+    std::vector<quint32> sıralı;         // scratch: the same, ascending
 
     explicit Yapıcı(sqlite3* d) : db(d) {
         Komut k(db, "SELECT no, kelime FROM tblŞiirAraKelime");
@@ -346,7 +383,8 @@ struct DizinEkleyici::Yapıcı {
             sonŞair = std::max(sonŞair, no);
         }
         hazır = ş.bitti() && kelimeEkle.geçerli() && şairEkle.geçerli() && geçişOku.geçerli() &&
-                geçişYaz.geçerli() && geçişSil.geçerli() && satırOku.geçerli() && satırYaz.geçerli();
+                geçişYaz.geçerli() && geçişSil.geçerli() && satırOku.geçerli() && satırYaz.geçerli() &&
+                listeOku.geçerli() && listeYaz.geçerli() && listeSil.geçerli() && kelimeAt.geçerli();
     }
 
     // Stores the words numbered for the first time.
@@ -380,10 +418,33 @@ struct DizinEkleyici::Yapıcı {
         return true;
     }
 
+    // Records a poem's word numbers (ascending); none: no record.
+    bool listeyiYaz(qint64 satır, const std::vector<quint32>& sıralı) {
+        Komut& k = sıralı.empty() ? listeSil : listeYaz;
+        k.bağla(1, satır);
+        if (!sıralı.empty()) k.bağlaBlob(2, kelimeleriPaketle(sıralı));
+        return k.çalıştır();
+    }
+
+    // The word numbers recorded for a poem, ascending; false on a failure.
+    bool listeyiOku(qint64 satır, std::vector<quint32>& çıktı) {
+        listeOku.sıfırla();
+        listeOku.bağla(1, satır);
+        çıktı.clear();
+        bool ok = true;
+        if (listeOku.satır()) çıktı = kelimeleriAç(listeOku.bayt(0));
+        else ok = listeOku.bitti();
+        listeOku.sıfırla();
+        return ok;
+    }
+
     // Adds a poem whose words were numbered; poem numbers must ascend.
     // The words k numbered for the first time must be written already.
     bool ekle(qint64 satır, quint32 şairNumarası, const DizinKelimeleri& k) {
         if (şairNumarası == 0) return false;
+        sıralı = k.numaralar;
+        std::sort(sıralı.begin(), sıralı.end());
+        if (!listeyiYaz(satır, sıralı)) return false;
         if (!parçaVar || parçası(satır) != parça) {
             if (!boşalt()) return false;
             parça = parçası(satır);
@@ -512,23 +573,19 @@ bool baştanKur(sqlite3* db) {
 
 enum class Uygulama { Tamam, Başarısız, BaştanKur };
 
-// Applies the change log: for each poem changed, the words it had (the
-// first logged state, which the index holds) against the words it has now.
+// Applies the change log: for each poem changed, the words it had (as the
+// index recorded them) against the words it has now. Words no poem holds
+// any more leave the word table.
 Uygulama günlüğüUygula(sqlite3* db) {
     Komut say(db, "SELECT count(*) FROM tblŞiirAraDeğişen");
     if (!say.satır()) return Uygulama::Başarısız;
     if (say.tamsayı(0) == 0) return Uygulama::Tamam;
     if (say.tamsayı(0) > kYenidenKurmaSınırı) return Uygulama::BaştanKur;
 
-    struct İlkHal {
-        bool vardı;
-        std::string şiir1;
-    };
-    std::map<qint64, İlkHal> değişen;
+    std::map<qint64, bool> değişen;   // poem → whether it was there before its first logged change
     {
-        Komut k(db, "SELECT satır, eskiVar, eskiŞiir1 FROM tblŞiirAraDeğişen ORDER BY sıra");
-        while (k.satır())
-            değişen.try_emplace(k.tamsayı(0), İlkHal{k.tamsayı(1) != 0, k.tür(2) == SQLITE_NULL ? std::string() : std::string(k.metin(2))});
+        Komut k(db, "SELECT satır, eskiVar FROM tblŞiirAraDeğişen ORDER BY sıra");
+        while (k.satır()) değişen.try_emplace(k.tamsayı(0), k.tamsayı(1) != 0);
         if (!k.bitti()) return Uygulama::Başarısız;
     }
     DizinEkleyici::Yapıcı y(db);
@@ -548,15 +605,16 @@ Uygulama günlüğüUygula(sqlite3* db) {
     std::map<std::pair<quint32, qint64>, std::pair<std::vector<int>, std::vector<int>>> düzenler;
     Komut şimdi(db, "SELECT ŞairinAdı, Şiir1 FROM tblŞiir WHERE ŞiirSayıNo = ?");
     std::vector<quint32> eski, yeni;
-    for (const auto& [satır, ilk] : değişen) {
+    std::set<quint32> azalan;   // words that lost a poem
+    for (const auto& [satır, vardı] : değişen) {
         const qint64 parça = parçası(satır);
         const int yer = yeri(satır);
         std::vector<quint32>& şairler = şairParçası(parça);
         // A poem the index holds though the log says it was new was replaced
         // behind the triggers' back: its old words are unknown.
-        if (!ilk.vardı && şairler[size_t(yer)] != 0) return Uygulama::BaştanKur;
+        if (!vardı && şairler[size_t(yer)] != 0) return Uygulama::BaştanKur;
         eski.clear();
-        if (ilk.vardı && !y.sıralıKelimeNumaraları(ilk.şiir1, eski)) return Uygulama::Başarısız;
+        if (vardı && !y.listeyiOku(satır, eski)) return Uygulama::Başarısız;
         yeni.clear();
         quint32 şair = 0;
         şimdi.sıfırla();
@@ -567,9 +625,13 @@ Uygulama günlüğüUygula(sqlite3* db) {
                 return Uygulama::Başarısız;
         }
         şairler[size_t(yer)] = şair;
+        if (!y.listeyiYaz(satır, yeni)) return Uygulama::Başarısız;
         std::vector<quint32> fark;
         std::set_difference(eski.begin(), eski.end(), yeni.begin(), yeni.end(), std::back_inserter(fark));
-        for (quint32 no : fark) düzenler[{no, parça}].second.push_back(yer);
+        for (quint32 no : fark) {
+            düzenler[{no, parça}].second.push_back(yer);
+            azalan.insert(no);
+        }
         fark.clear();
         std::set_difference(yeni.begin(), yeni.end(), eski.begin(), eski.end(), std::back_inserter(fark));
         for (quint32 no : fark) düzenler[{no, parça}].first.push_back(yer);
@@ -596,11 +658,23 @@ Uygulama günlüğüUygula(sqlite3* db) {
         y.satırYaz.bağlaBlob(2, şairleriPaketle(şairler));
         if (!y.satırYaz.çalıştır()) return Uygulama::Başarısız;
     }
+    for (quint32 no : azalan) {
+        y.kelimeAt.bağla(1, sqlite3_int64(no));
+        if (!y.kelimeAt.çalıştır()) return Uygulama::Başarısız;
+    }
     if (!yürüt(db, "DELETE FROM tblŞiirAraDeğişen") || !y.bitir()) return Uygulama::Başarısız;
     return Uygulama::Tamam;
 }
 
 bool yazılabilir(sqlite3* db) { return db && sqlite3_db_readonly(db, "main") == 0; }
+
+// An index of the first version logged each changed poem's old text: a
+// locked or deleted poem's plain text may be in that log, or in pages it
+// freed before deletions overwrote freed content.
+bool eskiGünlükVar(sqlite3* db) {
+    Komut k(db, "SELECT 1 FROM pragma_table_info('tblŞiirAraDeğişen') WHERE name = 'eskiŞiir1'");
+    return k.satır();
+}
 
 }  // namespace
 
@@ -615,12 +689,22 @@ bool aramaDiziniHazırla(db::Database& vt) {
     sqlite3* db = vt.handle();
     if (!yazılabilir(db)) return aramaDiziniGeçerli(vt);
     if (yapıTamam(db) && günlükBoş(db)) return true;
+    const bool eskiGünlük = eskiGünlükVar(db);
     AraKayıt kayıt(db);
     if (!kayıt.açık()) return false;
     Uygulama u = yapıTamam(db) ? günlüğüUygula(db) : Uygulama::BaştanKur;
     // A log that cannot be applied (a table of the index gone) also means anew.
     if (u != Uygulama::Tamam) u = baştanKur(db) ? Uygulama::Tamam : Uygulama::Başarısız;
-    return u == Uygulama::Tamam && kayıt.bitir();
+    if (u != Uygulama::Tamam || !kayıt.bitir()) return false;
+    // The old log is gone; rewriting the file drops the free pages that may
+    // still hold what it or earlier changes left. Inside a caller's
+    // transaction this waits for the next opening.
+    if (eskiGünlük && sqlite3_get_autocommit(db)) yürüt(db, "VACUUM");
+    return true;
+}
+
+bool aramaDiziniEşitle(db::Database& vt) {
+    return aramaDiziniHazırla(vt) || aramaDiziniKaldır(vt);
 }
 
 bool aramaDiziniKaldır(db::Database& vt) {

@@ -17,15 +17,21 @@
 //       poet's name; its rank under TRNOCASE and under the plain order
 //   tblŞiirAraSatır (parça, şairler)         per block, each poem's spelling
 //       number (4 bytes, little-endian; 0: no poem)
-//   tblŞiirAraDeğişen (satır, eskiVar, eskiŞiir1)  poems changed since the
-//       index was brought up to date, written by three triggers on tblŞiir,
-//       so that a change made by any tool is seen
+//   tblŞiirAraŞiirKelime (satır, kelimeler)  per poem, its word numbers
+//       (ascending, as varint steps): what a change needs of the old text
+//   tblŞiirAraDeğişen (satır, eskiVar)      poems changed since the index
+//       was brought up to date, written by three triggers on tblŞiir, so
+//       that a change made by any tool is seen. Row numbers only: a locked
+//       or deleted poem's text is never copied here.
 //   tblŞiirAraDurum (sürüm)
 // Bulk imports drop the adding trigger inside their transaction and add
 // their poems to the index at the end. A writable connection applies the
 // change log before it searches; a read-only one scans while it is not empty.
 // A missing or damaged index (a trigger gone, a poem replaced behind the
-// triggers) is built anew on the next writable opening.
+// triggers) is built anew on the next writable opening; so is an index of
+// the first version, whose log held old poem texts, and the file is then
+// rewritten so that no free page keeps them. Words no poem holds any more
+// leave tblŞiirAraKelime when the log is applied.
 
 #include <QList>
 #include <QString>
@@ -51,6 +57,10 @@ bool aramaDiziniGeçerli(db::Database& db);
 bool aramaDiziniHazırla(db::Database& db);
 // Drops the index, its triggers and its log.
 bool aramaDiziniKaldır(db::Database& db);
+// After a write that locks or deletes poems, in its transaction: the index
+// brought up to date, or dropped when that fails, so that no word of the
+// old texts stays in it. False when neither could be done.
+bool aramaDiziniEşitle(db::Database& db);
 
 // Whether "contains x" on Şiir1 can be answered by the index.
 bool dizinlenebilirMetin(const QString& x);

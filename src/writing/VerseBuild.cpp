@@ -9,6 +9,10 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace velnora::writing {
 
@@ -66,34 +70,55 @@ YapımSonucu yeniDosyayaYap(const std::function<bool(db::Database&)>& yaz, const
     return bitmişYapım(ilerleme);
 }
 
-// Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
-bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& seçim, const QString& yol,
-                        const İlerleme& ilerleme) {
-    QString sql = QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir");
+// The statement that reads the chosen poems.
+struct Seçim {
+    QString sql;
     QVariantList değerler;
+};
+
+Seçim seçimSorgusu(const library::ListeSüzgeci& seçim) {
+    Seçim s{QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir"), {}};
     if (seçim.hepsi) {
-        sql += QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE");
+        s.sql += QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE");
     } else {
-        sql += QStringLiteral(" WHERE ") + seçim.koşul;
-        değerler = seçim.değerler;
+        s.sql += QStringLiteral(" WHERE ") + seçim.koşul;
+        s.değerler = seçim.değerler;
     }
+    return s;
+}
+
+// Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
+bool şiirleriDosyayaYaz(db::Database& şiirDb, const Seçim& seçim, qint64 toplam, const QString& yol,
+                        const İlerleme& ilerleme) {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     shell::özelDosya(yol);
-    const qint64 toplam = ilerleme ? şiirDb.count(sql, değerler) : 0;
-    // A selection that cannot run reads no poem: the file is left empty.
-    db::Query q = şiirDb.query(sql, değerler);
+    db::Query q = şiirDb.query(seçim.sql, seçim.değerler);
     qint64 yazılan = 0;
     while (q.next()) {
         QString metin = q.text(2);
         metin.replace(kVirgül, kVirgülYerine);
         dosya.write(metin.toUtf8());
         dosya.write("\r\n", 2);
-        if (ilerleme && ++yazılan % kBildirimAralığı == 0 && toplam > 0) ilerleme(int(500 * yazılan / toplam));
+        if (ilerleme && ++yazılan % kBildirimAralığı == 0) ilerleme(int(500 * std::min(yazılan, toplam) / toplam));
     }
     dosya.close();
-    return dosya.error() == QFileDevice::NoError;
+    return !q.failed() && dosya.error() == QFileDevice::NoError;
 }
+
+// The intermediate file holds every chosen poem in plain text: it goes as
+// soon as the build is over, whether it succeeded or not.
+class AraDosya {
+public:
+    explicit AraDosya(QString yol) : yol_(std::move(yol)) {}
+    ~AraDosya() { QFile::remove(yol_); }
+    AraDosya(const AraDosya&) = delete;
+    AraDosya& operator=(const AraDosya&) = delete;
+    const QString& yol() const { return yol_; }
+
+private:
+    QString yol_;
+};
 
 // Reads Şiirler.txt back line by line (a poem's own line breaks end a line
 // too) and stores the lines that qualify (progress 500…1000).
@@ -122,15 +147,23 @@ bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerl
 
 YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library::ListeSüzgeci& seçim,
                                        const İlerleme& ilerleme) {
+    const Seçim sorgu = seçimSorgusu(seçim);
+    // A build replaces the whole verse file: one that would select nothing
+    // (or whose selection cannot run) leaves it as it is.
+    const qint64 toplam = şiirDb.count(sorgu.sql, sorgu.değerler);
+    if (toplam <= 0) {
+        YapımSonucu s = başarısız(kSeçimBoşMesajı);
+        s.seçimBoş = true;
+        return s;
+    }
     shell::VeriKlasörleriniHazırla();
-    const QString dosya = shell::şiirlerDosyasıYolu();
-    if (!şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme))
+    const AraDosya dosya(shell::şiirlerDosyasıYolu());
+    if (!şiirleriDosyayaYaz(şiirDb, sorgu, toplam, dosya.yol(), ilerleme))
         return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
-    library::şiirlerDosyasıYazıldı(dosya);   // emptied again when the program ends
     return yeniDosyayaYap(
         [&](db::Database& db) {
             DizeEkleyici ekleyici(db);
-            return ekleyici.hazır() && dosyadanDizeleriAl(dosya, ekleyici, ilerleme) && ekleyici.bitir();
+            return ekleyici.hazır() && dosyadanDizeleriAl(dosya.yol(), ekleyici, ilerleme) && ekleyici.bitir();
         },
         ilerleme);
 }
@@ -138,6 +171,102 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
 QStringList kutuSatırları(const QString& metin) {
     static const QRegularExpression satırSonu(QStringLiteral("\r\n|[\r\n\u2029]"));
     return metin.split(satırSonu);
+}
+
+QStringList şiirDizeleri(const QString& metin) {
+    QStringList dizeler;
+    for (const QString& satır : kutuSatırları(metin)) {
+        const QString t = satır.trimmed();
+        if (dizeAlınır(t)) dizeler << t;
+    }
+    return dizeler;
+}
+
+namespace {
+
+// Every line either build may have stored from a plain text: the slow
+// build's box lines, and the fast build's (split at CR and LF only, "*;*"
+// read back as a comma).
+QSet<QString> yapımDizeleri(const QString& metin) {
+    QSet<QString> dizeler;
+    if (library::şifreliMetin(metin)) return dizeler;
+    for (const QString& d : şiirDizeleri(metin)) dizeler.insert(d);
+    static const QRegularExpression satırSonu(QStringLiteral("[\r\n]"));
+    for (const QString& satır : metin.split(satırSonu)) {
+        QString t = satır.trimmed();
+        t.replace(kVirgülYerine, kVirgül);
+        if (dizeAlınır(t)) dizeler.insert(t);
+    }
+    return dizeler;
+}
+
+}  // namespace
+
+bool kalkanŞiirlerinDizeleriniSil(db::Database& şiirDb, const library::KalkanMetinler& metinler) {
+    QSet<QString> aranan;
+    for (const QString& m : metinler.metinler) aranan.unite(yapımDizeleri(m));
+    if ((aranan.isEmpty() && !metinler.tümü) || !QFile::exists(shell::yazVeriTabanıYolu())) return true;
+
+    // The program's connection when the writing window holds it, else one for now.
+    const bool açıktı = yazBağlantısı().isOpen();
+    if (!açıktı && !YazVeriTabanıAç(nullptr, false)) return false;
+    db::Database& yaz = yazBağlantısı();
+    struct Kapat {
+        bool açıktı;
+        ~Kapat() {
+            if (!açıktı) YazVeriTabanıKapat();
+        }
+    } kapat{açıktı};
+
+    // Only the lines sought that the verse file holds need a look at the library.
+    if (!metinler.tümü) {
+        QSet<QString> tutulan;
+        db::Query q = yaz.query(QStringLiteral("SELECT YazDize FROM tblYaz"));
+        while (q.next())
+            if (const QString d = q.text(0); aranan.contains(d)) tutulan.insert(d);
+        if (q.failed()) return false;
+        aranan = std::move(tutulan);
+        if (aranan.isEmpty()) return true;
+    }
+    // Lines a plain poem of the library still shows are no trace of these:
+    // those among the ones sought (anywhere in a poem's text), or every line
+    // of the plain poems when any may be gone.
+    QSet<QString> kalan;
+    {
+        db::Query q = şiirDb.query(QStringLiteral("SELECT Şiir1 FROM tblŞiir"));
+        while (q.next()) {
+            const QString m = q.text(0);
+            if (library::şifreliMetin(m)) continue;
+            if (metinler.tümü) kalan.unite(yapımDizeleri(m));
+            else
+                for (const QString& d : std::as_const(aranan))
+                    if (m.contains(d)) kalan.insert(d);
+        }
+        if (q.failed()) return false;
+    }
+    std::vector<qint64> silinecek;
+    {
+        db::Query q = yaz.query(QStringLiteral("SELECT rowid, YazDize FROM tblYaz"));
+        while (q.next()) {
+            const QString d = q.text(1);
+            if ((metinler.tümü || aranan.contains(d)) && !kalan.contains(d)) silinecek.push_back(q.integer(0));
+        }
+        if (q.failed()) return false;
+    }
+    if (silinecek.empty()) return true;
+
+    // Deleted content is overwritten, so the file keeps no copy of it.
+    if (!yaz.exec(QStringLiteral("PRAGMA secure_delete = ON"))) return false;
+    db::Transaction iş(yaz);
+    db::Query sil = yaz.query(QStringLiteral("DELETE FROM tblYaz WHERE rowid = ?"));
+    if (!iş.isActive() || !sil.isValid()) return false;
+    for (qint64 r : silinecek)
+        if (!sil.run({r})) return false;
+    sil = db::Query();
+    if (!iş.commit()) return false;
+    // The index file is a copy of the table: it goes, and is written anew
+    // from the table the next time the verses are read.
+    return !QFile::exists(yazDizinYolu()) || QFile::remove(yazDizinYolu());
 }
 
 namespace {
@@ -154,10 +283,8 @@ bool dizeleriYaz(db::Database& db, ŞiirGezgini& gezgin) {
             gezgin.ilerleme(p, şiirler - 1 - i);
             const std::optional<QString> metin = gezgin.şiirGöster(i);
             if (!metin) continue;
-            for (const QString& satır : kutuSatırları(*metin)) {
-                const QString t = satır.trimmed();
-                if (dizeAlınır(t) && !ekleyici.ekle(t)) yazıldı = false;
-            }
+            for (const QString& t : şiirDizeleri(*metin))
+                if (!ekleyici.ekle(t)) yazıldı = false;
         }
     }
     return yazıldı && ekleyici.bitir();

@@ -1,8 +1,9 @@
 #pragma once
 // The verse-line file Veri/YazYaz.mdb: one table of single verse lines that
-// the writing assistant composes from. Rows are only ever appended (the
-// same line may be stored many times); the table is emptied only by creating
-// the file anew.
+// the writing assistant composes from. Rows are appended by the builds (the
+// same line may be stored many times) and deleted only when the poems they
+// came from are locked or deleted (VerseBuild.h); the table is emptied only
+// by creating the file anew.
 //
 // One connection serves the whole program (the writing window and the
 // builds); yazBağlantısı() is that connection. "Already open" is the

@@ -5,15 +5,20 @@
 #include "widgets/ProgramState.h"
 #include "app/MainWindow.h"
 #include "common/TestHome.h"
+#include "library/PoemCommands.h"
+#include "library/PoemLock.h"
 #include "library/ui/ListMenus.h"
 #include "library/ui/ListPanel.h"
 #include "widgets/Effects.h"
 #include "widgets/MessageBox.h"
+#include "search/ConditionBuilder.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 #include "settings/ui/WindowSettings.h"
 #include "writing/ui/WritingWindow.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTreeWidget>
@@ -32,6 +37,7 @@ class TestWritingMain : public QObject {
     frmŞiir* w = nullptr;
     QList<ui::Shown> kutular;
     ui::Answer yanıt = ui::Answer::Yes;
+    qint64 aliNo = 0, veliNo = 0;
 
     QStringList dizeler() {
         QStringList out;
@@ -57,8 +63,9 @@ private slots:
             ş.ŞairinAdı = QString::fromUtf8(şair);
             ş.ŞiirinAdı = QStringLiteral("Şiir");
             ş.Şiir1 = QString::fromUtf8(metin);
-            QVERIFY(w->vt().ekle(ş) > 0);
+            (ş.ŞairinAdı == QStringLiteral("Ali") ? aliNo : veliNo) = w->vt().ekle(ş);
         }
+        QVERIFY(aliNo > 0 && veliNo > 0);
         w->ŞiirVeriTabanıAç();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -126,6 +133,42 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(widgets::durum().AktifPencereAdı, QStringLiteral("frmŞiir"));
         QVERIFY(!writing::yazBağlantısı().isOpen());
+    }
+
+    // The lists still show poems but the search's filter finds none now
+    // (another program changed the library): the build says so and the
+    // verse file stays as it was.
+    void fastBuildOfNoPoemSaysSoAndKeepsTheFile() {
+        öğe(8);
+        const QStringList önce = dizeler();
+        kutular.clear();
+        const auto koşul = search::AramaKoşulu(QStringLiteral("ŞairinAdı"), QStringLiteral("kimse"),
+                                               search::kVarsayılanSeçenekler);
+        w->listeler().süzgeç = [&koşul] { return library::ListeSüzgeci{false, koşul.sql(), koşul.params()}; };
+        öğe(8);
+        w->listeler().süzgeç = nullptr;
+        QCOMPARE(kutular.size(), 2);
+        QCOMPARE(kutular[1].title, QStringLiteral("Hata"));
+        QCOMPARE(kutular[1].text, QStringLiteral("Koşula uyan şiir yok; dize veritabanı değiştirilmedi."));
+        QCOMPARE(dizeler(), önce);
+        QVERIFY(w->isVisible());
+    }
+
+    // Locking or deleting a poem of the window's library takes its lines
+    // out of the verse file and its index file.
+    void lockedAndDeletedPoemsLeaveTheVerseFile() {
+        öğe(8);
+        QVERIFY(QFile::exists(writing::yazDizinYolu()));
+        QCOMPARE(library::şiiriŞifrele(w->vt(), aliNo, QStringLiteral("parola")), library::KilitSonucu::Tamam);
+        QCOMPARE(dizeler(), QStringList{QStringLiteral("yollar, uzar gider")});
+        auto dosyada = [](const char* dize) {
+            QFile f(writing::yazDizinYolu());
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains(dize);
+        };
+        QVERIFY(!dosyada("bülbül"));
+        QCOMPARE(library::şiiriSil(w->vt(), veliNo), library::KomutSonucu::Yapıldı);
+        QCOMPARE(dizeler(), QStringList());
+        QVERIFY(!dosyada("yollar"));
     }
 };
 

@@ -8,9 +8,9 @@
 #include "shell/DataPaths.h"
 #include "writing/VerseBuild.h"
 #include "writing/VerseDatabase.h"
+#include "writing/VerseIndexFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QTest>
 
 #include <csignal>
@@ -100,14 +100,8 @@ private slots:
         sıralı.sort();
         QCOMPARE(dizeler, sıralı);
 
-        // The intermediate file: one poem per line, commas as "*;*".
-        QFile f(shell::şiirlerDosyasıYolu());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString dosya = QString::fromUtf8(f.readAll());
-        QVERIFY(dosya.contains(QString(49, u'k') + QStringLiteral("*;*") + QString(49, u'k')));
-        QVERIFY(!dosya.contains(QLatin1Char(',')));
-        QVERIFY(dosya.endsWith(QStringLiteral("son şiirin dizesi\r\n")));
-        QVERIFY(dosya.contains(kŞifreli + QStringLiteral("\r\n")));
+        // The intermediate file holds every poem in plain text: it is gone.
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
     void fastBuildFromASearchReplacesTheTable() {
@@ -119,15 +113,28 @@ private slots:
         QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("son şiirin dizesi")});
     }
 
-    void fastBuildWithASearchThatCannotRunIsEmpty() {
+    // A selection of no poem, or one that cannot run, replaces nothing.
+    void fastBuildOfNoPoemIsRefused_data() {
+        QTest::addColumn<QString>("sütun");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<bool>("grup");
+        QTest::newRow("şair yok") << QStringLiteral("ŞairinAdı") << QStringLiteral("kimse") << false;
         // A group search without a searchable character has no condition.
-        const auto koşul = search::GrupAramaKoşulu(QStringLiteral("Şiir1"), QStringLiteral("+ -"),
-                                                   search::kVarsayılanSeçenekler);
+        QTest::newRow("koşulsuz grup") << QStringLiteral("Şiir1") << QStringLiteral("+ -") << true;
+    }
+    void fastBuildOfNoPoemIsRefused() {
+        QFETCH(QString, sütun);
+        QFETCH(QString, metin);
+        QFETCH(bool, grup);
+        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
+        const QStringList önce = tablodakiDizeler();
+        const auto koşul = search::SeçiliAramaKoşulu(sütun, metin, search::kVarsayılanSeçenekler, grup);
         const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, koşul.sql(), koşul.params()});
-        QVERIFY(s.başarılı);
-        QCOMPARE(s.dizeSayısı, 0);
-        QVERIFY(QFile::exists(shell::yazVeriTabanıYolu()));
-        QCOMPARE(QFileInfo(shell::şiirlerDosyasıYolu()).size(), 0);
+        QVERIFY(!s.başarılı);
+        QVERIFY(s.seçimBoş);
+        QCOMPARE(s.hata, QStringLiteral("Koşula uyan şiir yok; dize veritabanı değiştirilmedi."));
+        QCOMPARE(tablodakiDizeler(), önce);
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
     void slowBuildAppendsOnNoAndReplacesOnYes() {
@@ -166,6 +173,59 @@ private slots:
         QVERIFY(s.hata.startsWith(QStringLiteral("Dizeler şiir yazma veritabanına yazılamadı")));
         QCOMPARE(tablodakiDizeler(), (QStringList{QStringLiteral("eski dize"), QStringLiteral("bir dize daha")}));
         QVERIFY(!QFile::exists(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")));
+    }
+
+    // A fast build whose intermediate file cannot be written whole (a file
+    // size limit, as a full disk) leaves no part of it behind.
+    void failedFastBuildRemovesItsIntermediateFile() {
+        library::ŞiirVeriTabanı büyük(home.filePath(QStringLiteral("büyük.mdb")));
+        QVERIFY(büyük.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
+        library::Şiir ş;
+        ş.ŞairinAdı = QStringLiteral("Uzun");
+        ş.ŞiirinAdı = QStringLiteral("Uzun");
+        ş.Şiir1 = QStringLiteral("ılık rüzgâr esiyor bahçede\r\n").repeated(20000);
+        QVERIFY(büyük.ekle(ş) > 0);
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit önce{};
+        getrlimit(RLIMIT_FSIZE, &önce);
+        rlimit sınır = önce;
+        sınır.rlim_cur = 64 * 1024;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &sınır), 0);
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(büyük.db(), {});
+        setrlimit(RLIMIT_FSIZE, &önce);
+        QVERIFY(!s.başarılı);
+        QCOMPARE(s.hata, QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+        QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
+    }
+
+    // The lines of poems gone leave the verse file, except those a plain
+    // poem of the library still has; when too many went to be listed, every
+    // line no plain poem has goes.
+    void linesOfPoemsGoneLeaveTheVerseFile_data() {
+        QTest::addColumn<QStringList>("metinler");
+        QTest::addColumn<bool>("tümü");
+        QTest::addColumn<QStringList>("kalan");
+        const QStringList hepsi{QStringLiteral("gizli bir dize"), QStringLiteral("son şiirin dizesi"),
+                                QStringLiteral("başka eski dize")};
+        QTest::newRow("bir şiir") << QStringList{QStringLiteral("gizli bir dize\r\nson şiirin dizesi")} << false
+                                  << QStringList{hepsi[1], hepsi[2]};
+        QTest::newRow("şifreli metin") << QStringList{kŞifreli} << false << hepsi;
+        QTest::newRow("sayılamayacak kadar") << QStringList() << true << QStringList{hepsi[1]};
+    }
+    void linesOfPoemsGoneLeaveTheVerseFile() {
+        QFETCH(QStringList, metinler);
+        QFETCH(bool, tümü);
+        QFETCH(QStringList, kalan);
+        SahteListeler l;
+        l.şairler = {{QStringLiteral("gizli bir dize\nson şiirin dizesi\nbaşka eski dize")}};
+        QVERIFY(ŞiirleriYavaşYaz(true, l).başarılı);
+        QVERIFY(QFile::exists(yazDizinYolu()));
+        library::KalkanMetinler giden;
+        for (const QString& m : metinler) giden.ekle(m);
+        giden.tümü = tümü;
+        QVERIFY(kalkanŞiirlerinDizeleriniSil(şiirler.db(), giden));
+        QCOMPARE(tablodakiDizeler(), kalan);
+        QCOMPARE(QFile::exists(yazDizinYolu()), kalan.size() == 3);
     }
 
     void boxLinesSplitAtEveryLineEnd() {

@@ -119,6 +119,11 @@ YazmaBağlantısı::YazmaBağlantısı(frmŞiir& ana) : QObject(&ana), ana_(ana)
     ana.pencereler.yazPenceresiniGöster = [this] {
         if (açık_) açık_->aç();
     };
+    // A poem locked or deleted takes its lines out of the verse file.
+    ana.vt().metinlerKalktı = [&ana](const library::KalkanMetinler& metinler) {
+        if (!writing::kalkanŞiirlerinDizeleriniSil(ana.vt().db(), metinler))
+            velnora::ui::hata(&ana, kDizelerSilinemediMesajı);
+    };
     auto& menü = ana.listeMenüleri();
     connect(menü.prSilD2[8], &QAction::triggered, this, [this] { YazVeriTabanıHızlıOluştur(); });
     connect(menü.prSilD2[9], &QAction::triggered, this, [this] { ŞiirleriYavaşYaz(); });
