@@ -60,4 +60,4 @@ int dışaAktar(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("bios-import", kİçeKullanım, içeAktar);
-VELNORA_CLI_COMMAND("bios-export", kDışaKullanım, dışaAktar);
+VELNORA_CLI_READER("bios-export", kDışaKullanım, dışaAktar);

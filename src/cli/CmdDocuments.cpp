@@ -153,5 +153,5 @@ int dışaAktar(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("add-doc", kBelgeEkleKullanım, belgeEkle);
-VELNORA_CLI_COMMAND("export-doc", kBelgeYazKullanım, belgeYaz);
-VELNORA_CLI_COMMAND("export", kAktarKullanım, dışaAktar);
+VELNORA_CLI_READER("export-doc", kBelgeYazKullanım, belgeYaz);
+VELNORA_CLI_READER("export", kAktarKullanım, dışaAktar);

@@ -120,8 +120,8 @@ int denetle(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("files", kDosyalar, dosyalar);
+VELNORA_CLI_READER("files", kDosyalar, dosyalar);
 VELNORA_CLI_COMMAND("backup", kYedek, yedek);
 VELNORA_CLI_COMMAND("restore", kGeri, geri);
 VELNORA_CLI_COMMAND("compact", kSıkıştır, sıkıştır);
-VELNORA_CLI_COMMAND("check", kDenetle, denetle);
+VELNORA_CLI_READER("check", kDenetle, denetle);

@@ -91,4 +91,4 @@ int ara(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("search", kKullanım, ara);
+VELNORA_CLI_READER("search", kKullanım, ara);

@@ -69,4 +69,4 @@ int istatistik(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("stats", kKullanım, istatistik);
+VELNORA_CLI_READER("stats", kKullanım, istatistik);

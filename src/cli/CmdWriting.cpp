@@ -238,5 +238,5 @@ int dizeAra(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("build-verses", kİnşaKullanımı, dizeVeriTabanıKur);
-VELNORA_CLI_COMMAND("compose", kYazKullanımı, şiirYaz);
-VELNORA_CLI_COMMAND("verses", kDizeKullanımı, dizeAra);
+VELNORA_CLI_READER("compose", kYazKullanımı, şiirYaz);
+VELNORA_CLI_READER("verses", kDizeKullanımı, dizeAra);

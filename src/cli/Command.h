@@ -26,12 +26,15 @@ struct Command {
     const char* name;
     const char* usage;     // one line for the help text
     Handler run;
+    bool onlyReads = false;   // never creates the library: a --home without one is a mistake
 };
 
 std::vector<Command>& registry();
 
 struct Registrar {
-    Registrar(const char* name, const char* usage, Handler h) { registry().push_back({name, usage, std::move(h)}); }
+    Registrar(const char* name, const char* usage, Handler h, bool onlyReads = false) {
+        registry().push_back({name, usage, std::move(h), onlyReads});
+    }
 };
 
 // Reads the value after a flag ("--poems 5"); false when absent or last.
@@ -45,3 +48,6 @@ bool takeFlag(QStringList& args, const QString& flag);
 #define VELNORA_CLI_CAT(a, b) VELNORA_CLI_CAT2(a, b)
 #define VELNORA_CLI_COMMAND(name, usage, fn) \
     static ::velnora::cli::Registrar VELNORA_CLI_CAT(velnoraCliReg_, __LINE__)(name, usage, fn)
+// A command that only reads the data folder.
+#define VELNORA_CLI_READER(name, usage, fn) \
+    static ::velnora::cli::Registrar VELNORA_CLI_CAT(velnoraCliReg_, __LINE__)(name, usage, fn, true)

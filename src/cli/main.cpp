@@ -1,12 +1,19 @@
 // velnora-cli: the Velnora core without a window, for scripts and bulk work.
 
 #include "cli/Command.h"
+#include "db/Database.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace velnora::cli {
 
@@ -29,6 +36,39 @@ bool takeFlag(QStringList& args, const QString& flag) {
 
 }  // namespace velnora::cli
 
+namespace {
+
+// Everything a command printed must have reached standard output whole: a
+// full disk or a closed pipe makes the run fail, whatever the command said.
+// Returns the exit code to use.
+int çıktıyıBitir(QTextStream& out, QTextStream& err, int kod) {
+    errno = 0;
+    out.flush();
+    bool tamam = out.status() == QTextStream::Ok;
+    int hataNo = errno;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        tamam = false;
+        hataNo = errno;
+    }
+#ifdef Q_OS_UNIX
+    // Some file systems report a lost write only at close. The stream's
+    // FILE stays, empty, for Qt to flush again at exit.
+    if (tamam && ::close(STDOUT_FILENO) != 0 && errno != EBADF) {
+        tamam = false;
+        hataNo = errno;
+    }
+#endif
+    if (!tamam) {
+        err << "Hata: " << velnora::shell::yazılamadıMesajı(QStringLiteral("standart çıktı"), hataNo)
+            << " Yazılanlar eksik.\n";
+        kod = kod == 0 ? 1 : kod;
+    }
+    err.flush();
+    return kod;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
@@ -38,8 +78,8 @@ int main(int argc, char** argv) {
 
     QStringList args = app.arguments().mid(1);
     QString home;
-    if (!velnora::cli::takeOption(args, QStringLiteral("--home"), home))
-        home = velnora::shell::anaKlasör();
+    const bool evVerildi = velnora::cli::takeOption(args, QStringLiteral("--home"), home);
+    if (!evVerildi) home = velnora::shell::anaKlasör();
     velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
 
     auto& commands = velnora::cli::registry();
@@ -48,16 +88,27 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
         out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
         for (const auto& c : commands) out << "  " << c.usage << '\n';
-        return args.isEmpty() ? 1 : 0;
+        return çıktıyıBitir(out, err, args.isEmpty() ? 1 : 0);
     }
     QString name = args.takeFirst();
     for (const auto& c : commands) {
         if (name == QLatin1String(c.name)) {
+            // A mistyped folder would read as an empty library.
+            if (c.onlyReads && evVerildi && !QDir(home).exists(QStringLiteral("Veri"))) {
+                err << home << " klasöründe şiir kütüphanesi yok.\n";
+                return 1;
+            }
             velnora::cli::Context ctx{home, args, out, err};
             int rc = c.run(ctx);
-            out.flush();
-            err.flush();
-            return rc;
+            // A damaged page read as the end of a table: the output looks
+            // whole but is not.
+            if (const QString hasarlı = velnora::db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
+                err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu ("
+                    << velnora::db::sorunMetni(velnora::db::Sorun::Bozuk)
+                    << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
+                rc = 1;
+            }
+            return çıktıyıBitir(out, err, rc);
         }
     }
     err << "Bilinmeyen komut: " << name << "\n";

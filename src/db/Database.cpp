@@ -219,7 +219,8 @@ Sorun sorunTürü(int kod) {
     case SQLITE_AUTH:
     case SQLITE_CANTOPEN: return Sorun::SaltOkunur;
     case SQLITE_NOTADB: return Sorun::VeritabanıDeğil;
-    case SQLITE_CORRUPT: return Sorun::Bozuk;
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR: return Sorun::Bozuk;   // a page that cannot be read is damage to the reader
     default: return Sorun::Diğer;
     }
 }
@@ -273,6 +274,7 @@ void Query::failedWith(int rc) {
     if (db_) {
         db_->sorun_ = sorunTürü(rc);
         db_->lastError_ = QString::fromUtf8(sqlite3_errstr(rc));
+        db_->hasarMı(rc);
     }
 }
 
@@ -340,6 +342,28 @@ constexpr int kBağlantıKipi = SQLITE_OPEN_NOMUTEX;
 
 Database::Database() = default;
 
+namespace {
+QString& ilkHasarlıDosya() {
+    static QString yol;
+    return yol;
+}
+}  // namespace
+
+QString Database::hasarlıDosya() { return ilkHasarlıDosya(); }
+
+void Database::hasarMı(int kod) {
+    const int tür = kod & 0xFF;
+    if (tür != SQLITE_CORRUPT && tür != SQLITE_IOERR && tür != SQLITE_NOTADB) return;
+    sorun_ = Sorun::Bozuk;
+    if (hasarlı_) return;
+    hasarlı_ = true;
+    // The stamp vouched for a file that is not sound: the next opening reads
+    // it whole, and this connection's close() must not stamp it again.
+    sağlam_ = false;
+    QFile::remove(damgaYolu(path_));
+    if (ilkHasarlıDosya().isEmpty()) ilkHasarlıDosya() = path_;
+}
+
 Database::~Database() { close(); }
 
 void Database::registerTurkish(sqlite3* db) {
@@ -365,6 +389,7 @@ bool Database::açBirKez(const QString& path, bool salt_okunur) {
     close();
     path_ = path;
     sorun_ = Sorun::Yok;
+    hasarlı_ = false;
     if (!QFile::exists(path)) {
         sorun_ = Sorun::Diğer;
         return fail(QStringLiteral("no such file"));
@@ -459,6 +484,7 @@ bool Database::fail(const QString& what) {
     if (db_) {
         const int kod = sqlite3_extended_errcode(db_);
         if (kod != SQLITE_OK) sorun_ = sorunTürü(kod);
+        hasarMı(kod);
     }
     lastError_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
     return false;
@@ -492,6 +518,7 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE) {
         sorun_ = sorunTürü(rc);
+        hasarMı(rc);
         return fail(QStringLiteral("step"));
     }
     return true;
@@ -512,7 +539,14 @@ qint64 Database::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(d
 
 int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
-bool Database::begin() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+bool Database::begin() {
+    // Writing on into a file known to be damaged would spread the damage.
+    if (hasarlı_) {
+        sorun_ = Sorun::Bozuk;
+        return fail(QStringLiteral("damaged file: no write begins"));
+    }
+    return exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
 bool Database::commit() { return exec(QStringLiteral("COMMIT")); }
 bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
 
