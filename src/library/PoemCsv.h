@@ -26,7 +26,8 @@ QString tamCsvKaydı(const Şiir& ş);
 
 struct AktarımSonucu {
     bool başarılı = false;
-    qint64 eklenen = 0;  // poems written (0 unless başarılı)
+    qint64 eklenen = 0;  // poems in the file after the transaction, read back
+    bool belirsiz = false;  // whether any were kept could not be read back
     int satır = 0;       // line of the fault (from 1), 0 when it is not a line's
     QString hata;        // what is wrong, in Turkish
 };

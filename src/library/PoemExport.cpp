@@ -1,9 +1,6 @@
 #include "library/PoemExport.h"
 
-#include "shell/DataPaths.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "shell/SafeWrite.h"
 
 namespace velnora::library {
 
@@ -25,12 +22,7 @@ QString& kayıtlıYol() {
     return yol;
 }
 
-bool dosyayaYaz(const QString& dosya, const QString& metin) {
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray veri = metin.toUtf8();
-    return f.write(veri) == veri.size() && f.commit() && shell::özelDosya(dosya);
-}
+bool dosyayaYaz(const QString& dosya, const QString& metin) { return shell::dosyayıYaz(dosya, metin.toUtf8()); }
 
 ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {
     if (!q.isValid()) return ListeSonucu::Başarısız;
@@ -41,7 +33,9 @@ ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {
     if (q.failed()) return ListeSonucu::Başarısız;
     if (şiirler.empty()) return ListeSonucu::Boş;
     if (!dosyayaYaz(dosya, şiirListesiMetni(şair, şiirler))) return ListeSonucu::Başarısız;
-    şiirlerDosyasıYazıldı(dosya);
+    // The list is the user's to open when they like: it stays after exit,
+    // even where a verse build's intermediate copy stood before.
+    if (kayıtlıYol() == dosya) şiirlerDosyasıYazıldı({});
     return ListeSonucu::Yazıldı;
 }
 

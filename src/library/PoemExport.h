@@ -1,8 +1,8 @@
 #pragma once
 // The two poem lists written to Veri/Şiirler.txt: the selected poet's poems
 // in title order, and every poem (or the poems a search found). The file is
-// rewritten from scratch each time, CR LF line ends, and emptied at shutdown
-// when it was written during the run.
+// rewritten whole each time (never left half-written), CR LF line ends, and
+// kept after the program ends: the user may open it later.
 //
 // Layout (t = tab, 46 '-' in a rule):
 //   [poet name]                          only in a poet's list
@@ -41,8 +41,8 @@ ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair,
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
                              const QString& dosya);
 
-// The export file written during this run ("" before any): the lists and the
-// fast verse build record it here; shutdown empties it.
+// The fast verse build's intermediate file written during this run ("" before
+// any, and again once a list replaced it): shutdown empties it.
 void şiirlerDosyasıYazıldı(const QString& yol);
 QString yazılanŞiirlerDosyası();
 // Overwrites the recorded file with one empty line. True when there was

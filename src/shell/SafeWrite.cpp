@@ -28,7 +28,7 @@ QString yazmaSorunu(int hataNo) {
 }
 
 QString yazılamadıMesajı(const QString& yer, int hataNo) {
-    return QStringLiteral("%1 yazılamadı (%2).").arg(yer, yazmaSorunu(hataNo));
+    return QStringLiteral("%1 yazılamadı (%2).").arg(yer, yazmaSorunu(hataNo ? hataNo : EIO));
 }
 
 QString dosyaAdıyla(const QString& yol) { return yol + QStringLiteral(" dosyası"); }
@@ -51,7 +51,10 @@ TamDosya::~TamDosya() {
 }
 
 void TamDosya::düştü(int hataNo) {
-    if (hata_.isEmpty()) hata_ = yazılamadıMesajı(dosyaAdıyla(yol_), hataNo ? hataNo : EIO);
+    if (hata_.isEmpty()) {
+        neden_ = yazmaSorunu(hataNo ? hataNo : EIO);
+        hata_ = yazılamadıMesajı(dosyaAdıyla(yol_), hataNo);
+    }
     if (açık_) dosya_.cancelWriting();
 }
 
@@ -77,7 +80,7 @@ bool TamDosya::bitir() {
     const int no = errno;
     açık_ = false;
     if (!tamam) {
-        if (hata_.isEmpty()) hata_ = yazılamadıMesajı(dosyaAdıyla(yol_), no ? no : EIO);
+        düştü(no);
         return false;
     }
     özelDosya(yol_);

@@ -37,6 +37,8 @@ public:
     bool bitir();
     // The Turkish message for the failure; empty while all is well.
     QString hata() const { return hata_; }
+    // Only the reason ("disk dolu"), for a message that names the file itself.
+    QString neden() const { return neden_; }
     QString yol() const { return yol_; }
 
 private:
@@ -45,6 +47,7 @@ private:
     QSaveFile dosya_;
     bool açık_ = false;
     QString hata_;
+    QString neden_;
 };
 
 // The whole file in one call; false with a Turkish message in *hata.

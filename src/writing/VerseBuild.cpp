@@ -4,6 +4,7 @@
 #include "library/PoemExport.h"
 #include "library/PoemLists.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 #include "writing/VerseDatabase.h"
 #include "writing/VerseIndexFile.h"
 
@@ -67,8 +68,9 @@ YapımSonucu yeniDosyayaYap(const std::function<bool(db::Database&)>& yaz, const
 }
 
 // Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
+// The file is put in place only when whole; on failure *neden says why.
 bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& seçim, const QString& yol,
-                        const İlerleme& ilerleme) {
+                        const İlerleme& ilerleme, QString* neden) {
     QString sql = QStringLiteral("SELECT ŞairinAdı,ŞiirinAdı,Şiir1 FROM tblŞiir");
     QVariantList değerler;
     if (seçim.hepsi) {
@@ -77,9 +79,7 @@ bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& se
         sql += QStringLiteral(" WHERE ") + seçim.koşul;
         değerler = seçim.değerler;
     }
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    shell::özelDosya(yol);
+    shell::TamDosya dosya(yol);
     const qint64 toplam = ilerleme ? şiirDb.count(sql, değerler) : 0;
     // A selection that cannot run reads no poem: the file is left empty.
     db::Query q = şiirDb.query(sql, değerler);
@@ -87,12 +87,19 @@ bool şiirleriDosyayaYaz(db::Database& şiirDb, const library::ListeSüzgeci& se
     while (q.next()) {
         QString metin = q.text(2);
         metin.replace(kVirgül, kVirgülYerine);
-        dosya.write(metin.toUtf8());
-        dosya.write("\r\n", 2);
+        if (!dosya.yaz(metin.toUtf8()) || !dosya.yaz("\r\n", 2)) break;
         if (ilerleme && ++yazılan % kBildirimAralığı == 0 && toplam > 0) ilerleme(int(500 * yazılan / toplam));
     }
-    dosya.close();
-    return dosya.error() == QFileDevice::NoError;
+    // A read stopped by damage is not the end of the poems.
+    if (q.failed()) {
+        *neden = db::sorunMetni(şiirDb.sorun());
+        return false;
+    }
+    if (!dosya.bitir()) {
+        *neden = dosya.neden();
+        return false;
+    }
+    return true;
 }
 
 // Reads Şiirler.txt back line by line (a poem's own line breaks end a line
@@ -124,8 +131,8 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
                                        const İlerleme& ilerleme) {
     shell::VeriKlasörleriniHazırla();
     const QString dosya = shell::şiirlerDosyasıYolu();
-    if (!şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme))
-        return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+    if (QString neden; !şiirleriDosyayaYaz(şiirDb, seçim, dosya, ilerleme, &neden))
+        return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı (%1).").arg(neden));
     library::şiirlerDosyasıYazıldı(dosya);   // emptied again when the program ends
     return yeniDosyayaYap(
         [&](db::Database& db) {

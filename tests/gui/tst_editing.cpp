@@ -473,7 +473,12 @@ private slots:
         QFile f(dosya);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY2(f.readAll().startsWith(baş), qPrintable(dosya));
-        QCOMPARE(library::yazılanŞiirlerDosyası(), dosya);
+        f.close();
+        // The user may open the list later: what the program does as it
+        // closes leaves it.
+        for (const auto& kanca : w->kancalar.kapanırken) kanca();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(f.readAll().startsWith(baş), qPrintable(dosya));
     }
 
     void spellCheckShowsThePoemWithItsMistakes() {

@@ -144,12 +144,15 @@ private slots:
                                  QStringLiteral("\r\n\t2) Zambak\r\n\r\nbir\r\niki\r\n\r\n\t\t\tEce Ayhan\r\n") +
                                  çizgi + QStringLiteral("\r\n");
         QCOMPARE(QString::fromUtf8(f.readAll()), beklenen);
-        QCOMPARE(yazılanŞiirlerDosyası(), dosya);
         f.close();
 
+        // The list outlives the run, also over a verse build's copy recorded before.
+        şiirlerDosyasıYazıldı(dosya);
+        QCOMPARE(şairinŞiirListesiniYaz(*vt, şair, dosya), ListeSonucu::Yazıldı);
+        QCOMPARE(yazılanŞiirlerDosyası(), QString());
         QVERIFY(şiirlerDosyasınıBoşalt());
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("\r\n"));
+        QCOMPARE(QString::fromUtf8(f.readAll()), beklenen);
     }
 
     void allPoemsListFollowsCondition() {

@@ -120,7 +120,8 @@ DüzenlemeParçaları düzenlemeyiBağla(frmŞiir& w) {
     bağla(lm.prSilD2[6], &w, [komut] { komut->şairinŞiirListesi(); });
     bağla(lm.prSilD2[7], &w, [komut] { komut->şairlerinŞiirListesi(); });
 
-    // The lists written during the run are not left behind.
+    // A verse build's intermediate copy of the poems is not left behind (the
+    // lists the user asked for stay).
     w.kancalar.kapanırken.push_back([] { şiirlerDosyasınıBoşalt(); });
     // The spell-check window shows the poem: it goes when the user does.
     w.kancalar.çıkışta.push_back([] { YazımDenetimiPenceresi::kapat(); });
