@@ -38,28 +38,56 @@ bool takeFlag(QStringList& args, const QString& flag) {
 
 namespace {
 
+// Standard output as a device that keeps the first system error a write met
+// (the disk full, the pipe's reader gone), so that the run can say why its
+// output is incomplete; later writes fail at once.
+class StandardOutput final : public QIODevice {
+public:
+    StandardOutput() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int hataNo() const { return hataNo_; }
+    // Closes the descriptor: some file systems report a lost write only then.
+    bool kapat() {
+#ifdef Q_OS_UNIX
+        if (!hataNo_ && ::close(STDOUT_FILENO) != 0 && errno != EBADF) hataNo_ = errno;
+#else
+        if (!hataNo_ && std::fclose(stdout) != 0) hataNo_ = errno ? errno : EIO;
+#endif
+        return !hataNo_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* veri, qint64 boy) override {
+        if (hataNo_) return -1;
+        qint64 yazılan = 0;
+        while (yazılan < boy) {
+#ifdef Q_OS_UNIX
+            const qint64 n = ::write(STDOUT_FILENO, veri + yazılan, size_t(boy - yazılan));
+            if (n < 0 && errno == EINTR) continue;
+#else
+            qint64 n = qint64(std::fwrite(veri + yazılan, 1, size_t(boy - yazılan), stdout));
+            if (n < boy - yazılan || std::fflush(stdout) != 0) n = -1;
+#endif
+            if (n <= 0) {
+                hataNo_ = n < 0 && errno ? errno : EIO;
+                return -1;
+            }
+            yazılan += n;
+        }
+        return boy;
+    }
+
+private:
+    int hataNo_ = 0;
+};
+
 // Everything a command printed must have reached standard output whole: a
 // full disk or a closed pipe makes the run fail, whatever the command said.
 // Returns the exit code to use.
-int çıktıyıBitir(QTextStream& out, QTextStream& err, int kod) {
-    errno = 0;
+int çıktıyıBitir(QTextStream& out, StandardOutput& aygıt, QTextStream& err, int kod) {
     out.flush();
-    bool tamam = out.status() == QTextStream::Ok;
-    int hataNo = errno;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        tamam = false;
-        hataNo = errno;
-    }
-#ifdef Q_OS_UNIX
-    // Some file systems report a lost write only at close. The stream's
-    // FILE stays, empty, for Qt to flush again at exit.
-    if (tamam && ::close(STDOUT_FILENO) != 0 && errno != EBADF) {
-        tamam = false;
-        hataNo = errno;
-    }
-#endif
-    if (!tamam) {
-        err << "Hata: " << velnora::shell::yazılamadıMesajı(QStringLiteral("standart çıktı"), hataNo)
+    if (!aygıt.kapat() || out.status() != QTextStream::Ok) {
+        err << "Hata: " << velnora::shell::yazılamadıMesajı(QStringLiteral("standart çıktı"), aygıt.hataNo())
             << " Yazılanlar eksik.\n";
         kod = kod == 0 ? 1 : kod;
     }
@@ -71,7 +99,8 @@ int çıktıyıBitir(QTextStream& out, QTextStream& err, int kod) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    StandardOutput standartÇıktı;
+    QTextStream out(&standartÇıktı);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
@@ -88,7 +117,7 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
         out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
         for (const auto& c : commands) out << "  " << c.usage << '\n';
-        return çıktıyıBitir(out, err, args.isEmpty() ? 1 : 0);
+        return çıktıyıBitir(out, standartÇıktı, err, args.isEmpty() ? 1 : 0);
     }
     QString name = args.takeFirst();
     for (const auto& c : commands) {
@@ -108,7 +137,7 @@ int main(int argc, char** argv) {
                     << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
                 rc = 1;
             }
-            return çıktıyıBitir(out, err, rc);
+            return çıktıyıBitir(out, standartÇıktı, err, rc);
         }
     }
     err << "Bilinmeyen komut: " << name << "\n";
