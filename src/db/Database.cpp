@@ -168,9 +168,24 @@ QByteArray dosyaKimliği(const QString& yol) {
     return QFileInfo(yol).canonicalFilePath().toUtf8();
 }
 
-// The file as it stands: which file, its size, modification time and the
-// engine's change counter and page count from its header; empty when unknown
-// or when changes may sit in a write-ahead log beside it.
+// When the file's status last changed (any write, and any setting of its
+// times: a modification time put back does not put this back); empty where
+// the system has no such time.
+QByteArray durumZamanı(const QString& yol) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(yol).constData(), &st) == 0)
+        return QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+#else
+    Q_UNUSED(yol);
+#endif
+    return {};
+}
+
+// The file as it stands: which file, its size, modification and status
+// change times and the engine's change counter and page count from its
+// header; empty when unknown or when changes may sit in a write-ahead log
+// beside it.
 QByteArray dosyaDamgası(const QString& yol) {
     std::error_code hata;
     const std::filesystem::path p(yol.toStdU16String());
@@ -181,7 +196,7 @@ QByteArray dosyaDamgası(const QString& yol) {
     const QByteArray başlık = f.read(100);
     if (başlık.size() < 100) return {};
     return dosyaKimliği(yol) + ' ' + QByteArray::number(f.size()) + ' ' + QByteArray::number(qint64(zaman.time_since_epoch().count())) + ' ' +
-           başlık.mid(24, 8).toHex();
+           durumZamanı(yol) + ' ' + başlık.mid(24, 8).toHex();
 }
 
 // Where the stamp of the last good check of a file is kept.
