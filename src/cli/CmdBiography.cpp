@@ -51,6 +51,7 @@ int dışaAktar(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kDışaKullanım << '\n';
         return 2;
     }
+    if (cli::noLibrary(ctx)) return 1;
     ŞairVeriTabanı vt;
     if (!aç(vt, ctx)) return 1;
     ctx.out << biyografilerCsv(vt);
@@ -60,4 +61,4 @@ int dışaAktar(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("bios-import", kİçeKullanım, içeAktar);
-VELNORA_CLI_READER("bios-export", kDışaKullanım, dışaAktar);
+VELNORA_CLI_COMMAND("bios-export", kDışaKullanım, dışaAktar);

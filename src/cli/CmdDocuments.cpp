@@ -24,6 +24,7 @@ constexpr const char* kAktarKullanım =
 
 // Opens the library that must already be there; says why when it cannot.
 bool kütüphaneyiAç(ŞiirVeriTabanı& vt, cli::Context& ctx) {
+    if (cli::noLibrary(ctx)) return false;
     if (QFile::exists(vt.yol()) && vt.ŞiirVeriTabanıAç() != ŞiirVeriTabanı::AçmaSonucu::Başarısız) return true;
     ctx.err << "Hata: şiir veritabanı açılamadı: " << vt.yol() << '\n';
     return false;
@@ -153,5 +154,5 @@ int dışaAktar(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("add-doc", kBelgeEkleKullanım, belgeEkle);
-VELNORA_CLI_READER("export-doc", kBelgeYazKullanım, belgeYaz);
-VELNORA_CLI_READER("export", kAktarKullanım, dışaAktar);
+VELNORA_CLI_COMMAND("export-doc", kBelgeYazKullanım, belgeYaz);
+VELNORA_CLI_COMMAND("export", kAktarKullanım, dışaAktar);

@@ -50,6 +50,7 @@ int ara(cli::Context& ctx) {
         return 2;
     }
 
+    if (cli::noLibrary(ctx)) return 1;
     const QString yol = shell::şiirVeriTabanıYolu();
     library::ŞiirVeriTabanı vt(yol);
     if (!vt.okumakİçinAç()) {
@@ -91,4 +92,4 @@ int ara(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_READER("search", kKullanım, ara);
+VELNORA_CLI_COMMAND("search", kKullanım, ara);

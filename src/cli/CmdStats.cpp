@@ -36,6 +36,7 @@ int istatistik(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
         return 2;
     }
+    if (cli::noLibrary(ctx)) return 1;
     library::ŞiirVeriTabanı vt;
     qint64 şiir = 0, şair = 0;
     if (QFile::exists(vt.yol())) {
@@ -69,4 +70,4 @@ int istatistik(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_READER("stats", kKullanım, istatistik);
+VELNORA_CLI_COMMAND("stats", kKullanım, istatistik);

@@ -82,6 +82,7 @@ bool ikiliSeçenekler(QStringList& args, const QString& bayrak, std::vector<std:
 }
 
 bool yazVeriTabanınıHazırla(cli::Context& ctx, DizeDizini& dizin) {
+    if (cli::noLibrary(ctx)) return false;
     if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç(nullptr, false)) {
         ctx.err << "Dize veritabanı yok: " << shell::yazVeriTabanıYolu() << " (önce: velnora-cli build-verses)\n";
         return false;
@@ -238,5 +239,5 @@ int dizeAra(cli::Context& ctx) {
 }  // namespace
 
 VELNORA_CLI_COMMAND("build-verses", kİnşaKullanımı, dizeVeriTabanıKur);
-VELNORA_CLI_READER("compose", kYazKullanımı, şiirYaz);
-VELNORA_CLI_READER("verses", kDizeKullanımı, dizeAra);
+VELNORA_CLI_COMMAND("compose", kYazKullanımı, şiirYaz);
+VELNORA_CLI_COMMAND("verses", kDizeKullanımı, dizeAra);

@@ -17,6 +17,7 @@ struct Context {
     QStringList args;      // the arguments after the command name
     QTextStream& out;      // standard output, UTF-8
     QTextStream& err;      // standard error, UTF-8
+    bool homeGiven = false;   // the folder came from --home (and may be mistyped)
 };
 
 // A command returns the process exit code.
@@ -26,21 +27,22 @@ struct Command {
     const char* name;
     const char* usage;     // one line for the help text
     Handler run;
-    bool onlyReads = false;   // never creates the library: a --home without one is a mistake
 };
 
 std::vector<Command>& registry();
 
 struct Registrar {
-    Registrar(const char* name, const char* usage, Handler h, bool onlyReads = false) {
-        registry().push_back({name, usage, std::move(h), onlyReads});
-    }
+    Registrar(const char* name, const char* usage, Handler h) { registry().push_back({name, usage, std::move(h)}); }
 };
 
 // Reads the value after a flag ("--poems 5"); false when absent or last.
 bool takeOption(QStringList& args, const QString& flag, QString& value);
 // Removes a bare flag ("--json"); true when it was there.
 bool takeFlag(QStringList& args, const QString& flag);
+// For a command that only reads, after its options are read: a --home
+// without a library (a mistyped folder) would read as an empty one. Says so
+// and returns true then.
+bool noLibrary(Context& ctx);
 
 }  // namespace velnora::cli
 
@@ -48,6 +50,3 @@ bool takeFlag(QStringList& args, const QString& flag);
 #define VELNORA_CLI_CAT(a, b) VELNORA_CLI_CAT2(a, b)
 #define VELNORA_CLI_COMMAND(name, usage, fn) \
     static ::velnora::cli::Registrar VELNORA_CLI_CAT(velnoraCliReg_, __LINE__)(name, usage, fn)
-// A command that only reads the data folder.
-#define VELNORA_CLI_READER(name, usage, fn) \
-    static ::velnora::cli::Registrar VELNORA_CLI_CAT(velnoraCliReg_, __LINE__)(name, usage, fn, true)

@@ -34,6 +34,12 @@ bool takeFlag(QStringList& args, const QString& flag) {
     return args.removeAll(flag) > 0;
 }
 
+bool noLibrary(Context& ctx) {
+    if (!ctx.homeGiven || QDir(ctx.home).exists(QStringLiteral("Veri"))) return false;
+    ctx.err << ctx.home << " klasöründe şiir kütüphanesi yok.\n";
+    return true;
+}
+
 }  // namespace velnora::cli
 
 namespace {
@@ -122,12 +128,7 @@ int main(int argc, char** argv) {
     QString name = args.takeFirst();
     for (const auto& c : commands) {
         if (name == QLatin1String(c.name)) {
-            // A mistyped folder would read as an empty library.
-            if (c.onlyReads && evVerildi && !QDir(home).exists(QStringLiteral("Veri"))) {
-                err << home << " klasöründe şiir kütüphanesi yok.\n";
-                return 1;
-            }
-            velnora::cli::Context ctx{home, args, out, err};
+            velnora::cli::Context ctx{home, args, out, err, evVerildi};
             int rc = c.run(ctx);
             // A damaged page read as the end of a table: the output looks
             // whole but is not.

@@ -369,7 +369,6 @@ QString Database::hasarlıDosya() { return ilkHasarlıDosya(); }
 void Database::hasarMı(int kod) {
     const int tür = kod & 0xFF;
     if (tür != SQLITE_CORRUPT && tür != SQLITE_IOERR && tür != SQLITE_NOTADB) return;
-    sorun_ = Sorun::Bozuk;
     if (hasarlı_) return;
     hasarlı_ = true;
     // The stamp vouched for a file that is not sound: the next opening reads
