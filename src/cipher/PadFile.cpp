@@ -2,9 +2,9 @@
 
 #include "cipher/PadKey.h"
 #include "cipher/TextCipher.h"
+#include "shell/SafeWrite.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QSet>
 
 namespace velnora::cipher {
@@ -19,12 +19,7 @@ QSet<QString>& açılamayanlar() {
     return s;
 }
 
-bool dosyayaYaz(const QString& yol, const QByteArray& veri) {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(veri) == veri.size() && f.commit();
-}
+bool dosyayaYaz(const QString& yol, const QByteArray& veri) { return shell::dosyayıYaz(yol, veri); }
 
 std::optional<ŞifreAnahtarı> sayfaAnahtarı() {
     const SayfaAnahtarı& a = SayfaAnahtarı::örnek();

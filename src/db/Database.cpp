@@ -434,6 +434,11 @@ bool Database::açBirKez(const QString& path, bool salt_okunur) {
     return true;
 }
 
+QString Database::hataMetni() const {
+    const QString türkçe = sorunMetni(sorun_ == Sorun::Yok ? Sorun::Diğer : sorun_);
+    return lastError_.isEmpty() ? türkçe : türkçe + QStringLiteral(" (") + lastError_ + QLatin1Char(')');
+}
+
 bool Database::kapatıpBildir() {
     const QString err = lastError_;
     const Sorun s = sorun_;

@@ -113,6 +113,9 @@ public:
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
+    // The last failure for a message: Turkish words, the engine's own
+    // (English) text in parentheses after them.
+    QString hataMetni() const;
     // The kind of the last failure (open, statement, commit).
     Sorun sorun() const { return sorun_; }
     // A statement on this connection met damaged pages or an I/O error: what

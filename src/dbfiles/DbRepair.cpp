@@ -192,7 +192,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
     const Denetim d = bütünlüğüDenetle(kaynak);
     if (d.hal == Denetim::Hal::Açılamadı) return hata(QStringLiteral("Hata: ") + d.açıklama(ad));
     db::Database vt;
-    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + vt.lastError());
+    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + vt.hataMetni());
     const QString geçici = geçiciAd(hedef);
     QString neden;
     if (vt.compactInto(geçici)) {
@@ -203,7 +203,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
         return {Durum::Uyarı, QStringLiteral("Uyarı"), d.açıklama(ad) + yazılan, hedef};
     }
     QFile::remove(geçici);
-    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + vt.lastError());
+    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + vt.hataMetni());
 
     // Damaged beyond what the engine copies by itself: save what reads.
     bool yazıldı = false;
@@ -243,7 +243,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
         return hata(başarısız + d.açıklama(ad) + QStringLiteral(" Önce \".mdb / Onar\" ile onarılmış bir kopyasını alın."));
 
     db::Database kaynak;
-    if (!kaynak.open(kaynakYolu)) return hata(başarısız + kaynak.lastError());
+    if (!kaynak.open(kaynakYolu)) return hata(başarısız + kaynak.hataMetni());
     bool okundu = false;
     const QList<ŞemaÖğesi> şema = şemayıOku(kaynak, &okundu);
     bool tabloVar = false;

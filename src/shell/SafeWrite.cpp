@@ -23,7 +23,7 @@ QString yazmaSorunu(int hataNo) {
     case EISDIR: return QStringLiteral("bu bir klasör");
     case EIO: return QStringLiteral("giriş/çıkış hatası");
     case EPIPE: return QStringLiteral("okuyan taraf kapandı");
-    default: return QStringLiteral("yazma hatası");
+    default: return QStringLiteral("yazma hatası: ") + qt_error_string(hataNo);
     }
 }
 

@@ -10,8 +10,8 @@
 
 namespace velnora::shell {
 
-// Turkish words for a system error number ("disk dolu"); a general
-// "yazma hatası" for one we have no words for.
+// Turkish words for a system error number ("disk dolu"); for one we have no
+// words for, "yazma hatası: " and the system's own text.
 QString yazmaSorunu(int hataNo);
 // "<yer> yazılamadı (<yazmaSorunu>)." — yer names the file ("… dosyası") or
 // "standart çıktı".
