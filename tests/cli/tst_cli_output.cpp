@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -155,6 +156,33 @@ private slots:
         QCOMPARE(ç.out, QString());
         QCOMPARE(ç.err, yanlış + QStringLiteral(" klasöründe şiir kütüphanesi yok.\n"));
         QVERIFY(!QFileInfo::exists(yanlış));
+    }
+
+    // Two imports started together into a folder without a library: what
+    // each says it added is what the file holds (neither replaces the file
+    // the other has just made, nor reports its own poems as not added).
+    void simultaneousImportsReportWhatTheFileHolds() {
+        QDir(home.filePath(QStringLiteral("Veri"))).removeRecursively();
+        const Çıktı ikinci = run({QStringLiteral("generate"), QStringLiteral("--poems"), QStringLiteral("3000"),
+                                  QStringLiteral("--seed"), QStringLiteral("8")});
+        const QString ikinciCsv = velnora::test::dosyaYaz(home.path(), QStringLiteral("ikinci.csv"), ikinci.out.toUtf8());
+        QProcess a, b;
+        for (auto [p, dosya] : {std::pair{&a, csv}, std::pair{&b, ikinciCsv}})
+            p->start(QStringLiteral(VELNORA_CLI), {QStringLiteral("--home"), home.path(), QStringLiteral("import"), dosya});
+        QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+        // "x.csv: N şiir eklendi", "… yine de N şiir eklendi …", or nothing added.
+        const QRegularExpression eklendi(QStringLiteral("(\\d+) şiir eklendi"));
+        qint64 toplam = 0;
+        for (QProcess* p : {&a, &b}) {
+            const QString söylenen = QString::fromUtf8(p->readAllStandardOutput() + p->readAllStandardError());
+            const QRegularExpressionMatch m = eklendi.match(söylenen);
+            if (m.hasMatch()) toplam += m.captured(1).toLongLong();
+            else QVERIFY2(söylenen.contains(QStringLiteral("hiçbir şiir eklenmedi")), qPrintable(söylenen));
+        }
+        const Çıktı ç = run({QStringLiteral("stats")});
+        QCOMPARE(ç.kod, 0);
+        QVERIFY2(ç.out.startsWith(QStringLiteral("Şiir sayısı: %1\n").arg(toplam)), qPrintable(ç.out));
+        QVERIFY(toplam > 0);
     }
 
     // A field past the size limit is called too long, not an unclosed quote.
