@@ -373,9 +373,12 @@ void Database::hasarMı(int kod) {
     hasarlı_ = true;
     // The stamp vouched for a file that is not sound: the next opening reads
     // it whole, and this connection's close() must not stamp it again.
+    const bool denetlenmişti = sağlam_;
     sağlam_ = false;
     QFile::remove(damgaYolu(path_));
-    if (ilkHasarlıDosya().isEmpty()) ilkHasarlıDosya() = path_;
+    // Tools that open a file to look at its damage (check, repair) never
+    // passed the check; a reader that did took its rows for whole.
+    if (denetlenmişti && ilkHasarlıDosya().isEmpty()) ilkHasarlıDosya() = path_;
 }
 
 Database::~Database() { close(); }

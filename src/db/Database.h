@@ -121,9 +121,9 @@ public:
     // A statement on this connection met damaged pages or an I/O error: what
     // it read is not the whole truth, and no transaction begins any more.
     bool hasarlı() const { return hasarlı_; }
-    // The first file in which any connection of this process met damage
-    // ("" when none): a command that read through such a connection must
-    // not end as if its result were whole.
+    // The first file that passed sağlamMı() on a connection of this process
+    // and then met damage in a statement ("" when none): a command that read
+    // through it must not end as if its result were whole.
     static QString hasarlıDosya();
     void sorunBelirle(Sorun s) { sorun_ = s; }
 
