@@ -175,7 +175,11 @@ QByteArray durumZamanı(const QString& yol) {
 #ifdef Q_OS_UNIX
     struct stat st {};
     if (::stat(QFile::encodeName(yol).constData(), &st) == 0)
+#ifdef Q_OS_LINUX
         return QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+#else
+        return QByteArray::number(qint64(st.st_ctime));
+#endif
 #else
     Q_UNUSED(yol);
 #endif

@@ -32,14 +32,16 @@ struct Liste {   // class scope for moc, as in PoemCommands.h
 };
 using ListeSonucu = Liste::Sonuç;
 
-// The poet's poems (name compared without regard to case) by title.
-ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya);
+// The poet's poems (name compared without regard to case) by title. On
+// Başarısız, *neden (when given) says why in Turkish ("disk dolu").
+ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya,
+                                   QString* neden = nullptr);
 
 // Every poem ordered by poet when koşul is empty; else the poems matching the
 // parameterised condition (the WHERE text with '?' and its values) in the
 // engine's order. Boş: nothing matched, no file written.
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
-                             const QString& dosya);
+                             const QString& dosya, QString* neden = nullptr);
 
 // The fast verse build's intermediate file written during this run ("" before
 // any, and again once a list replaced it): shutdown empties it.

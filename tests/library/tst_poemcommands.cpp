@@ -155,6 +155,16 @@ private slots:
         QCOMPARE(QString::fromUtf8(f.readAll()), beklenen);
     }
 
+    // A list that cannot be written says why, in Turkish.
+    void listThatCannotBeWrittenSaysWhy() {
+        ekle(şiir(QStringLiteral("Zeki"), QStringLiteral("Kar")));
+        const QString klasör = velnora::shell::şiirlerDosyasıYolu() + QStringLiteral(".yok/");
+        QString neden;
+        QCOMPARE(şairinŞiirListesiniYaz(*vt, QStringLiteral("Zeki"), klasör + QStringLiteral("Şiirler.txt"), &neden),
+                 ListeSonucu::Başarısız);
+        QCOMPARE(neden, QStringLiteral("klasör yok"));
+    }
+
     void allPoemsListFollowsCondition() {
         ekle(şiir(QStringLiteral("Zeki"), QStringLiteral("Gül'ün Şarkısı")));
         ekle(şiir(QStringLiteral("Ahmet"), QStringLiteral("Kar")));
