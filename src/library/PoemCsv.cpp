@@ -196,7 +196,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     // What the file holds now, not what was sent: a commit reported as
     // failed may have landed, and a retry would then double the poems.
     s.eklenen = toplu.kaydedilen();
-    if (s.eklenen < 0) {
+    if (s.eklenen < 0 && kaydedildi) {
+        s.eklenen = toplu.eklenen();   // the commit succeeded: all of them
+    } else if (s.eklenen < 0) {
         s.başarılı = false;
         s.eklenen = 0;
         s.hata = QStringLiteral("şiirler kaydedildi mi okunamadı: ") + db::sorunMetni(vt.db().sorun());

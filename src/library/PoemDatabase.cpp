@@ -5,8 +5,8 @@
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
 
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 
 #include <array>
