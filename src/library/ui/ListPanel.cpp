@@ -202,8 +202,7 @@ void ŞiirListeleri::hasarıBildir() {
     }
     if (hasarBildirildi_) return;
     hasarBildirildi_ = true;
-    velnora::ui::hata(pencere_, QStringLiteral("Şiir kitaplığı okunurken bozuk sayfalar bulundu: %1 (%2). "
-                                               "Listeler eksik; dosyayı \".mdb / Onar\" ile onarın.")
+    velnora::ui::hata(pencere_, QStringLiteral("Şiir kitaplığı okunurken bozuk sayfalar bulundu: %1 (%2). Listeler eksik.")
                                     .arg(vt_.yol(), db::sorunMetni(db::Sorun::Bozuk)));
 }
 
