@@ -2,10 +2,10 @@
 
 #include "cipher/PadKey.h"
 #include "cipher/TextCipher.h"
+#include "shell/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace velnora::cipher {
 
@@ -13,12 +13,7 @@ namespace {
 
 const QByteArray kBoşSatır = QByteArrayLiteral("\r\n");
 
-bool dosyayaYaz(const QString& yol, const QByteArray& veri) {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(veri) == veri.size() && f.commit();
-}
+bool dosyayaYaz(const QString& yol, const QByteArray& veri) { return shell::dosyayıYaz(yol, veri); }
 
 std::optional<ŞifreAnahtarı> sayfaAnahtarı() {
     const SayfaAnahtarı& a = SayfaAnahtarı::örnek();

@@ -63,6 +63,7 @@ int dışaAktar(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kDışaKullanım << '\n';
         return 2;
     }
+    if (cli::noLibrary(ctx)) return 1;
     ŞairVeriTabanı vt;
     if (!aç(vt, ctx)) return 1;
     const QString csv = biyografilerCsv(vt);

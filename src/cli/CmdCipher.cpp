@@ -75,15 +75,12 @@ std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, bool ikiKe
     return parolaOku(ctx, ikiKez, parola);
 }
 
-// The library must be there: locking never creates an empty one.
+// The library must be there: locking never creates an empty one, nor
+// writes into one that fails its check.
 bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
-    if (QFile::exists(vt.yol()) && vt.db().open(vt.yol())) {
-        // A library of an earlier version is cleaned of the old texts its
-        // index logged before anything is locked in it.
-        library::aramaDiziniHazırla(vt.db());
-        return true;
-    }
-    ctx.err << "Şiir veritabanı açılamadı: " << vt.yol() << '\n';
+    if (QFile::exists(vt.yol()) && vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) return true;
+    if (vt.okunamıyor()) ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
+    else ctx.err << "Şiir veritabanı açılamadı: " << vt.yol() << '\n';
     return false;
 }
 

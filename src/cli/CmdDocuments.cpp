@@ -24,6 +24,7 @@ constexpr const char* kAktarKullanım =
 
 // Opens the library that must already be there; says why when it cannot.
 bool kütüphaneyiAç(ŞiirVeriTabanı& vt, cli::Context& ctx) {
+    if (cli::noLibrary(ctx)) return false;
     if (QFile::exists(vt.yol()) && vt.ŞiirVeriTabanıAç() != ŞiirVeriTabanı::AçmaSonucu::Başarısız) return true;
     ctx.err << "Hata: şiir veritabanı açılamadı: " << vt.yol() << '\n';
     return false;

@@ -54,6 +54,7 @@ int bildir(cli::Context& ctx, const dbfiles::Sonuç& s) {
 
 int dosyalar(cli::Context& ctx) {
     if (!ctx.args.isEmpty()) return kullanım(ctx, kDosyalar);
+    if (cli::noLibrary(ctx)) return 1;
     for (auto k : {dbfiles::Klasör::Veri, dbfiles::Klasör::Yedek}) {
         ctx.out << (k == dbfiles::Klasör::Veri ? "Veri/" : "Veri/Yedek/") << '\n';
         for (const dbfiles::MdbDosyası& d : dbfiles::MdbDosyalarınıListele(k))
@@ -93,6 +94,7 @@ int sıkıştır(cli::Context& ctx) {
 // (the check only reads). Without a name: every file of Veri/.
 int denetle(cli::Context& ctx) {
     if (ctx.args.size() > 1) return kullanım(ctx, kDenetle);
+    if (ctx.args.isEmpty() && cli::noLibrary(ctx)) return 1;
     QStringList yollar;
     if (ctx.args.isEmpty()) {
         for (const dbfiles::MdbDosyası& d : dbfiles::MdbDosyalarınıListele(dbfiles::Klasör::Veri)) yollar << d.yol;

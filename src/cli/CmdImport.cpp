@@ -52,10 +52,15 @@ int içeAktar(cli::Context& ctx) {
         else s.hata = QStringLiteral("dosya okunamıyor");
         if (!s.başarılı) {
             const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(dosya).arg(s.satır) : dosya;
-            ctx.err << "Hata: " << yer << ": " << s.hata << ". Bu dosyadan hiçbir şiir eklenmedi.\n";
+            ctx.err << "Hata: " << yer << ": " << s.hata << ". ";
+            if (s.belirsiz) ctx.err << "Bu dosyanın şiirlerinin eklenip eklenmediği bilinmiyor; yeniden aktarmadan önce denetleyin.\n";
+            else if (s.eklenen > 0) ctx.err << "Bu dosyadan yine de " << s.eklenen << " şiir eklendi; yeniden aktarmayın.\n";
+            else ctx.err << "Bu dosyadan hiçbir şiir eklenmedi.\n";
+            toplam += s.eklenen;
             return bitir({{QStringLiteral("file"), dosya},
                           {QStringLiteral("line"), s.satır},
-                          {QStringLiteral("message"), s.hata}});
+                          {QStringLiteral("message"), s.hata},
+                          {QStringLiteral("added"), s.eklenen}});
         }
         toplam += s.eklenen;
         jDosyalar.append(QJsonObject{{QStringLiteral("file"), dosya}, {QStringLiteral("added"), s.eklenen}});

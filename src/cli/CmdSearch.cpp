@@ -50,6 +50,7 @@ int ara(cli::Context& ctx) {
         return 2;
     }
 
+    if (cli::noLibrary(ctx)) return 1;
     const QString yol = shell::şiirVeriTabanıYolu();
     library::ŞiirVeriTabanı vt(yol);
     if (!vt.okumakİçinAç()) {

@@ -26,7 +26,10 @@ qint64 dizeSayısı(QString& hata) {
         return -1;
     }
     db::Query q = yaz.query(QStringLiteral("SELECT COUNT(*) FROM tblYaz"));
-    return q.next() ? q.integer(0) : 0;
+    if (q.next()) return q.integer(0);
+    // A count that did not run is not zero lines.
+    hata = QStringLiteral("Şiir yazma veritabanı okunamadı: %1 (%2).").arg(yol, db::sorunMetni(yaz.sorun()));
+    return -1;
 }
 
 int istatistik(cli::Context& ctx) {
@@ -36,6 +39,7 @@ int istatistik(cli::Context& ctx) {
         ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
         return 2;
     }
+    if (cli::noLibrary(ctx)) return 1;
     library::ŞiirVeriTabanı vt;
     qint64 şiir = 0, şair = 0;
     if (QFile::exists(vt.yol())) {

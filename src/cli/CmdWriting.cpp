@@ -82,6 +82,7 @@ bool ikiliSeçenekler(QStringList& args, const QString& bayrak, std::vector<std:
 }
 
 bool yazVeriTabanınıHazırla(cli::Context& ctx, DizeDizini& dizin) {
+    if (cli::noLibrary(ctx)) return false;
     if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç(nullptr, false)) {
         ctx.err << "Dize veritabanı yok: " << shell::yazVeriTabanıYolu() << " (önce: velnora-cli build-verses)\n";
         return false;

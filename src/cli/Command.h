@@ -17,6 +17,7 @@ struct Context {
     QStringList args;      // the arguments after the command name
     QTextStream& out;      // standard output, UTF-8
     QTextStream& err;      // standard error, UTF-8
+    bool homeGiven = false;   // the folder came from --home (and may be mistyped)
 };
 
 // A command returns the process exit code.
@@ -38,6 +39,10 @@ struct Registrar {
 bool takeOption(QStringList& args, const QString& flag, QString& value);
 // Removes a bare flag ("--json"); true when it was there.
 bool takeFlag(QStringList& args, const QString& flag);
+// For a command that only reads, after its options are read: a --home
+// without a library (a mistyped folder) would read as an empty one. Says so
+// and returns true then.
+bool noLibrary(Context& ctx);
 
 }  // namespace velnora::cli
 

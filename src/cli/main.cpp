@@ -1,12 +1,19 @@
 // velnora-cli: the Velnora core without a window, for scripts and bulk work.
 
 #include "cli/Command.h"
+#include "db/Database.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace velnora::cli {
 
@@ -27,19 +34,87 @@ bool takeFlag(QStringList& args, const QString& flag) {
     return args.removeAll(flag) > 0;
 }
 
+bool noLibrary(Context& ctx) {
+    if (!ctx.homeGiven || QDir(ctx.home).exists(QStringLiteral("Veri"))) return false;
+    ctx.err << ctx.home << " klasöründe şiir kütüphanesi yok.\n";
+    return true;
+}
+
 }  // namespace velnora::cli
+
+namespace {
+
+// Standard output as a device that keeps the first system error a write met
+// (the disk full, the pipe's reader gone), so that the run can say why its
+// output is incomplete; later writes fail at once.
+class StandardOutput final : public QIODevice {
+public:
+    StandardOutput() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    int hataNo() const { return hataNo_; }
+    // Closes the descriptor: some file systems report a lost write only then.
+    bool kapat() {
+#ifdef Q_OS_UNIX
+        if (!hataNo_ && ::close(STDOUT_FILENO) != 0 && errno != EBADF) hataNo_ = errno;
+#else
+        if (!hataNo_ && std::fclose(stdout) != 0) hataNo_ = errno ? errno : EIO;
+#endif
+        return !hataNo_;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* veri, qint64 boy) override {
+        if (hataNo_) return -1;
+        qint64 yazılan = 0;
+        while (yazılan < boy) {
+#ifdef Q_OS_UNIX
+            const qint64 n = ::write(STDOUT_FILENO, veri + yazılan, size_t(boy - yazılan));
+            if (n < 0 && errno == EINTR) continue;
+#else
+            qint64 n = qint64(std::fwrite(veri + yazılan, 1, size_t(boy - yazılan), stdout));
+            if (n < boy - yazılan || std::fflush(stdout) != 0) n = -1;
+#endif
+            if (n <= 0) {
+                hataNo_ = n < 0 && errno ? errno : EIO;
+                return -1;
+            }
+            yazılan += n;
+        }
+        return boy;
+    }
+
+private:
+    int hataNo_ = 0;
+};
+
+// Everything a command printed must have reached standard output whole: a
+// full disk or a closed pipe makes the run fail, whatever the command said.
+// Returns the exit code to use.
+int çıktıyıBitir(QTextStream& out, StandardOutput& aygıt, QTextStream& err, int kod) {
+    out.flush();
+    if (!aygıt.kapat() || out.status() != QTextStream::Ok) {
+        err << "Hata: " << velnora::shell::yazılamadıMesajı(QStringLiteral("standart çıktı"), aygıt.hataNo())
+            << " Yazılanlar eksik.\n";
+        kod = kod == 0 ? 1 : kod;
+    }
+    err.flush();
+    return kod;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
+    StandardOutput standartÇıktı;
+    QTextStream out(&standartÇıktı);
     QTextStream err(stderr);
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
     QStringList args = app.arguments().mid(1);
     QString home;
-    if (!velnora::cli::takeOption(args, QStringLiteral("--home"), home))
-        home = velnora::shell::anaKlasör();
+    const bool evVerildi = velnora::cli::takeOption(args, QStringLiteral("--home"), home);
+    if (!evVerildi) home = velnora::shell::anaKlasör();
     velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
 
     auto& commands = velnora::cli::registry();
@@ -48,16 +123,22 @@ int main(int argc, char** argv) {
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
         out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
         for (const auto& c : commands) out << "  " << c.usage << '\n';
-        return args.isEmpty() ? 1 : 0;
+        return çıktıyıBitir(out, standartÇıktı, err, args.isEmpty() ? 1 : 0);
     }
     QString name = args.takeFirst();
     for (const auto& c : commands) {
         if (name == QLatin1String(c.name)) {
-            velnora::cli::Context ctx{home, args, out, err};
+            velnora::cli::Context ctx{home, args, out, err, evVerildi};
             int rc = c.run(ctx);
-            out.flush();
-            err.flush();
-            return rc;
+            // A damaged page read as the end of a table: the output looks
+            // whole but is not.
+            if (const QString hasarlı = velnora::db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
+                err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu ("
+                    << velnora::db::sorunMetni(velnora::db::Sorun::Bozuk)
+                    << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
+                rc = 1;
+            }
+            return çıktıyıBitir(out, standartÇıktı, err, rc);
         }
     }
     err << "Bilinmeyen komut: " << name << "\n";

@@ -168,9 +168,28 @@ QByteArray dosyaKimliği(const QString& yol) {
     return QFileInfo(yol).canonicalFilePath().toUtf8();
 }
 
-// The file as it stands: which file, its size, modification time and the
-// engine's change counter and page count from its header; empty when unknown
-// or when changes may sit in a write-ahead log beside it.
+// When the file's status last changed (any write, and any setting of its
+// times: a modification time put back does not put this back); empty where
+// the system has no such time.
+QByteArray durumZamanı(const QString& yol) {
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(yol).constData(), &st) == 0)
+#ifdef Q_OS_LINUX
+        return QByteArray::number(qint64(st.st_ctim.tv_sec)) + '.' + QByteArray::number(qint64(st.st_ctim.tv_nsec));
+#else
+        return QByteArray::number(qint64(st.st_ctime));
+#endif
+#else
+    Q_UNUSED(yol);
+#endif
+    return {};
+}
+
+// The file as it stands: which file, its size, modification and status
+// change times and the engine's change counter and page count from its
+// header; empty when unknown or when changes may sit in a write-ahead log
+// beside it.
 QByteArray dosyaDamgası(const QString& yol) {
     std::error_code hata;
     const std::filesystem::path p(yol.toStdU16String());
@@ -181,7 +200,7 @@ QByteArray dosyaDamgası(const QString& yol) {
     const QByteArray başlık = f.read(100);
     if (başlık.size() < 100) return {};
     return dosyaKimliği(yol) + ' ' + QByteArray::number(f.size()) + ' ' + QByteArray::number(qint64(zaman.time_since_epoch().count())) + ' ' +
-           başlık.mid(24, 8).toHex();
+           durumZamanı(yol) + ' ' + başlık.mid(24, 8).toHex();
 }
 
 // Where the stamp of the last good check of a file is kept.
@@ -219,7 +238,8 @@ Sorun sorunTürü(int kod) {
     case SQLITE_AUTH:
     case SQLITE_CANTOPEN: return Sorun::SaltOkunur;
     case SQLITE_NOTADB: return Sorun::VeritabanıDeğil;
-    case SQLITE_CORRUPT: return Sorun::Bozuk;
+    case SQLITE_CORRUPT:
+    case SQLITE_IOERR: return Sorun::Bozuk;   // a page that cannot be read is damage to the reader
     default: return Sorun::Diğer;
     }
 }
@@ -273,6 +293,7 @@ void Query::failedWith(int rc) {
     if (db_) {
         db_->sorun_ = sorunTürü(rc);
         db_->lastError_ = QString::fromUtf8(sqlite3_errstr(rc));
+        db_->hasarMı(rc);
     }
 }
 
@@ -340,6 +361,30 @@ constexpr int kBağlantıKipi = SQLITE_OPEN_NOMUTEX;
 
 Database::Database() = default;
 
+namespace {
+QString& ilkHasarlıDosya() {
+    static QString yol;
+    return yol;
+}
+}  // namespace
+
+QString Database::hasarlıDosya() { return ilkHasarlıDosya(); }
+
+void Database::hasarMı(int kod) {
+    const int tür = kod & 0xFF;
+    if (tür != SQLITE_CORRUPT && tür != SQLITE_IOERR && tür != SQLITE_NOTADB) return;
+    if (hasarlı_) return;
+    hasarlı_ = true;
+    // The stamp vouched for a file that is not sound: the next opening reads
+    // it whole, and this connection's close() must not stamp it again.
+    const bool denetlenmişti = sağlam_;
+    sağlam_ = false;
+    QFile::remove(damgaYolu(path_));
+    // Tools that open a file to look at its damage (check, repair) never
+    // passed the check; a reader that did took its rows for whole.
+    if (denetlenmişti && ilkHasarlıDosya().isEmpty()) ilkHasarlıDosya() = path_;
+}
+
 Database::~Database() { close(); }
 
 void Database::registerTurkish(sqlite3* db) {
@@ -365,6 +410,7 @@ bool Database::açBirKez(const QString& path, bool salt_okunur) {
     close();
     path_ = path;
     sorun_ = Sorun::Yok;
+    hasarlı_ = false;
     if (!QFile::exists(path)) {
         sorun_ = Sorun::Diğer;
         return fail(QStringLiteral("no such file"));
@@ -393,6 +439,11 @@ bool Database::açBirKez(const QString& path, bool salt_okunur) {
     // call and a copy per page (ignored where the engine cannot map).
     exec(QStringLiteral("PRAGMA mmap_size = %1").arg(kEşlemeBoyu));
     return true;
+}
+
+QString Database::hataMetni() const {
+    const QString türkçe = sorunMetni(sorun_ == Sorun::Yok ? Sorun::Diğer : sorun_);
+    return lastError_.isEmpty() ? türkçe : türkçe + QStringLiteral(" (") + lastError_ + QLatin1Char(')');
 }
 
 bool Database::kapatıpBildir() {
@@ -459,6 +510,7 @@ bool Database::fail(const QString& what) {
     if (db_) {
         const int kod = sqlite3_extended_errcode(db_);
         if (kod != SQLITE_OK) sorun_ = sorunTürü(kod);
+        hasarMı(kod);
     }
     lastError_ = db_ ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)) : what;
     return false;
@@ -492,6 +544,7 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE) {
         sorun_ = sorunTürü(rc);
+        hasarMı(rc);
         return fail(QStringLiteral("step"));
     }
     return true;
@@ -512,7 +565,14 @@ qint64 Database::lastInsertId() const { return db_ ? sqlite3_last_insert_rowid(d
 
 int Database::changes() const { return db_ ? sqlite3_changes(db_) : 0; }
 
-bool Database::begin() { return exec(QStringLiteral("BEGIN IMMEDIATE")); }
+bool Database::begin() {
+    // Writing on into a file known to be damaged would spread the damage.
+    if (hasarlı_) {
+        sorun_ = Sorun::Bozuk;
+        return fail(QStringLiteral("damaged file: no write begins"));
+    }
+    return exec(QStringLiteral("BEGIN IMMEDIATE"));
+}
 bool Database::commit() { return exec(QStringLiteral("COMMIT")); }
 bool Database::rollback() { return exec(QStringLiteral("ROLLBACK")); }
 

@@ -105,14 +105,26 @@ public:
     // Bozuk or TabloYok (or VeritabanıDeğil). A passed check leaves a stamp
     // of the file (size, time, the engine's change counter) in FILE.denetim;
     // while the file matches it (also after this connection's own writes,
-    // stamped again at close()), the integrity check is skipped.
+    // stamped again at close()), the integrity check is skipped. Damage that
+    // any later statement meets removes the stamp, so the next opening checks
+    // the whole file again.
     bool sağlamMı(const QString& tablo, const QStringList& sütunlar);
     void close();
     bool isOpen() const { return db_ != nullptr; }
     QString path() const { return path_; }
     QString lastError() const { return lastError_; }
+    // The last failure for a message: Turkish words, the engine's own
+    // (English) text in parentheses after them.
+    QString hataMetni() const;
     // The kind of the last failure (open, statement, commit).
     Sorun sorun() const { return sorun_; }
+    // A statement on this connection met damaged pages or an I/O error: what
+    // it read is not the whole truth, and no transaction begins any more.
+    bool hasarlı() const { return hasarlı_; }
+    // The first file that passed sağlamMı() on a connection of this process
+    // and then met damage in a statement ("" when none): a command that read
+    // through it must not end as if its result were whole.
+    static QString hasarlıDosya();
     void sorunBelirle(Sorun s) { sorun_ = s; }
 
     // Runs a statement that returns no rows. False on any failure.
@@ -152,11 +164,14 @@ private:
     bool fail(const QString& what);
     bool açBirKez(const QString& path, bool salt_okunur);
     bool kapatıpBildir();
+    // Notes damage met by a statement (result code kod).
+    void hasarMı(int kod);
     sqlite3* db_ = nullptr;
     QString path_;
     QString lastError_;
     Sorun sorun_ = Sorun::Yok;
     bool sağlam_ = false;   // sağlamMı() passed on this connection
+    bool hasarlı_ = false;  // a statement met damage (see hasarlı())
     QByteArray kimlik_;     // which file it checked
 };
 

@@ -28,10 +28,6 @@ QString tırnakla(const QString& ad) {
 }
 
 // What went wrong on a connection, in the user's words.
-QString sebep(const db::Database& vt) {
-    return db::sorunMetni(vt.sorun() == db::Sorun::Yok ? db::Sorun::Diğer : vt.sorun());
-}
-
 struct ŞemaÖğesi {
     QString tür, ad, tablo, sql;
 };
@@ -146,7 +142,7 @@ bool boşDosyaAç(const QString& yol, db::Database& vt) {
 bool şemaNesneleriniKur(db::Database& hedef, const QList<ŞemaÖğesi>& şema, bool tablolar, QString* neden) {
     for (const ŞemaÖğesi& ö : şema) {
         if ((ö.tür == QLatin1String("table")) != tablolar || hedef.exec(ö.sql)) continue;
-        *neden = QStringLiteral("\"%1\" yeni dosyada kurulamadı (%2).").arg(ö.ad, sebep(hedef));
+        *neden = QStringLiteral("\"%1\" yeni dosyada kurulamadı (%2).").arg(ö.ad, hedef.hataMetni());
         return false;
     }
     return true;
@@ -161,11 +157,11 @@ bool tabloVar(db::Database& vt, const QString& tablo) {
 // the rows copied (the connection must be outside a transaction).
 bool türetilmişleriKur(db::Database& vt, QString* neden) {
     if (tabloVar(vt, QStringLiteral("tblŞiir")) && !library::aramaDiziniHazırla(vt)) {
-        *neden = QStringLiteral("Şiirlerin arama dizini yeni dosyada kurulamadı (%1).").arg(sebep(vt));
+        *neden = QStringLiteral("Şiirlerin arama dizini yeni dosyada kurulamadı (%1).").arg(vt.hataMetni());
         return false;
     }
     if (tabloVar(vt, QStringLiteral("tblYaz")) && !writing::yazDamgasınıKur(vt)) {
-        *neden = QStringLiteral("Dizelerin damgası yeni dosyada kurulamadı (%1).").arg(sebep(vt));
+        *neden = QStringLiteral("Dizelerin damgası yeni dosyada kurulamadı (%1).").arg(vt.hataMetni());
         return false;
     }
     return true;
@@ -184,7 +180,7 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     }
     db::Database hedef;
     if (!boşDosyaAç(yol, hedef) || !hedef.begin()) {
-        *neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(sebep(hedef));
+        *neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(hedef.hataMetni());
         return false;
     }
     if (!şemaNesneleriniKur(hedef, şema, true, neden)) return false;
@@ -205,7 +201,7 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     }
     if (!şemaNesneleriniKur(hedef, şema, false, neden)) return false;
     if (!hedef.commit()) {
-        *neden = QStringLiteral("Yeni dosya tamamlanamadı (%1).").arg(sebep(hedef));
+        *neden = QStringLiteral("Yeni dosya tamamlanamadı (%1).").arg(hedef.hataMetni());
         return false;
     }
     return türetilmişleriKur(hedef, neden);
@@ -377,7 +373,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
     if (d.hal != Denetim::Hal::Sorunsuz && d.hal != Denetim::Hal::Hasarlı)
         return hata(QStringLiteral("Hata: ") + d.açıklama(ad));
     db::Database vt;
-    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + sebep(vt));
+    if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + vt.hataMetni());
     const QString geçici = geçiciAd(hedef);
     QString neden;
     if (vt.compactInto(geçici)) {
@@ -388,7 +384,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
         return {Durum::Uyarı, QStringLiteral("Uyarı"), d.açıklama(ad) + yazılan, hedef};
     }
     QFile::remove(geçici);
-    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + sebep(vt));
+    if (d.hal == Denetim::Hal::Sorunsuz) return hata(QStringLiteral("Hata: ") + vt.hataMetni());
 
     // Damaged beyond what the engine copies by itself: save what reads.
     qint64 satır = 0;
@@ -429,7 +425,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
         return hata(başarısız + d.açıklama(ad) + QStringLiteral(" Önce \".mdb / Onar\" ile onarılmış bir kopyasını alın."));
 
     db::Database kaynak;
-    if (!kaynak.open(kaynakYolu)) return hata(başarısız + sebep(kaynak));
+    if (!kaynak.open(kaynakYolu)) return hata(başarısız + kaynak.hataMetni());
     bool okundu = false;
     const QList<ŞemaÖğesi> şema = şemayıOku(kaynak, &okundu);
     bool tabloVar = false;
@@ -441,7 +437,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
     QString neden;
     const auto kur = [&](db::Database& yeni) {
         if (!boşDosyaAç(geçici, yeni) || !yeni.begin()) {
-            neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(sebep(yeni));
+            neden = QStringLiteral("Yeni dosya yazılamadı (%1).").arg(yeni.hataMetni());
             return false;
         }
         if (!şemaNesneleriniKur(yeni, şema, true, &neden)) return false;
@@ -471,7 +467,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
         }
         if (!şemaNesneleriniKur(yeni, şema, false, &neden)) return false;
         if (!yeni.commit()) {
-            neden = QStringLiteral("yazılamadı (%1).").arg(sebep(yeni));
+            neden = QStringLiteral("yazılamadı (%1).").arg(yeni.hataMetni());
             return false;
         }
         return türetilmişleriKur(yeni, &neden);

@@ -1,5 +1,7 @@
 #include "dbfiles/FileCopy.h"
 
+#include "shell/SafeWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -69,7 +71,7 @@ bool yerineKoy(const QString& hazır, const QString& hedef, QString* neden) {
     std::filesystem::rename(std::filesystem::path(hazır.toStdU16String()),
                             std::filesystem::path(hedef.toStdU16String()), e);
     if (!e) return true;
-    if (neden) *neden = QString::fromLocal8Bit(e.message());
+    if (neden) *neden = QStringLiteral("%1 yerine konamadı (%2).").arg(hedef, shell::yazmaSorunu(e.value()));
     QFile::remove(hazır);
     return false;
 }
@@ -78,7 +80,8 @@ bool dosyayıKopyala(const QString& kaynak, const QString& hedef, QString* neden
     const QString geçici = geçiciAd(hedef);
     QFile k(kaynak);
     if (!k.copy(geçici)) {
-        if (neden) *neden = k.errorString();
+        // Qt says why only in English: inside a Turkish sentence.
+        if (neden) *neden = QStringLiteral("%1 dosyası kopyalanamadı (%2).").arg(hedef, k.errorString());
         QFile::remove(geçici);
         return false;
     }

@@ -122,7 +122,10 @@ CsvOkuyucu::Sonuç CsvOkuyucu::oku(QStringList& alanlar) {
             for (;;) {
                 düzParçaEkle(alan, true);
                 if (!karakterAl(c))
-                    return hataVer(QStringLiteral("tırnak işareti kapanmamış"), başladığıSatır);
+                    return taştı_ ? hataVer(QStringLiteral("alan çok uzun (%1 MB sınırı aşıldı)")
+                                                .arg(kEnBüyükKayıt / (1024 * 1024)),
+                                            başladığıSatır)
+                                  : hataVer(QStringLiteral("tırnak işareti kapanmamış"), başladığıSatır);
                 if (utf8Değil(c)) return hataVer(utf8Hatası, satır_);
                 if (c == u'"') {
                     if (!karakterAl(c)) break;

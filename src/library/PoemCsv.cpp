@@ -190,8 +190,21 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
     while (const Okunan* o = okunanlar.al())
         if (!toplu.ekle(o->ş, true, o->kelimeler)) return yazmaHatası(o->satır, QStringLiteral("şiir veritabanına yazılamadı"));
     if (!okumaSonucu.başarılı) return okumaSonucu;
-    if (!toplu.bitir()) return yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
-    return {true, toplu.eklenen(), 0, {}};
+    const bool kaydedildi = toplu.bitir();
+    AktarımSonucu s = kaydedildi ? AktarımSonucu{true, 0, 0, {}}
+                                 : yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));
+    // What the file holds now, not what was sent: a commit reported as
+    // failed may have landed, and a retry would then double the poems.
+    s.eklenen = toplu.kaydedilen();
+    if (s.eklenen < 0 && kaydedildi) {
+        s.eklenen = toplu.eklenen();   // the commit succeeded: all of them
+    } else if (s.eklenen < 0) {
+        s.başarılı = false;
+        s.eklenen = 0;
+        s.hata = QStringLiteral("şiirler kaydedildi mi okunamadı: ") + db::sorunMetni(vt.db().sorun());
+        s.belirsiz = true;
+    }
+    return s;
 }
 
 }  // namespace velnora::library

@@ -26,9 +26,10 @@ QString tamCsvKaydı(const Şiir& ş);
 
 struct AktarımSonucu {
     bool başarılı = false;
-    qint64 eklenen = 0;  // poems written (0 unless başarılı)
+    qint64 eklenen = 0;  // poems in the file after the transaction, read back
     int satır = 0;       // line of the fault (from 1), 0 when it is not a line's
     QString hata;        // what is wrong, in Turkish
+    bool belirsiz = false;  // whether any were kept could not be read back
 };
 
 // Adds every poem of a CSV file in one transaction: either all of them or,

@@ -5,6 +5,7 @@
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 
@@ -121,10 +122,22 @@ void Şiir::boşAlanlarıDoldur() {
 ŞiirVeriTabanı::ŞiirVeriTabanı(QString yol)
     : yol_(yol.isEmpty() ? shell::şiirVeriTabanıYolu() : std::move(yol)) {}
 
-bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
-    if (!db::Database::createFile(yol, QString::fromUtf8(kŞiirTablosuDdl))) return false;
-    db::Database yeni;
-    return yeni.open(yol) && yeni.exec(kŞairDizini);
+bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) { return oluştur(yol, true); }
+
+// Made beside its name and put in place whole. Without üzerine, a file
+// another process made meanwhile (a second import started at the same time)
+// stays: replacing it would lose what that process is filling it with.
+bool ŞiirVeriTabanı::oluştur(const QString& yol, bool üzerine) {
+    const QString yeniYol = yol + QStringLiteral(".yeni-") + QString::number(QCoreApplication::applicationPid());
+    bool tamam = db::Database::createFile(yeniYol, QString::fromUtf8(kŞiirTablosuDdl));
+    if (tamam) {
+        db::Database yeni;
+        tamam = yeni.open(yeniYol) && yeni.exec(kŞairDizini);
+    }
+    if (tamam && üzerine) QFile::remove(yol);
+    tamam = tamam && QFile::rename(yeniYol, yol);
+    QFile::remove(yeniYol);
+    return tamam;
 }
 
 ŞiirVeriTabanı::AçmaSonucu ŞiirVeriTabanı::ŞiirVeriTabanıAç() {
@@ -134,7 +147,7 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) {
         if (!QFile::exists(yol_)) {
             if (++deneme_ == 3) break;
             kapat();
-            oluşturuldu = ŞiirVeriTabanıOluştur() || oluşturuldu;
+            oluşturuldu = oluştur(yol_, false) || oluşturuldu;
             continue;
         }
         if (açVeDenetle(false)) {
@@ -325,7 +338,9 @@ void ŞiirVeriTabanı::TopluEkleme::kelimeleriBul(const Şiir& ş, DizinKelimele
 bool ŞiirVeriTabanı::TopluEkleme::ekle(const Şiir& ş, bool defteriKoru, const DizinKelimeleri& k) {
     if (!hazır_ || (dizin_ && !dizin_->yenileriYaz(k))) return false;
     if (!ş.gerekliAlanlarDolu() || !komut_.run(eklemeDeğerleri(ş, bugün_, defteriKoru))) return false;
-    if (dizin_ && !dizin_->ekle(db_.lastInsertId(), ş.ŞairinAdı, k)) return false;
+    sonNo_ = db_.lastInsertId();
+    if (!ilkNo_) ilkNo_ = sonNo_;
+    if (dizin_ && !dizin_->ekle(sonNo_, ş.ŞairinAdı, k)) return false;
     ++eklenen_;
     şairDizininiBırak();
     return true;
@@ -335,6 +350,11 @@ void ŞiirVeriTabanı::TopluEkleme::şairDizininiBırak() {
     if (şairDiziniEşiği_ < 0 || eklenen_ < şairDiziniEşiği_) return;
     şairDiziniEşiği_ = -1;
     şairDizini_ = db_.exec(QStringLiteral("DROP INDEX idxŞairinAdı"));
+}
+
+qint64 ŞiirVeriTabanı::TopluEkleme::kaydedilen() {
+    if (!ilkNo_ || hazır_) return 0;   // nothing added, or not yet ended
+    return db_.count(QStringLiteral("SELECT 1 FROM tblŞiir WHERE ŞiirSayıNo BETWEEN ? AND ?"), {ilkNo_, sonNo_});
 }
 
 bool ŞiirVeriTabanı::TopluEkleme::bitir() {

@@ -204,6 +204,9 @@ public:
         bool ekle(const Şiir& ş, bool defteriKoru, const DizinKelimeleri& k);
         bool bitir();
         qint64 eklenen() const { return eklenen_; }
+        // How many of the rows added are in the file, read back once the
+        // transaction ended (committed or not): what a summary may report.
+        qint64 kaydedilen();
 
     private:
         db::Database& db_;
@@ -217,10 +220,12 @@ public:
         void şairDizininiBırak();   // drops it once the rows added reach the threshold
         bool hazır_ = false;
         qint64 eklenen_ = 0;
+        qint64 ilkNo_ = 0, sonNo_ = 0;   // the row numbers given (one writer: a contiguous run)
     };
 
 private:
     bool açVeDenetle(bool saltOkunur);
+    static bool oluştur(const QString& yol, bool üzerine);
 
     QString yol_;
     db::Database db_;

@@ -1,9 +1,6 @@
 #include "library/PoemExport.h"
 
-#include "shell/DataPaths.h"
-
-#include <QFile>
-#include <QSaveFile>
+#include "shell/SafeWrite.h"
 
 namespace velnora::library {
 
@@ -20,28 +17,26 @@ QString crlf(QString metin) {
     return metin;
 }
 
-QString& kayıtlıYol() {
-    static QString yol;
-    return yol;
+bool dosyayaYaz(const QString& dosya, const QString& metin, QString* neden = nullptr) {
+    shell::TamDosya f(dosya);
+    if (f.yaz(metin.toUtf8()) && f.bitir()) return true;
+    if (neden) *neden = f.neden();
+    return false;
 }
 
-bool dosyayaYaz(const QString& dosya, const QString& metin) {
-    QSaveFile f(dosya);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray veri = metin.toUtf8();
-    return f.write(veri) == veri.size() && f.commit() && shell::özelDosya(dosya);
-}
-
-ListeSonucu yaz(db::Query q, const QString& şair, const QString& dosya) {
-    if (!q.isValid()) return ListeSonucu::Başarısız;
+ListeSonucu yaz(ŞiirVeriTabanı& vt, db::Query q, const QString& şair, const QString& dosya, QString* neden) {
+    auto okunamadı = [&] {
+        if (neden) *neden = db::sorunMetni(vt.db().sorun() == db::Sorun::Yok ? db::Sorun::Diğer : vt.db().sorun());
+        return ListeSonucu::Başarısız;
+    };
+    if (!q.isValid()) return okunamadı();
     std::vector<ListeŞiiri> şiirler;
     while (q.next())
         şiirler.push_back({q.text(QStringLiteral("ŞairinAdı")), q.text(QStringLiteral("ŞiirinAdı")),
                            q.text(QStringLiteral("Şiir1"))});
-    if (q.failed()) return ListeSonucu::Başarısız;
+    if (q.failed()) return okunamadı();
     if (şiirler.empty()) return ListeSonucu::Boş;
-    if (!dosyayaYaz(dosya, şiirListesiMetni(şair, şiirler))) return ListeSonucu::Başarısız;
-    şiirlerDosyasıYazıldı(dosya);
+    if (!dosyayaYaz(dosya, şiirListesiMetni(şair, şiirler), neden)) return ListeSonucu::Başarısız;
     return ListeSonucu::Yazıldı;
 }
 
@@ -64,27 +59,19 @@ QString şiirListesiMetni(const QString& şair, const std::vector<ListeŞiiri>& 
     return m;
 }
 
-ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya) {
-    return yaz(vt.db().query(QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir "
+ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya, QString* neden) {
+    return yaz(vt, vt.db().query(QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir "
                                             "WHERE ŞairinAdı = ? COLLATE TRNOCASE ORDER BY ŞiirinAdı COLLATE TRNOCASE ASC"),
                              {şair}),
-               şair, dosya);
+               şair, dosya, neden);
 }
 
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
-                             const QString& dosya) {
+                             const QString& dosya, QString* neden) {
     const QString baş = QStringLiteral("SELECT ŞairinAdı, ŞiirinAdı, Şiir1 FROM tblŞiir");
     db::Query q = koşul.isEmpty() ? vt.db().query(baş + QStringLiteral(" ORDER BY ŞairinAdı COLLATE TRNOCASE"))
                                   : vt.db().query(baş + QStringLiteral(" WHERE ") + koşul, değerler);
-    return yaz(std::move(q), {}, dosya);
-}
-
-void şiirlerDosyasıYazıldı(const QString& yol) { kayıtlıYol() = yol; }
-
-QString yazılanŞiirlerDosyası() { return kayıtlıYol(); }
-
-bool şiirlerDosyasınıBoşalt() {
-    return kayıtlıYol().isEmpty() || dosyayaYaz(kayıtlıYol(), kSatırSonu);
+    return yaz(vt, std::move(q), {}, dosya, neden);
 }
 
 }  // namespace velnora::library

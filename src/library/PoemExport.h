@@ -1,8 +1,8 @@
 #pragma once
 // The two poem lists written to Veri/Şiirler.txt: the selected poet's poems
 // in title order, and every poem (or the poems a search found). The file is
-// rewritten from scratch each time, CR LF line ends, and emptied at shutdown
-// when it was written during the run.
+// rewritten whole each time (never left half-written), CR LF line ends, and
+// kept after the program ends: the user may open it later.
 //
 // Layout (t = tab, 46 '-' in a rule):
 //   [poet name]                          only in a poet's list
@@ -32,21 +32,15 @@ struct Liste {   // class scope for moc, as in PoemCommands.h
 };
 using ListeSonucu = Liste::Sonuç;
 
-// The poet's poems (name compared without regard to case) by title.
-ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya);
+// The poet's poems (name compared without regard to case) by title. On
+// Başarısız, *neden (when given) says why in Turkish ("disk dolu").
+ListeSonucu şairinŞiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& şair, const QString& dosya,
+                                   QString* neden = nullptr);
 
 // Every poem ordered by poet when koşul is empty; else the poems matching the
 // parameterised condition (the WHERE text with '?' and its values) in the
 // engine's order. Boş: nothing matched, no file written.
 ListeSonucu şiirListesiniYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler,
-                             const QString& dosya);
-
-// The export file written during this run ("" before any): the lists and the
-// fast verse build record it here; shutdown empties it.
-void şiirlerDosyasıYazıldı(const QString& yol);
-QString yazılanŞiirlerDosyası();
-// Overwrites the recorded file with one empty line. True when there was
-// nothing to do or the write succeeded.
-bool şiirlerDosyasınıBoşalt();
+                             const QString& dosya, QString* neden = nullptr);
 
 }  // namespace velnora::library

@@ -103,14 +103,14 @@ struct Sayfalar {
     QString not_;
 };
 
-// The poet's poems stored under exactly that name ('=' alone folds case).
-std::vector<Sayfalar> şairinSayfaları(ŞiirVeriTabanı& vt, const QString& şair) {
-    std::vector<Sayfalar> l;
+// The poet's poems stored under exactly that name ('=' alone folds case);
+// false when they could not all be read.
+bool şairinSayfaları(ŞiirVeriTabanı& vt, const QString& şair, std::vector<Sayfalar>& l) {
     db::Query q = vt.db().query(
         QStringLiteral("SELECT ŞiirSayıNo, ŞairinAdı, Şiir1, Şiir2 FROM tblŞiir WHERE ŞairinAdı = ?"), {şair});
     while (q.next())
         if (q.text(1) == şair) l.push_back({q.integer(0), q.text(2), q.text(3)});
-    return l;
+    return q.isValid() && !q.failed();
 }
 
 enum class Adım { Değişti, Kaldı, İlgisiz };
@@ -121,7 +121,14 @@ enum class Adım { Değişti, Kaldı, İlgisiz };
 TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& ilerleme,
                  const std::function<Adım(Sayfalar&)>& değiştir) {
     TopluSonuç sonuç;
-    std::vector<Sayfalar> şiirler = şairinSayfaları(vt, şair);
+    std::vector<Sayfalar> şiirler;
+    // Part of the poems unread (damage) is no ground to write the rest.
+    if (!şairinSayfaları(vt, şair, şiirler)) {
+        TopluSonuç okunamadı;
+        okunamadı.kalan = int(şiirler.size());
+        okunamadı.yazıldı = false;
+        return okunamadı;
+    }
     const int toplam = int(şiirler.size());
     TopluSonuç yazılamadı;
     yazılamadı.kalan = toplam;
@@ -154,7 +161,9 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
 
 ŞairKilitDurumu şairKilitDurumu(ŞiirVeriTabanı& vt, const QString& şair) {
     ŞairKilitDurumu d;
-    for (const Sayfalar& s : şairinSayfaları(vt, şair)) ++(cp::şifreliMetinMi(s.şiir) ? d.şifreli : d.düz);
+    std::vector<Sayfalar> l;
+    şairinSayfaları(vt, şair, l);
+    for (const Sayfalar& s : l) ++(cp::şifreliMetinMi(s.şiir) ? d.şifreli : d.düz);
     return d;
 }
 

@@ -1,9 +1,10 @@
 #include "shell/Document.h"
+
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #ifdef Q_OS_UNIX
@@ -179,12 +180,7 @@ QByteArray belgeMetni(const Belge& belge) {
     return metin.toUtf8();
 }
 
-bool belgeYaz(const QString& yol, const Belge& belge) {
-    QSaveFile f(yol);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray veri = belgeMetni(belge);
-    return f.write(veri) == veri.size() && f.commit() && özelDosya(yol);
-}
+bool belgeYaz(const QString& yol, const Belge& belge) { return dosyayıYaz(yol, belgeMetni(belge)); }
 
 std::optional<QString> komutSatırıBelgesi(const QStringList& argümanlar) {
     const QString t = argümanlar.join(QLatin1Char(' '));

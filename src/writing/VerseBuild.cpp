@@ -1,9 +1,9 @@
 #include "writing/VerseBuild.h"
 
 #include "db/Database.h"
-#include "library/PoemExport.h"
 #include "library/PoemLists.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 #include "writing/VerseDatabase.h"
 #include "writing/VerseIndexFile.h"
 
@@ -88,22 +88,28 @@ Seçim seçimSorgusu(const library::ListeSüzgeci& seçim) {
 }
 
 // Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
+// The file is put in place only when whole; on failure *neden says why.
 bool şiirleriDosyayaYaz(db::Database& şiirDb, const Seçim& seçim, qint64 toplam, const QString& yol,
-                        const İlerleme& ilerleme) {
-    QFile dosya(yol);
-    if (!dosya.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    shell::özelDosya(yol);
+                        const İlerleme& ilerleme, QString* neden) {
+    shell::TamDosya dosya(yol);
     db::Query q = şiirDb.query(seçim.sql, seçim.değerler);
     qint64 yazılan = 0;
     while (q.next()) {
         QString metin = q.text(2);
         metin.replace(kVirgül, kVirgülYerine);
-        dosya.write(metin.toUtf8());
-        dosya.write("\r\n", 2);
+        if (!dosya.yaz(metin.toUtf8()) || !dosya.yaz("\r\n", 2)) break;
         if (ilerleme && ++yazılan % kBildirimAralığı == 0) ilerleme(int(500 * std::min(yazılan, toplam) / toplam));
     }
-    dosya.close();
-    return !q.failed() && dosya.error() == QFileDevice::NoError;
+    // A read stopped by damage is not the end of the poems.
+    if (q.failed()) {
+        *neden = db::sorunMetni(şiirDb.sorun());
+        return false;
+    }
+    if (!dosya.bitir()) {
+        *neden = dosya.neden();
+        return false;
+    }
+    return true;
 }
 
 // The intermediate file holds every chosen poem in plain text: it goes as
@@ -158,8 +164,8 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
     }
     shell::VeriKlasörleriniHazırla();
     const AraDosya dosya(shell::şiirlerDosyasıYolu());
-    if (!şiirleriDosyayaYaz(şiirDb, sorgu, toplam, dosya.yol(), ilerleme))
-        return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+    if (QString neden; !şiirleriDosyayaYaz(şiirDb, sorgu, toplam, dosya.yol(), ilerleme, &neden))
+        return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı (%1).").arg(neden));
     return yeniDosyayaYap(
         [&](db::Database& db) {
             DizeEkleyici ekleyici(db);

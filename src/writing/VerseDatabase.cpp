@@ -2,6 +2,7 @@
 
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,7 +62,7 @@ bool YeniYazDosyası::yerineKoy(QString* hata) {
     std::error_code e;
     std::filesystem::rename(std::filesystem::path(yol_.toStdU16String()), std::filesystem::path(hedef.toStdU16String()), e);
     if (e) {
-        hata_ = QString::fromStdString(e.message());
+        hata_ = shell::yazmaSorunu(e.value());
         if (hata) *hata = hata_;
         return false;
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velnora::test {
 
 struct CliÇıktı {
@@ -17,9 +19,15 @@ struct CliÇıktı {
     QString err;
 };
 
-inline CliÇıktı cliÇalıştır(const QString& home, const QStringList& args) {
+// girdi goes to its standard input (then closed); hazırla may set up the
+// process before it starts (an output file, limits for the child).
+inline CliÇıktı cliÇalıştır(const QString& home, const QStringList& args, const QByteArray& girdi = {},
+                            const std::function<void(QProcess&)>& hazırla = {}) {
     QProcess p;
+    if (hazırla) hazırla(p);
     p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home} + args);
+    p.write(girdi);
+    p.closeWriteChannel();
     if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};

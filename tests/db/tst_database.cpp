@@ -79,6 +79,47 @@ private slots:
         QVERIFY(!db.query(QStringLiteral("SELEC")).isValid());
     }
 
+    // A file that passed its check is damaged under an open connection: the
+    // statement that meets the damage fails as damage (never as the end of
+    // the rows), the check's stamp goes so the next opening checks again, no
+    // write begins on that connection, and the process remembers the file.
+    void damageMetByAStatementIsReported() {
+        {
+            Database db;
+            QVERIFY(db.open(file()));
+            velnora::db::Transaction t(db);
+            for (int i = 0; i < 2000; ++i)
+                QVERIFY(db.exec(QStringLiteral("INSERT INTO tblT (Ad, Metin) VALUES (?, ?)"),
+                                {QStringLiteral("şair %1").arg(i), QString(300, QLatin1Char('a' + i % 26))}));
+            QVERIFY(t.commit());
+        }
+        Database db;
+        QVERIFY(db.open(file(), true));
+        QVERIFY(db.sağlamMı(QStringLiteral("tblT"), {QStringLiteral("Ad")}));
+        QVERIFY(QFile::exists(file() + QStringLiteral(".denetim")));
+        QCOMPARE(Database::hasarlıDosya(), QString());
+        {
+            QFile f(file());
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            for (qint64 sayfa = 16384 * 2; sayfa < f.size(); sayfa += 16384 * 2) {
+                QVERIFY(f.seek(sayfa));
+                f.write(QByteArray(64, '\xff'));
+            }
+        }
+        auto q = db.query(QStringLiteral("SELECT Ad, Metin FROM tblT"));
+        int satır = 0;
+        while (q.next()) ++satır;
+        QVERIFY(q.failed());
+        QVERIFY(satır < 2000);
+        QVERIFY(db.hasarlı());
+        QCOMPARE(db.sorun(), velnora::db::Sorun::Bozuk);
+        QVERIFY(!QFile::exists(file() + QStringLiteral(".denetim")));
+        QCOMPARE(Database::hasarlıDosya(), file());
+        QVERIFY(!db.begin());
+        db.close();
+        QVERIFY(!QFile::exists(file() + QStringLiteral(".denetim")));
+    }
+
     void transactionRollsBack() {
         Database db;
         QVERIFY(db.open(file()));

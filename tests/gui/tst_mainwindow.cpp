@@ -5,8 +5,10 @@
 #include "app/MainWindow.h"
 #include "app/TransitionWindow.h"
 #include "common/GuiTest.h"
+#include "db/Database.h"
 #include "library/PoemDatabase.h"
 #include "library/ui/ListMenus.h"
+#include "library/ui/ListPanel.h"
 #include "library/ui/WindowState.h"
 #include "widgets/Button.h"
 #include "widgets/Effects.h"
@@ -91,6 +93,44 @@ private slots:
         QCOMPARE(liste("ListView1")->topLevelItemCount(), 0);
         QCOMPARE(metin("lblŞaAdı"), QString());
         QVERIFY(w_->vt().ŞiirVTAçık());
+    }
+
+    // Pages damaged under the open library: the lists read through them are
+    // said to be incomplete, never shown as if the library held no more.
+    void damageMetWhileListingIsSaid() {
+        QList<Şiir> şiirler;
+        for (int i = 0; i < 40; ++i)
+            şiirler << şiir(QStringLiteral("Şair %1").arg(i), QStringLiteral("Şiir %1").arg(i), QString(2000, QLatin1Char('a' + i % 26)));
+        kütüphane(şiirler);
+        aç();
+        QCOMPARE(liste("ListView2")->topLevelItemCount(), 40);
+        QCOMPARE(gui.kutular.size(), 0);
+        const QString yol = shell::şiirVeriTabanıYolu();
+        qint64 kök = 0, sayfa = 0;
+        {
+            db::Database db;
+            QVERIFY(db.open(yol, true));
+            kök = db.scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'tblŞiir'")).toLongLong();
+            sayfa = db.scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+        }
+        QVERIFY(kök > 1);
+        {
+            // The table's first page garbled, and the change counter moved so
+            // that the open connection reads the file again.
+            QFile f(yol);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek((kök - 1) * sayfa));
+            f.write(QByteArray(16, '\xff'));
+            QVERIFY(f.seek(24));
+            f.write(QByteArray(4, '\x7f'));
+        }
+        w_->listeler().ŞairleriListele();
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
+        QVERIFY2(gui.kutular[0].text.startsWith(QStringLiteral("Şiir kitaplığı okunurken bozuk sayfalar bulundu: ") + yol),
+                 qPrintable(gui.kutular[0].text));
+        w_->listeler().ŞairleriListele();
+        QCOMPARE(gui.kutular.size(), 1);   // once, not at every listing
     }
 
     // A library file that cannot be read is said to be so, kept as it is,

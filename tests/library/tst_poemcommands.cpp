@@ -150,12 +150,16 @@ private slots:
                                  QStringLiteral("\r\n\t2) Zambak\r\n\r\nbir\r\niki\r\n\r\n\t\t\tEce Ayhan\r\n") +
                                  çizgi + QStringLiteral("\r\n");
         QCOMPARE(QString::fromUtf8(f.readAll()), beklenen);
-        QCOMPARE(yazılanŞiirlerDosyası(), dosya);
-        f.close();
+    }
 
-        QVERIFY(şiirlerDosyasınıBoşalt());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("\r\n"));
+    // A list that cannot be written says why, in Turkish.
+    void listThatCannotBeWrittenSaysWhy() {
+        ekle(şiir(QStringLiteral("Zeki"), QStringLiteral("Kar")));
+        const QString klasör = velnora::shell::şiirlerDosyasıYolu() + QStringLiteral(".yok/");
+        QString neden;
+        QCOMPARE(şairinŞiirListesiniYaz(*vt, QStringLiteral("Zeki"), klasör + QStringLiteral("Şiirler.txt"), &neden),
+                 ListeSonucu::Başarısız);
+        QCOMPARE(neden, QStringLiteral("klasör yok"));
     }
 
     void allPoemsListFollowsCondition() {

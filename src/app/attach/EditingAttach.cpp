@@ -121,8 +121,6 @@ DüzenlemeParçaları düzenlemeyiBağla(frmŞiir& w) {
     bağla(lm.prSilD2[6], &w, [komut] { komut->şairinŞiirListesi(); });
     bağla(lm.prSilD2[7], &w, [komut] { komut->şairlerinŞiirListesi(); });
 
-    // The lists written during the run are not left behind.
-    w.kancalar.kapanırken.push_back([] { şiirlerDosyasınıBoşalt(); });
     // The spell-check window shows the poem: it goes when the user does.
     w.kancalar.çıkışta.push_back([] { YazımDenetimiPenceresi::kapat(); });
     w.kancalar.kapanırken.push_back([] { YazımDenetimiPenceresi::kapat(); });

@@ -3,6 +3,7 @@
 #include "library/ui/EffectSettings.h"
 #include "library/ui/PoemView.h"
 #include "widgets/Button.h"
+#include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 
 #include <QEvent>
@@ -191,6 +192,18 @@ void ŞiirListeleri::ŞairleriListele() {
     ListView2->seç(0);
     ListePaneliniGöster();
     if (ListView2->topLevelItemCount() > 0) ListView2_2Click();
+    hasarıBildir();
+}
+
+void ŞiirListeleri::hasarıBildir() {
+    if (!vt_.db().hasarlı()) {
+        hasarBildirildi_ = false;
+        return;
+    }
+    if (hasarBildirildi_) return;
+    hasarBildirildi_ = true;
+    velnora::ui::hata(pencere_, QStringLiteral("Şiir kitaplığı okunurken bozuk sayfalar bulundu: %1 (%2). Listeler eksik.")
+                                    .arg(vt_.yol(), db::sorunMetni(db::Sorun::Bozuk)));
 }
 
 void ŞiirListeleri::ListView2_2Click() {
@@ -199,6 +212,7 @@ void ŞiirListeleri::ListView2_2Click() {
     const QString şair = ListView2->seçiliMetin();
     if (ListView2->seçiliSıra() < 0) return;
     const std::vector<ŞiirSatırı> şiirler = listelenecekŞiirler(vt_, süzgeç ? süzgeç() : ListeSüzgeci{}, şair);
+    hasarıBildir();
     if (şiirler.empty()) return;
 
     QList<QStringList> satırlar;

@@ -79,6 +79,9 @@ private:
     void başlığaSıraEkle();
     void sayaçlarıKur(QWidget* pencere);
     void listeyeGeçildi(ListeGörünümü* liste, QPoint konum);
+    // A list read through damaged pages is not the library's list: says so,
+    // once for each connection that met it.
+    void hasarıBildir();
     ListeGörünümü* görünenListe() const;
 
     QWidget* pencere_;
@@ -87,6 +90,7 @@ private:
     ŞiirGörünümü* görünüm_ = nullptr;
     ListeGörünümü* ipucuListesi_ = nullptr;   // the row whose text the tool tip shows
     int ipucuSatırı_ = -1;
+    bool hasarBildirildi_ = false;
 };
 
 }  // namespace velnora::library::ui

@@ -109,14 +109,14 @@ void ŞiirKomutları::tümŞiirleriSil() {
         DüzenlemeOrtamı::çağır(o_.ŞiirVeriTabanıAç);
 }
 
-void ŞiirKomutları::listeyiAç(ListeSonucu sonuç, const QString& dosya) {
+void ŞiirKomutları::listeyiAç(ListeSonucu sonuç, const QString& dosya, const QString& neden) {
     switch (sonuç) {
     case ListeSonucu::Yazıldı:
         if (dosyaAç) dosyaAç(QUrl::fromLocalFile(dosya));
         else QDesktopServices::openUrl(QUrl::fromLocalFile(dosya));
         break;
     case ListeSonucu::Başarısız:
-        velnora::ui::hata(o_.pencere, QStringLiteral("Şiir listesi yazılamadı: ") + dosya);
+        velnora::ui::hata(o_.pencere, QStringLiteral("Şiir listesi yazılamadı: %1 (%2).").arg(dosya, neden));
         break;
     case ListeSonucu::Boş:
         break;
@@ -125,13 +125,17 @@ void ŞiirKomutları::listeyiAç(ListeSonucu sonuç, const QString& dosya) {
 
 void ŞiirKomutları::şairinŞiirListesi() {
     const QString dosya = shell::şiirlerDosyasıYolu();
-    listeyiAç(şairinŞiirListesiniYaz(*o_.vt, şair(), dosya), dosya);
+    QString neden;
+    const ListeSonucu sonuç = şairinŞiirListesiniYaz(*o_.vt, şair(), dosya, &neden);
+    listeyiAç(sonuç, dosya, neden);
 }
 
 void ŞiirKomutları::şairlerinŞiirListesi() {
     const ListeSüzgeci s = o_.süzgeç ? o_.süzgeç() : ListeSüzgeci{};
     const QString dosya = shell::şiirlerDosyasıYolu();
-    listeyiAç(şiirListesiniYaz(*o_.vt, s.hepsi ? QString() : s.koşul, s.değerler, dosya), dosya);
+    QString neden;
+    const ListeSonucu sonuç = şiirListesiniYaz(*o_.vt, s.hepsi ? QString() : s.koşul, s.değerler, dosya, &neden);
+    listeyiAç(sonuç, dosya, neden);
 }
 
 void ŞiirKomutları::lv1Word2() {

@@ -38,7 +38,7 @@ private:
     bool şiirGösteriliyor() const;     // poet, title and poem text on screen
     qint64 gösterilenNo() const;       // the shown poem's record number
     void okunma(int fark);
-    void listeyiAç(ListeSonucu sonuç, const QString& dosya);
+    void listeyiAç(ListeSonucu sonuç, const QString& dosya, const QString& neden);
     QString şair() const;              // the poet selected in the poets list
 
     DüzenlemeOrtamı o_;
