@@ -455,7 +455,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
             }
             if (!satırlarıKopyala(kaynak, yeni, ö.ad, adlar, seçimCümlesi(adlar, ö.ad, {}, son), ilerleme, &kopyalanan)) {
                 neden = QStringLiteral("%1 tablosu kopyalanamadı (%2).")
-                            .arg(ö.ad, sebep(yeni.sorun() != db::Sorun::Yok ? yeni : kaynak));
+                            .arg(ö.ad, (yeni.sorun() != db::Sorun::Yok ? yeni : kaynak).hataMetni());
                 return false;
             }
             // Every row must have arrived (none skipped by a constraint).
