@@ -250,7 +250,7 @@ prep_ok=1
 v "$BASE" import "$WORK/in/base.csv" >/dev/null || prep_ok=0
 v "$BASE" bios-import "$WORK/in/bios.csv" >/dev/null || prep_ok=0
 # The verse file from one poet only, so that a full build changes it.
-v "$BASE" build-verses --column ŞairinAdı --text "$POET" --exact >/dev/null || prep_ok=0
+v "$BASE" build-verses --column ŞairinAdı --text "$POET" --phrase --exact >/dev/null || prep_ok=0
 [ "$prep_ok" = 1 ] || { echo "faults.sh: örnek kütüphane kurulamadı." >&2; exit 2; }
 sound "$BASE" || { echo "faults.sh: örnek kütüphane sağlam değil." >&2; exit 2; }
 

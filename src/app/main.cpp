@@ -2,6 +2,7 @@
 #include "app/DocumentHandover.h"
 #include "app/Helpers.h"
 #include "app/LoginWindow.h"
+#include "dbfiles/DbFiles.h"
 #include "shell/Document.h"
 
 #include <QApplication>
@@ -24,5 +25,7 @@ int main(int argc, char** argv) {
             velnora::app::belgeyiÇalışanKopyayaVer(QFileInfo(*yol).absoluteFilePath());
         return 0;
     }
+    // Temporary copies of a run that was killed (a backup, a compaction).
+    velnora::dbfiles::yarımKalanlarıTemizle();
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include "cli/Command.h"
 #include "db/Database.h"
+#include "dbfiles/DbFiles.h"
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
 
@@ -129,6 +130,8 @@ int main(int argc, char** argv) {
     for (const auto& c : commands) {
         if (name == QLatin1String(c.name)) {
             velnora::cli::Context ctx{home, args, out, err, evVerildi};
+            // Temporary copies of a run that was killed (a backup, a compaction).
+            if (QDir(home).exists(QStringLiteral("Veri"))) velnora::dbfiles::yarımKalanlarıTemizle();
             int rc = c.run(ctx);
             // A damaged page read as the end of a table: the output looks
             // whole but is not.

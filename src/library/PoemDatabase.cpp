@@ -9,6 +9,10 @@
 #include <QDate>
 #include <QFile>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include <array>
 #include <utility>
 
@@ -135,7 +139,15 @@ bool ŞiirVeriTabanı::oluştur(const QString& yol, bool üzerine) {
         tamam = yeni.open(yeniYol) && yeni.exec(kŞairDizini);
     }
     if (tamam && üzerine) QFile::remove(yol);
-    tamam = tamam && QFile::rename(yeniYol, yol);
+#ifdef Q_OS_UNIX
+    // QFile::rename checks for the target before it renames: a file another
+    // process made in between would be replaced under its open connection,
+    // and that process's journal then rolled back into ours. A hard link
+    // takes the name only while it is free, in one step.
+    tamam = tamam && ::link(QFile::encodeName(yeniYol).constData(), QFile::encodeName(yol).constData()) == 0;
+#else
+    tamam = tamam && QFile::rename(yeniYol, yol);   // never replaces there
+#endif
     QFile::remove(yeniYol);
     return tamam;
 }

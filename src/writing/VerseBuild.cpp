@@ -163,9 +163,12 @@ YapımSonucu YazVeriTabanıHızlıOluştur(db::Database& şiirDb, const library:
         return s;
     }
     shell::VeriKlasörleriniHazırla();
-    const AraDosya dosya(shell::şiirlerDosyasıYolu());
-    if (QString neden; !şiirleriDosyayaYaz(şiirDb, sorgu, toplam, dosya.yol(), ilerleme, &neden))
+    const QString yol = shell::şiirlerDosyasıYolu();
+    // A copy that could not be written whole never took the place of what
+    // stood there (a list the user made); once written, the copy is ours.
+    if (QString neden; !şiirleriDosyayaYaz(şiirDb, sorgu, toplam, yol, ilerleme, &neden))
         return başarısız(QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı (%1).").arg(neden));
+    const AraDosya dosya(yol);
     return yeniDosyayaYap(
         [&](db::Database& db) {
             DizeEkleyici ekleyici(db);

@@ -194,7 +194,7 @@ private slots:
         const YapımSonucu s = YazVeriTabanıHızlıOluştur(büyük.db(), {});
         setrlimit(RLIMIT_FSIZE, &önce);
         QVERIFY(!s.başarılı);
-        QCOMPARE(s.hata, QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı."));
+        QCOMPARE(s.hata, QStringLiteral("Şiirler dosyası (Şiirler.txt) yazılamadı (dosya boyu sınırı aşıldı)."));
         QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
