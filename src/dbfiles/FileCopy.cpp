@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <filesystem>
 #include <system_error>
@@ -34,20 +33,20 @@ bool yazanıYok(const QString& ad) {
     if (!tamam || süreç <= 0) return true;
     if (süreç == QCoreApplication::applicationPid()) return false;
 #ifdef Q_OS_UNIX
-    return ::kill(pid_t(süreç), 0) != 0 && errno == ESRCH;
+    if (::kill(pid_t(süreç), 0) != 0) return errno == ESRCH;
+    // A killed process not yet reaped by its parent still answers; it
+    // writes nothing more.
+    QFile durum(QStringLiteral("/proc/%1/stat").arg(süreç));
+    if (!durum.open(QIODevice::ReadOnly)) return false;
+    const QByteArray satır = durum.readAll();
+    const qsizetype son = satır.lastIndexOf(')');
+    return son >= 0 && son + 2 < satır.size() && (satır[son + 2] == 'Z' || satır[son + 2] == 'X');
 #else
     return false;
 #endif
 }
 
 }  // namespace
-
-QString geçiciAd(const QString& hedef) {
-    const QFileInfo fi(hedef);
-    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
-           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
-           QUuid::createUuid().toString(QUuid::Id128).left(8) + kSon;
-}
 
 int artıklarıTemizle(const QString& klasör) {
     int silinen = 0;

@@ -7,13 +7,13 @@
 // what a killed process left behind can be told from what a running one is
 // still writing: artıklarıTemizle() removes only the former.
 
+#include "shell/SafeWrite.h"
+
 #include <QString>
 
 namespace velnora::dbfiles {
 
-// A temporary name in the folder of `hedef` that is not listed (hidden, no
-// ".mdb" end): ".<name>.<process>-<random>.yeni".
-QString geçiciAd(const QString& hedef);
+using shell::geçiciAd;
 
 // Removes from `klasör` the temporary files (and the engine's journals of
 // them) whose writing process is gone. The number of files removed.

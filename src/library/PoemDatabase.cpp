@@ -4,8 +4,8 @@
 
 #include "db/Schema.h"
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QFile>
 
@@ -132,7 +132,7 @@ bool ŞiirVeriTabanı::ŞiirVeriTabanıOluştur(const QString& yol) { return olu
 // another process made meanwhile (a second import started at the same time)
 // stays: replacing it would lose what that process is filling it with.
 bool ŞiirVeriTabanı::oluştur(const QString& yol, bool üzerine) {
-    const QString yeniYol = yol + QStringLiteral(".yeni-") + QString::number(QCoreApplication::applicationPid());
+    const QString yeniYol = shell::geçiciAd(yol);
     bool tamam = db::Database::createFile(yeniYol, QString::fromUtf8(kŞiirTablosuDdl));
     if (tamam) {
         db::Database yeni;

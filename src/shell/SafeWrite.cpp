@@ -2,7 +2,9 @@
 
 #include "shell/DataPaths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <cerrno>
 
@@ -92,6 +94,13 @@ bool dosyayıYaz(const QString& yol, const QByteArray& içerik, QString* hata) {
     const bool tamam = f.yaz(içerik) && f.bitir();
     if (!tamam && hata) *hata = f.hata();
     return tamam;
+}
+
+QString geçiciAd(const QString& hedef) {
+    const QFileInfo fi(hedef);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
+           QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".yeni");
 }
 
 }  // namespace velnora::shell

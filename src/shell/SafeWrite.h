@@ -53,4 +53,10 @@ private:
 // The whole file in one call; false with a Turkish message in *hata.
 bool dosyayıYaz(const QString& yol, const QByteArray& içerik, QString* hata = nullptr);
 
+// A temporary name in the folder of `hedef` that is not listed (hidden, no
+// ".mdb" end): ".<name>.<process>-<random>.yeni". The process number tells
+// what a killed run left (removed at the next start) from what a running
+// one still writes.
+QString geçiciAd(const QString& hedef);
+
 }  // namespace velnora::shell

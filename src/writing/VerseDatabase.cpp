@@ -42,7 +42,7 @@ bool YazVeriTabanıAç(QString* hata, bool sağlamlık) {
 
 void YazVeriTabanıKapat() { yazBağlantısı().close(); }
 
-YeniYazDosyası::YeniYazDosyası() : yol_(shell::yazVeriTabanıYolu() + QStringLiteral(".yeni")) {
+YeniYazDosyası::YeniYazDosyası() : yol_(shell::geçiciAd(shell::yazVeriTabanıYolu())) {
     shell::özelKlasörHazırla(QFileInfo(yol_).absolutePath());
     if (!db::Database::createFile(yol_, QString::fromUtf8(kYazTablosuDdl), &hata_)) return;
     if (!db_.open(yol_)) hata_ = db::sorunMetni(db_.sorun());
@@ -50,7 +50,9 @@ YeniYazDosyası::YeniYazDosyası() : yol_(shell::yazVeriTabanıYolu() + QStringL
 
 YeniYazDosyası::~YeniYazDosyası() {
     db_.close();
-    if (!yerinde_) QFile::remove(yol_);
+    if (yerinde_) return;
+    QFile::remove(yol_);
+    QFile::remove(yol_ + QStringLiteral("-journal"));
 }
 
 bool YeniYazDosyası::yerineKoy(QString* hata) {
