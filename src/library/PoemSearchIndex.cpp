@@ -140,10 +140,22 @@ void varintEkle(std::string& s, quint32 v) {
     s += char(v);
 }
 
-// Places within a block, ascending, stored as steps from -1.
-std::vector<int> yerleriAç(std::string_view blob) {
-    std::vector<int> yerler;
-    int son = -1;
+// An ascending list stored as varint steps from a start value: the places
+// within a block (from -1) and a poem's word numbers (from 0, what the change
+// log needs of a poem's old text, so that the log itself holds none).
+template <typename T>
+std::string adımlarlaPaketle(const std::vector<T>& değerler, T son) {
+    std::string s;
+    for (T d : değerler) {
+        varintEkle(s, quint32(d - son));
+        son = d;
+    }
+    return s;
+}
+
+template <typename T>
+std::vector<T> adımlarlaAç(std::string_view blob, T son) {
+    std::vector<T> değerler;
     quint32 v = 0;
     int kaydır = 0;
     for (unsigned char b : blob) {
@@ -152,53 +164,18 @@ std::vector<int> yerleriAç(std::string_view blob) {
             kaydır += 7;
             continue;
         }
-        son += int(v);
-        yerler.push_back(son);
+        son += T(v);
+        değerler.push_back(son);
         v = 0;
         kaydır = 0;
     }
-    return yerler;
+    return değerler;
 }
 
-std::string yerleriPaketle(const std::vector<int>& yerler) {
-    std::string s;
-    int son = -1;
-    for (int y : yerler) {
-        varintEkle(s, quint32(y - son));
-        son = y;
-    }
-    return s;
-}
-
-// A poem's word numbers, ascending, stored as steps from 0: what the change
-// log needs of a poem's old text, so that the log itself holds none.
-std::string kelimeleriPaketle(const std::vector<quint32>& numaralar) {
-    std::string s;
-    quint32 son = 0;
-    for (quint32 no : numaralar) {
-        varintEkle(s, no - son);
-        son = no;
-    }
-    return s;
-}
-
-std::vector<quint32> kelimeleriAç(std::string_view blob) {
-    std::vector<quint32> numaralar;
-    quint32 son = 0, v = 0;
-    int kaydır = 0;
-    for (unsigned char b : blob) {
-        v |= quint32(b & 0x7F) << kaydır;
-        if (b & 0x80) {
-            kaydır += 7;
-            continue;
-        }
-        son += v;
-        numaralar.push_back(son);
-        v = 0;
-        kaydır = 0;
-    }
-    return numaralar;
-}
+std::vector<int> yerleriAç(std::string_view blob) { return adımlarlaAç<int>(blob, -1); }
+std::string yerleriPaketle(const std::vector<int>& yerler) { return adımlarlaPaketle<int>(yerler, -1); }
+std::string kelimeleriPaketle(const std::vector<quint32>& numaralar) { return adımlarlaPaketle<quint32>(numaralar, 0); }
+std::vector<quint32> kelimeleriAç(std::string_view blob) { return adımlarlaAç<quint32>(blob, 0); }
 
 using Bitler = std::vector<quint64>;   // one bit per place in a block
 using BitHaritası = std::map<qint64, Bitler>;

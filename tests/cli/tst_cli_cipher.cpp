@@ -1,4 +1,5 @@
 #include "cipher/TextCipher.h"
+#include "common/CliRun.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 
@@ -22,21 +23,9 @@ class TestCliCipher : public QObject {
     QTemporaryDir home;
     QList<qint64> nolar;
 
-    struct Çıktı {
-        int kod;
-        QString out;
-        QString err;
-    };
+    using Çıktı = velnora::test::CliÇıktı;
 
-    Çıktı run(QStringList args, const QByteArray& girdi) {
-        QProcess p;
-        p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home.path()} + args);
-        p.write(girdi);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
+    Çıktı run(const QStringList& args, const QByteArray& girdi) { return velnora::test::cliÇalıştır(home.path(), args, girdi); }
 
     struct Ekran {
         int kod;

@@ -5,6 +5,7 @@
 // is cleaned at its first writable opening. A verse build that selects no
 // poem replaces nothing.
 
+#include "common/CliRun.h"
 #include "common/TestHome.h"
 #include "library/PoemCommands.h"
 #include "library/PoemDatabase.h"
@@ -56,20 +57,8 @@ class TestCliSecrets : public QObject {
     test::TestHome home;
     qint64 gizliNo = 0;
 
-    struct Çıktı {
-        int kod;
-        QString out;
-        QString err;
-    };
-    Çıktı cli(const QStringList& args, const QByteArray& girdi = {}) {
-        QProcess p;
-        p.start(QStringLiteral(VELNORA_CLI), QStringList{QStringLiteral("--home"), home.path()} + args);
-        p.write(girdi);
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000)) return {-1, {}, QStringLiteral("did not finish")};
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-    }
+    using Çıktı = test::CliÇıktı;
+    Çıktı cli(const QStringList& args, const QByteArray& girdi = {}) { return test::cliÇalıştır(home.path(), args, girdi); }
 
     static QString veri(const QString& ad) { return shell::yollar().veri + ad; }
 
