@@ -2,7 +2,6 @@
 
 #include "shell/DataPaths.h"
 
-#include <QDir>
 #include <QLockFile>
 
 #include <memory>
@@ -18,13 +17,14 @@ std::unique_ptr<QLockFile>& kilit() {
 
 bool TekKopyaKilidiAl() {
     const QString klasör = velnora::shell::anaKlasör();
-    const QString yol = QDir(klasör).filePath(QStringLiteral("velnora.lock"));
+    const QString yol = velnora::shell::tekKopyaKilidiYolu();
     if (kilit() && kilit()->fileName() == yol && kilit()->isLocked()) return true;
     velnora::shell::özelKlasörHazırla(klasör);
     auto k = std::make_unique<QLockFile>(yol);
     // A running copy's lock never grows stale with age; only a dead owner frees it.
     k->setStaleLockTime(0);
     if (k->tryLock(0)) {
+        velnora::shell::özelDosya(yol);
         kilit() = std::move(k);
         return true;
     }

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 
 namespace {
 
@@ -81,6 +82,15 @@ int geri(cli::Context& ctx) {
     const bool metinli = cli::takeOption(a, QStringLiteral("--text"), yazı);
     const bool üzerine = cli::takeFlag(a, QStringLiteral("--overwrite"));
     if (a.size() != 1) return kullanım(ctx, kGeri);
+    // The window program keeps its files open while it runs: a file replaced
+    // under it would take its later writes nowhere. Holding its lock also
+    // keeps it from starting half-way through.
+    QLockFile pencere(shell::tekKopyaKilidiYolu());
+    pencere.setStaleLockTime(0);
+    if (üzerine && !pencere.tryLock(0) && pencere.error() == QLockFile::LockFailedError) {
+        ctx.err << "Hata: Velnora bu veri klasöründe açık; açık dosyalar geri yüklenemez. Önce programı kapatın.\n";
+        return 1;
+    }
     return bildir(ctx, dbfiles::geriYükle(dosyaAdı(a[0]), metinli ? dbfiles::AdSeçeneği::Yazı : dbfiles::AdSeçeneği::Aynı,
                                           yazı, üzerine));
 }

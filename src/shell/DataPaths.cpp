@@ -104,6 +104,7 @@ QString şairVeriTabanıYolu() { return yollar().veri + QStringLiteral("ŞairŞi
 QString yazVeriTabanıYolu() { return yollar().veri + QStringLiteral("YazYaz.mdb"); }
 QString sayfaDosyasıYolu() { return yollar().veri + QStringLiteral("Şiir.txt"); }
 QString şiirlerDosyasıYolu() { return yollar().veri + QStringLiteral("Şiirler.txt"); }
+QString tekKopyaKilidiYolu() { return anaKlasör() + QStringLiteral("/velnora.lock"); }
 QString şiirYazDosyasıYolu() { return yollar().veri + QStringLiteral("ŞiirYaz.txt"); }
 
 }  // namespace velnora::shell

@@ -43,6 +43,7 @@ QString şairVeriTabanıYolu();   // Veri/ŞairŞiir.mdb
 QString yazVeriTabanıYolu();    // Veri/YazYaz.mdb
 QString sayfaDosyasıYolu();     // Veri/Şiir.txt (the writing pad)
 QString şiirlerDosyasıYolu();   // Veri/Şiirler.txt (exports)
+QString tekKopyaKilidiYolu();   // P/velnora.lock, held while the window program runs
 QString şiirYazDosyasıYolu();   // Veri/ŞiirYaz.txt (the writing text)
 
 }  // namespace velnora::shell

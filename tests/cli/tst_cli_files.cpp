@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -189,6 +190,24 @@ private slots:
         QVERIFY(!ç.out.contains(QStringLiteral("Yazıldı")));
         QCOMPARE(özet(veri(hedef)), önce);
         QCOMPARE(QDir(yedek({})).entryList(QDir::Files | QDir::Hidden), QStringList{yedekAdı});
+    }
+
+    // While the window program runs on the folder (it holds velnora.lock and
+    // its files open), a restore that would replace one of them is refused.
+    void restoreWaitsForTheWindowProgram() {
+        QVERIFY(QFile::copy(veri(QStringLiteral("YazYaz.mdb")), yedek(QStringLiteral("YazYaz.mdb"))));
+        const QByteArray önce = özet(veri(QStringLiteral("YazYaz.mdb")));
+        const QStringList geri{QStringLiteral("restore"), QStringLiteral("YazYaz.mdb"), QStringLiteral("--overwrite")};
+        {
+            QLockFile pencere(home.filePath(QStringLiteral("velnora.lock")));
+            QVERIFY(pencere.tryLock(0));
+            const Çıktı ç = run(geri);
+            QCOMPARE(ç.kod, 1);
+            QVERIFY2(ç.err.contains(QStringLiteral("Velnora bu veri klasöründe açık")), qPrintable(ç.err));
+            QCOMPARE(özet(veri(QStringLiteral("YazYaz.mdb"))), önce);
+        }
+        QCOMPARE(run(geri).kod, 0);
+        QVERIFY(!QFile::exists(home.filePath(QStringLiteral("velnora.lock"))));
     }
 
     void checkSaysWhatIsWrong_data() {
