@@ -82,12 +82,8 @@ int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
         ctx.err << "Kullanım: velnora-cli search --metre HECE|serbest [--poems] [--json]\n";
         return 2;
     }
-    const QString yol = shell::şiirVeriTabanıYolu();
-    library::ŞiirVeriTabanı vt(yol);
-    if (!vt.db().open(yol)) {
-        ctx.err << "Şiir veritabanı açılamadı: " << yol << '\n';
-        return 1;
-    }
+    library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
+    if (!kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
     QJsonArray jŞairler;
     for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, hece))
         jŞairler.append(şairiYaz(ctx, ş.ad, şiirler ? &ş.şiirler : nullptr, json));

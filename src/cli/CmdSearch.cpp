@@ -50,13 +50,8 @@ int ara(cli::Context& ctx) {
         return 2;
     }
 
-    if (cli::noLibrary(ctx)) return 1;
-    const QString yol = shell::şiirVeriTabanıYolu();
-    library::ŞiirVeriTabanı vt(yol);
-    if (!vt.okumakİçinAç()) {
-        ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
-        return 1;
-    }
+    library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
+    if (!cli::kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
     // Hepsi: a poem matches when any column does.
     QStringList sqller, metinler;
     QVariantList değerler;

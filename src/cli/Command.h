@@ -10,6 +10,10 @@
 #include <functional>
 #include <vector>
 
+namespace velnora::library {
+class ŞiirVeriTabanı;
+}
+
 namespace velnora::cli {
 
 struct Context {
@@ -43,6 +47,10 @@ bool takeFlag(QStringList& args, const QString& flag);
 // without a library (a mistyped folder) would read as an empty one. Says so
 // and returns true then.
 bool noLibrary(Context& ctx);
+
+// For a search: the library opened read-only through its check. False, with
+// the message said, when there is none (noLibrary) or it cannot be read.
+bool kütüphaneyiOkumakİçinAç(Context& ctx, library::ŞiirVeriTabanı& vt);
 
 }  // namespace velnora::cli
 

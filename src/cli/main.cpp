@@ -3,6 +3,7 @@
 #include "cli/Command.h"
 #include "db/Database.h"
 #include "dbfiles/DbFiles.h"
+#include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
 
@@ -39,6 +40,13 @@ bool noLibrary(Context& ctx) {
     if (!ctx.homeGiven || QDir(ctx.home).exists(QStringLiteral("Veri"))) return false;
     ctx.err << ctx.home << " klasöründe şiir kütüphanesi yok.\n";
     return true;
+}
+
+bool kütüphaneyiOkumakİçinAç(Context& ctx, library::ŞiirVeriTabanı& vt) {
+    if (noLibrary(ctx)) return false;
+    if (vt.okumakİçinAç()) return true;
+    ctx.err << "Hata: " << vt.okunamıyorMesajı() << '\n';
+    return false;
 }
 
 }  // namespace velnora::cli

@@ -142,6 +142,7 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::newRow("stats") << QStringList{"stats"};
         QTest::newRow("search") << QStringList{"search", "--column", "Şiir1", "--text", "gül"};
+        QTest::newRow("search --metre") << QStringList{"search", "--metre", "serbest"};
         QTest::newRow("export") << QStringList{"export"};
         QTest::newRow("export-doc") << QStringList{"export-doc", "--id", "1"};
         QTest::newRow("bios-export") << QStringList{"bios-export"};
