@@ -1,5 +1,6 @@
 #include "texttools/Metre.h"
 
+#include "texttools/Syllables.h"
 #include "texttools/TurkishText.h"
 
 #include <QStringList>
@@ -148,7 +149,8 @@ struct Şiir {
         bool kıtaAçık = false;
         Dize d;
         herSatır(metin, [&](QStringView satır) {
-            if (!dizeOku(satır, d)) {
+            // Headings, dates and notes end a stanza as a blank line does.
+            if (!dizeMi(satır) || !dizeOku(satır, d)) {
                 kıtaAçık = false;
                 return;
             }
@@ -302,9 +304,10 @@ QString lıEki(int n) {
 
 }  // namespace
 
-int heceSayısı(QStringView dize) {
+int heceSayısı(QStringView girdi) {
+    const tr::Birleşik dize(girdi);
     int n = 0;
-    for (QChar c : dize) n += ünlü(c.unicode());
+    for (QChar c : dize.metin()) n += ünlü(c.unicode());
     return n;
 }
 
@@ -314,21 +317,22 @@ std::vector<QStringView> satırlar(QStringView metin) {
     return s;
 }
 
-std::vector<int> satırHeceleri(QStringView metin) {
+std::vector<int> satırHeceleri(QStringView girdi) {
+    const tr::Birleşik metin(girdi);
     std::vector<int> heceler;
-    herSatır(metin, [&](QStringView satır) { heceler.push_back(heceSayısı(satır)); });
+    herSatır(metin.metin(), [&](QStringView satır) { heceler.push_back(heceSayısı(satır)); });
     return heceler;
 }
 
-Ölçü şiirÖlçüsü(QStringView metin) { return ölçüBul(Şiir(metin)); }
+Ölçü şiirÖlçüsü(QStringView metin) { return ölçüBul(Şiir(tr::Birleşik(metin).metin())); }
 
 QString uyakDüzeni(QStringView metin) {
-    Şiir ş(metin);
+    Şiir ş(tr::Birleşik(metin).metin());
     return düzenBul(ş);
 }
 
 ÖlçüVeUyak ölçüVeUyak(QStringView metin) {
-    Şiir ş(metin);
+    Şiir ş(tr::Birleşik(metin).metin());
     ÖlçüVeUyak ö;
     ö.ölçü = ölçüBul(ş);
     ö.uyakDüzeni = düzenBul(ş);

@@ -17,12 +17,18 @@
 
 namespace velnora::texttools {
 
-// True for the Turkish vowels a e ı i o ö u ü â î û, either case.
+// True for the Turkish vowels a e ı i o ö u ü â î û, either case, and for
+// the accented vowels of the names and loanwords poems quote ("René",
+// "Noël", "Händel"): each is a syllable's vowel like its base letter.
 constexpr bool ünlüMü(char32_t c) {
     switch (c) {
     case U'a': case U'e': case U'ı': case U'i': case U'o': case U'ö': case U'u': case U'ü':
     case U'A': case U'E': case U'I': case U'İ': case U'O': case U'Ö': case U'U': case U'Ü':
     case U'â': case U'î': case U'û': case U'Â': case U'Î': case U'Û':
+    case U'à': case U'á': case U'ä': case U'è': case U'é': case U'ê': case U'ë':
+    case U'ì': case U'í': case U'ï': case U'ò': case U'ó': case U'ô': case U'ù': case U'ú':
+    case U'À': case U'Á': case U'Ä': case U'È': case U'É': case U'Ê': case U'Ë':
+    case U'Ì': case U'Í': case U'Ï': case U'Ò': case U'Ó': case U'Ô': case U'Ù': case U'Ú':
         return true;
     default:
         return false;

@@ -6,7 +6,10 @@ namespace velnora::texttools {
 
 namespace {
 
-QString çevir(QStringView metin, qsizetype başla, qsizetype uzunluk, QString (*f)(QStringView)) {
+QString çevir(QStringView metin, qsizetype başla, qsizetype uzunluk, QString (*dönüştür)(QStringView)) {
+    // Decomposed letters are composed first, each part on its own so that
+    // the stretch stays where the caller marked it.
+    auto f = [dönüştür](QStringView s) { return dönüştür(tr::Birleşik(s).metin()); };
     başla = qBound<qsizetype>(0, başla, metin.size());
     uzunluk = qBound<qsizetype>(0, uzunluk, metin.size() - başla);
     if (uzunluk == 0) return f(metin);

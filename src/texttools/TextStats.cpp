@@ -1,5 +1,7 @@
 #include "texttools/TextStats.h"
 
+#include "texttools/TurkishText.h"
+
 #include <QChar>
 
 namespace velnora::texttools {
@@ -24,7 +26,9 @@ bool harf(char32_t c) {
 
 }  // namespace
 
-qsizetype kelimeSayısı(QStringView metin) {
+qsizetype kelimeSayısı(QStringView girdi) {
+    const tr::Birleşik birleşik(girdi);
+    const QStringView metin = birleşik.metin();
     qsizetype kelime = 0;
     bool sayıldı = false;   // the current run of non-blanks has been counted
     for (qsizetype i = 0; i < metin.size();) {

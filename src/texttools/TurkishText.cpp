@@ -1,5 +1,6 @@
 #include "texttools/TurkishText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velnora::tr {
@@ -129,6 +130,14 @@ int compareUtf8(const char* a, int lenA, const char* b, int lenB) {
     auto pa = reinterpret_cast<const unsigned char*>(a);
     auto pb = reinterpret_cast<const unsigned char*>(b);
     return compareWith(Utf8Reader{pa, pa + lenA}, Utf8Reader{pb, pb + lenB});
+}
+
+Birleşik::Birleşik(QStringView s) : görünüm_(s) {
+    // Combining marks all lie at or above U+0300.
+    const bool işaretli = std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x300 && c.isMark(); });
+    if (!işaretli) return;
+    kopya_ = s.toString().normalized(QString::NormalizationForm_C);
+    görünüm_ = kopya_;
 }
 
 bool equalsNoCase(QStringView a, QStringView b) {

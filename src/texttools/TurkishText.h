@@ -80,6 +80,21 @@ inline void appendUtf8(std::string& s, char32_t c) {
     s.append(b, n);
 }
 
+// A text with its decomposed letters composed (NFC): "u" followed by the
+// combining diaeresis U+0308, as some keyboards, PDFs and other systems give
+// it, becomes the one letter "ü", so that syllables, measures, case and counts
+// see a letter where the reader sees one. A text without combining marks, the
+// common case, is only viewed, not copied.
+class Birleşik {
+public:
+    explicit Birleşik(QStringView s);
+    QStringView metin() const { return görünüm_; }
+
+private:
+    QString kopya_;
+    QStringView görünüm_;
+};
+
 // True for the letters of the Turkish alphabet and any other Unicode letter.
 inline bool isLetter(char32_t c) { return QChar::isLetter(c); }
 

@@ -1,6 +1,7 @@
 #include "texttools/ui/MetreView.h"
 
 #include "texttools/Metre.h"
+#include "texttools/Syllables.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -54,7 +55,8 @@ protected:
             if (r.top() >= height()) break;
             const int n = heceSayısı(b.text());
             if (n == 0) continue;
-            const QString yazılan = QString::number(n);
+            // A heading, a date or a note is marked, not counted.
+            const QString yazılan = dizeMi(b.text()) ? QString::number(n) : QStringLiteral("–");
             g.drawText(sağ - ölçü.horizontalAdvance(yazılan), r.top() + taban, yazılan);
         }
     }
@@ -90,6 +92,15 @@ protected:
 private:
     QLabel* başlık_;
 };
+
+// The box keeps its lines apart with U+2029 whatever ended them in the text
+// it was given: compared in one form.
+QString satırSonlarıBir(QString s) {
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    s.replace(QChar::ParagraphSeparator, u'\n');
+    return s;
+}
 
 class Süzgeç : public QObject {
 public:
@@ -133,6 +144,12 @@ void ÖlçüGörünümü::aç(bool açık) {
     yenile();
 }
 
+void ÖlçüGörünümü::heceliGösterim(QString şiir, QString heceli) {
+    şiir_ = std::move(şiir);
+    heceli_ = satırSonlarıBir(std::move(heceli));
+    yenile();
+}
+
 void ÖlçüGörünümü::yerleştir() {
     const QRect k = kutu_->geometry();
     const int içPay = int(kutu_->document()->documentMargin());
@@ -146,8 +163,12 @@ void ÖlçüGörünümü::yerleştir() {
 
 void ÖlçüGörünümü::yenile() {
     const bool göster = açık_ && !kutu_->isHidden() && !(gizliMetin && gizliMetin());
-    const QString yazı =
-        göster ? ölçüVeUyakYazısı(ölçüVeUyak(kutu_->document()->toRawText())) : QString();
+    QString metin;
+    if (göster) {
+        metin = kutu_->document()->toRawText();
+        if (!heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_) metin = şiir_;
+    }
+    const QString yazı = göster ? ölçüVeUyakYazısı(ölçüVeUyak(metin)) : QString();
     lblÖlçü->setText(yazı);
     if (göster) {
         yerleştir();

@@ -9,6 +9,8 @@
 // an edit, the syllabified or case views), its scrolling, its place, and
 // whether it is shown (the note pages and the writing pad hide it).
 
+#include <QString>
+
 #include <functional>
 
 class QLabel;
@@ -31,6 +33,10 @@ public:
     bool açık() const { return açık_; }
     // Reads the box again and shows or hides the margin and the header.
     void yenile();
+    // The box now shows heceli, the syllabified form of şiir: while it
+    // does, the measure and the scheme are those of the poem's own text
+    // (the hyphens would part every word).
+    void heceliGösterim(QString şiir, QString heceli);
 
     QWidget* picHece;   // the margin of syllable counts
     QLabel* lblÖlçü;    // the measure and the scheme; its text is the whole line
@@ -41,6 +47,7 @@ private:
     QPlainTextEdit* kutu_;
     QLabel* başlık_;
     bool açık_ = false;
+    QString şiir_, heceli_;
 };
 
 }  // namespace velnora::texttools::ui

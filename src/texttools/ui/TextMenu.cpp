@@ -291,7 +291,11 @@ void TextMenu::heceleTıklandı() {
 void TextMenu::HeceGörünümü() {
     QPlainTextEdit* şiir = şiirKutusu();
     if (!işaretli(mnu::Hecele) || !şiir || şiir->document()->isEmpty()) return;
-    şiir->setPlainText(HeceleMetin(kutuMetni(şiir)));
+    const QString şiirMetni = kutuMetni(şiir);
+    QString heceli = HeceleMetin(şiirMetni);
+    // Told first, so that the metre view never measures the hyphens.
+    ölçü.heceliGösterim(şiirMetni, heceli);
+    şiir->setPlainText(heceli);
     QWidget* liste = d_.şairler;
     if (!görünür(liste)) liste = d_.şiirler;
     if (görünür(liste)) liste->setFocus();
