@@ -119,13 +119,17 @@ bool ekKesmesiMi(QChar ilk, QStringView harfler, qsizetype baş, qsizetype son) 
 // after it ("An-ka-ra'-da"). The apostrophe of a glottal stop does part the
 // syllables ("san'-at", "Kur'-an"). A number or an abbreviation before a
 // suffix stays whole ("1'in-ci", "TBMM'nin").
-void heceleKelime(QStringView kelime, bool satırdaKüçükVar, QString& out) {
-    QString harfler;   // the word without its apostrophes
-    harfler.reserve(kelime.size());
+void heceleKelime(QStringView kelime, bool satırdaKüçükVar, std::vector<qsizetype>& kesimler, QString& out) {
     std::vector<std::pair<qsizetype, QChar>> kesmeler;   // (letter index, apostrophe) before that letter
-    for (QChar c : kelime) {
-        if (kesmeMi(c)) kesmeler.push_back({harfler.size(), c});
-        else harfler.append(c);
+    QString harfsiz;
+    QStringView harfler = kelime;   // the word without its apostrophes
+    if (std::any_of(kelime.begin(), kelime.end(), kesmeMi)) {
+        harfsiz.reserve(kelime.size());
+        for (QChar c : kelime) {
+            if (kesmeMi(c)) kesmeler.push_back({harfsiz.size(), c});
+            else harfsiz.append(c);
+        }
+        harfler = harfsiz;
     }
     const qsizetype n = harfler.size();
     auto parçaSonu = [&](size_t k) { return k < kesmeler.size() ? kesmeler[k].first : n; };
@@ -133,7 +137,7 @@ void heceleKelime(QStringView kelime, bool satırdaKüçükVar, QString& out) {
     // Syllables are cut within segments; a segment starts at a wall.
     std::vector<qsizetype> duvarlar;
     qsizetype bütünSonu = 0;   // harfler[0, bütünSonu) stays whole
-    const QStringView ilkParça = QStringView(harfler).first(parçaSonu(0));
+    const QStringView ilkParça = harfler.first(parçaSonu(0));
     if (!kesmeler.empty() && (sayıMı(ilkParça) || kısaltmaMı(ilkParça, satırdaKüçükVar)))
         bütünSonu = ilkParça.size();
     else if (kesmeler.empty() && kısaltmaMı(ilkParça, satırdaKüçükVar))
@@ -141,12 +145,12 @@ void heceleKelime(QStringView kelime, bool satırdaKüçükVar, QString& out) {
     for (size_t k = 0; k < kesmeler.size(); ++k) {
         const qsizetype p = kesmeler[k].first;
         if (p <= bütünSonu) continue;
-        const QStringView sol = QStringView(harfler).first(p), sağ = QStringView(harfler).sliced(p, parçaSonu(k + 1) - p);
+        const QStringView sol = harfler.first(p), sağ = harfler.sliced(p, parçaSonu(k + 1) - p);
         if (ünlüVar(sol) && ünlüVar(sağ) && !ekKesmesiMi(harfler[0], harfler, p, parçaSonu(k + 1)))
             duvarlar.push_back(p);
     }
 
-    std::vector<qsizetype> kesimler;
+    kesimler.clear();
     qsizetype segmentBaşı = bütünSonu;
     for (qsizetype duvar : duvarlar) {
         kesimleriBul(harfler, segmentBaşı, duvar, kesimler);
@@ -190,6 +194,7 @@ QString HeceleMetin(QStringView girdi) {
     const QStringView metin = birleşik.metin();
     QString out;
     out.reserve(metin.size() + metin.size() / 2);
+    std::vector<qsizetype> kesimler;
     bool satırdaKüçükVar = false;
     qsizetype satırSonu = -1;
     qsizetype i = 0;
@@ -204,7 +209,7 @@ QString HeceleMetin(QStringView girdi) {
         // ends a word and passes through.
         const qsizetype j = kelimeSonu(metin, i);
         if (j > i) {
-            heceleKelime(metin.sliced(i, j - i), satırdaKüçükVar, out);
+            heceleKelime(metin.sliced(i, j - i), satırdaKüçükVar, kesimler, out);
             i = j;
         } else {
             out.append(metin[i]);
