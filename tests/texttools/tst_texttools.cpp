@@ -67,8 +67,39 @@ private slots:
         row("kal-", "kal-");
         row("ka-lem", "ka-lem");
         // Any other character ends a word, like a separator.
-        row("Ankara’da 1923’te", "An-ka-ra’da 1923’te");
         row("kalem2kalem\tkalem", "ka-lem2ka-lem\tka-lem");
+        // The apostrophe that sets off a name's suffix is no wall: the
+        // syllables follow the sounds, the apostrophe stays where it was
+        // written, and a cut on it comes after it.
+        row("Ahmet'in", "Ah-me-t'in");
+        row("Ankara'da", "An-ka-ra'-da");
+        row("Ankara’da 1923’te", "An-ka-ra’-da 1923’te");
+        row("İstanbul'a Türkiye'nin", "İs-tan-bu-l'a Tür-ki-ye'-nin");
+        row("Mecnun'u Leyla'ya", "Mec-nu-n'u Ley-la'-ya");
+        row("Karacaoğlan'ın sazı", "Ka-ra-ca-oğ-la-n'ın sa-zı");
+        row("Ahmet'inki Ali'yle", "Ah-me-t'in-ki A-li'y-le");
+        row("ANKARA'DA", "AN-KA-RA'-DA");
+        // The apostrophe of a glottal stop parts the syllables.
+        row("Kur'an san'at", "Kur'-an san'-at");
+        row("kıt'a cür'et te'sir an'ane", "kıt'-a cür'-et te'-sir an'-a-ne");
+        // An apostrophe that joins no letters stays a separator.
+        row("'gel' dedi", "'gel' de-di");
+        row("Ahmet' in", "Ah-met' in");
+        // Abbreviations read letter by letter stay whole, their suffixes are
+        // cut as words.
+        row("İTÜ'de okudum", "İTÜ'de o-ku-dum");
+        row("AİHM kararı", "AİHM ka-ra-rı");
+        row("TBMM", "TBMM");
+        row("TBMM'nin kapısı", "TBMM'nin ka-pı-sı");
+        row("NATO'nun üssü", "NATO'nun üs-sü");
+        // Numbers stay whole before their suffix.
+        row("1'inci", "1'in-ci");
+        row("3'üncü kat 40'ında", "3'ün-cü kat 40'ın-da");
+        // Letters outside the Turkish alphabet are letters of their word,
+        // accented vowels are vowels.
+        row("taxi René", "ta-xi Re-né");
+        row("Noël Händel Wagner", "No-ël Hän-del Wag-ner");
+        row("maximum café", "ma-xi-mum ca-fé");
     }
     void syllabify() {
         QFETCH(QString, in);
@@ -76,6 +107,25 @@ private slots:
         const QString got = HeceleMetin(in);
         QCOMPARE(got, out);
         QCOMPARE(QString(got).remove(u'-'), QString(in).remove(u'-'));
+    }
+
+    // Decomposed letters (a base letter and a combining mark, as some
+    // programs give them) are syllabified as the letters they make.
+    void syllabifyDecomposed_data() {
+        QTest::addColumn<QString>("in");
+        QTest::addColumn<QString>("out");
+        auto row = [](const char* in, const char* out) {
+            const QString metin = QString::fromUtf8(in);
+            QTest::newRow(in) << metin.normalized(QString::NormalizationForm_D) << QString::fromUtf8(out);
+        };
+        row("gül sümbül", "gül süm-bül");
+        row("göğüs çiçekler", "gö-ğüs çi-çek-ler");
+        row("İstanbul Üsküdar'a", "İs-tan-bul Üs-kü-da-r'a");
+    }
+    void syllabifyDecomposed() {
+        QFETCH(QString, in);
+        QFETCH(QString, out);
+        QCOMPARE(HeceleMetin(in), out);
     }
 
     void syllabifyLongHiatusRun() {
@@ -101,6 +151,9 @@ private slots:
         row("upper selection", "ilk ışık için", 4, 4, true, "ilk IŞIK için");
         row("lower selection", "İLK IŞIK İÇİN", 9, 4, false, "İLK IŞIK için");
         row("selection past end", "iki", 2, 10, true, "ikİ");
+        // Decomposed letters are case-mapped as the letters they make.
+        row("upper decomposed", "gu\xcc\x88l c\xcc\xa7ic\xcc\xa7" "ek", 0, 0, true, "GÜL ÇİÇEK");
+        row("lower decomposed", "O\xcc\x88LU\xcc\x88M", 0, 0, false, "ölüm");
     }
     void letterCase() {
         QFETCH(QString, in);
