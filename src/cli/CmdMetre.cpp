@@ -8,6 +8,7 @@
 #include "library/PoemMetre.h"
 #include "shell/DataPaths.h"
 #include "texttools/Metre.h"
+#include "texttools/Syllables.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -24,6 +25,10 @@ using namespace velnora::texttools;
 constexpr const char* kKullanım =
     "metre              [--json]  standart girdideki şiirin hece sayılarını, ölçüsünü ve uyak düzenini yazar "
     "(search --metre N [--poems] [--json]: bu ölçüdeki şairler)";
+
+QString satırSayısıYazısı(QStringView satır) {
+    return dizeMi(satır) ? QString::number(heceSayısı(satır)) : QStringLiteral("-");
+}
 
 int ölçüYaz(cli::Context& ctx) {
     QStringList args = ctx.args;
@@ -43,15 +48,19 @@ int ölçüYaz(cli::Context& ctx) {
     const ÖlçüVeUyak ö = ölçüVeUyak(metin);
     if (!json) {
         for (QStringView s : satırlar) {
-            if (!s.trimmed().isEmpty()) ctx.out << heceSayısı(s) << '\t' << s.toString();
+            // A heading, a date or a note is shown with "-": not counted.
+            if (!s.trimmed().isEmpty()) ctx.out << satırSayısıYazısı(s) << '\t' << s.toString();
             ctx.out << '\n';
         }
         ctx.out << "\nÖlçü: " << ölçüYazısı(ö.ölçü) << "\nUyak: " << ö.uyakDüzeni << '\n';
         return 0;
     }
     QJsonArray jSatırlar, jDuraklar;
-    for (QStringView s : satırlar)
-        jSatırlar.append(QJsonObject{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)}});
+    for (QStringView s : satırlar) {
+        QJsonObject jSatır{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)}};
+        jSatır.insert(QStringLiteral("verse"), dizeMi(s));
+        jSatırlar.append(jSatır);
+    }
     for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
     const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},
                           {QStringLiteral("syllables"), ö.ölçü.hece},

@@ -68,6 +68,23 @@ private slots:
                  QStringLiteral("1\tBir\n7\tİki üç dört beş altı\n\nÖlçü: Serbest ölçü\nUyak: xx\n"));
     }
 
+    // A heading and a footnote are shown marked with "-", outside the
+    // measure and the scheme; the JSON tells them by "verse".
+    void metreMarksHeadingsAndNotes() {
+        const QString girdi = QStringLiteral("I\nDağ başında kar durur\nYaylalarda su vurur\nGönlüm sende kaldı yar\n"
+                                             "Sevdam içte kor olur\n(1) İlk baskılarda başkadır.\n");
+        QCOMPARE(çalıştır({"metre"}, girdi).çıktı,
+                 QStringLiteral("-\tI\n7\tDağ başında kar durur\n7\tYaylalarda su vurur\n7\tGönlüm sende kaldı yar\n"
+                                "7\tSevdam içte kor olur\n-\t(1) İlk baskılarda başkadır.\n\n"
+                                "Ölçü: 7'li hece ölçüsü (4+3)\nUyak: aaxa\n"));
+        const QJsonArray satırlar =
+            QJsonDocument::fromJson(çalıştır({"metre", "--json"}, girdi).çıktı.toUtf8()).object().value("lines").toArray();
+        QCOMPARE(satırlar.size(), 6);
+        QCOMPARE(satırlar[0].toObject().value("verse"), QJsonValue(false));
+        QCOMPARE(satırlar[1].toObject().value("verse"), QJsonValue(true));
+        QCOMPARE(satırlar[5].toObject().value("verse"), QJsonValue(false));
+    }
+
     void metreJson() {
         const Sonuç s = çalıştır({"metre", "--json"}, QStringLiteral("Uzun ince bir yoldayım\nGidiyorum gündüz gece\n"));
         QCOMPARE(s.kod, 0);

@@ -125,6 +125,29 @@ private slots:
         QCOMPARE(w->vt().şiirYükle(1)->Şiir1, kutudaki + QStringLiteral("\nSevdiğim gelir"));
     }
 
+    // With "Hecele" on the box shows the syllables, but the measure and the
+    // scheme stay those of the poem: the hyphens part no word and make no
+    // rhyme. Off again, the poem as stored is measured as before.
+    void measuresThePoemNotItsSyllables() {
+        aç();
+        öğe()->trigger();
+        for (int şair : {0, 1}) {
+            şairSeç(şair);
+            const QString düz = ölçü()->text();
+            QVERIFY(!düz.isEmpty());
+            QAction* hecele = bul<QAction>("mnuTextM(12)");
+            hecele->trigger();
+            QVERIFY(hecele->isChecked());
+            QVERIFY(şiirKutusu()->toPlainText().contains(QLatin1String("Yay-la-lar-da")) ||
+                    şiirKutusu()->toPlainText().contains(QLatin1String("Sa-bah ye-li")));
+            QCOMPARE(ölçü()->text(), düz);
+            hecele->trigger();
+            QVERIFY(!hecele->isChecked());
+            QCOMPARE(ölçü()->text(), düz);
+        }
+        QCOMPARE(ölçü()->text(), QStringLiteral("11'li hece ölçüsü (6+5) · abab"));
+    }
+
     // The mark is kept with the window's settings, like "Hecele".
     void keptBetweenRuns() {
         aç();
