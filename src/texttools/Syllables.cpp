@@ -32,6 +32,19 @@ uint8_t sınıf(QChar c) {
 
 bool harfMi(QChar c) { return sınıf(c) != 0; }
 
+bool tireMi(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
+
+// A Roman number ("II", "XIV"); dashes within it are a syllabified one's.
+bool romaRakamıMı(QStringView s) {
+    bool harf = false;
+    for (QChar c : s) {
+        if (tireMi(c)) continue;
+        if (c != u'I' && c != u'V' && c != u'X' && c != u'L' && c != u'C') return false;
+        harf = true;
+    }
+    return harf;
+}
+
 template <size_t N>
 bool listede(const std::array<std::u16string_view, N>& liste, QStringView s) {
     return std::any_of(liste.begin(), liste.end(),
@@ -77,6 +90,7 @@ bool ünlüVar(QStringView s) {
 // belong to words, never to abbreviations ("ÂLEM").
 bool kısaltmaMı(QStringView parça, bool satırdaKüçükVar) {
     if (parça.size() < 2) return false;
+    if (romaRakamıMı(parça)) return true;
     for (QChar c : parça)
         if ((sınıf(c) & (Ünlü | Ünsüz)) && (!c.isUpper() || düzeltmeli(c))) return false;
     return !ünlüVar(parça) || (satırdaKüçükVar && parça.size() <= 4);
@@ -225,40 +239,52 @@ namespace velnora::texttools {
 
 namespace {
 
-bool tireMi(QChar c) { return c == u'-' || c == u'\u2013' || c == u'\u2014'; }
-
-bool romaRakamıMı(QStringView s) {
-    return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) {
-        return c == u'I' || c == u'V' || c == u'X' || c == u'L' || c == u'C';
-    });
-}
-
 constexpr std::array<std::u16string_view, 12> kAylar{u"ocak",   u"şubat",  u"mart",    u"nisan", u"mayıs", u"haziran",
                                                      u"temmuz", u"ağustos", u"eylül", u"ekim",  u"kasım", u"aralık"};
 
 // "1923", "12 Mart 1923", "Ankara, 1938", "12.03.1923": numbers, months and
-// at most two names, with a year among them.
+// at most two names, with a year among them. Hyphens within a word are the
+// syllable view's ("An-ka-ra, 1938").
 bool tarihMi(QStringView s) {
+    if (!std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); })) return false;
     bool yıl = false;
     int ad = 0;
     qsizetype i = 0;
+    auto ayırıcı = [](QChar c) { return c.isSpace() || c == u','; };
     while (i < s.size()) {
-        if (s[i].isSpace() || s[i] == u',' || s[i] == u'.' || s[i] == u'/' || tireMi(s[i])) {
+        if (ayırıcı(s[i])) {
             ++i;
             continue;
         }
         qsizetype j = i;
-        while (j < s.size() && !(s[j].isSpace() || s[j] == u',' || s[j] == u'.' || s[j] == u'/' || tireMi(s[j]))) ++j;
-        const QStringView parça = s.sliced(i, j - i);
+        while (j < s.size() && !ayırıcı(s[j])) ++j;
+        QStringView parça = s.sliced(i, j - i);
         i = j;
-        if (std::all_of(parça.begin(), parça.end(), [](QChar c) { return c.isDigit(); })) {
-            if (parça.size() == 4) yıl = true;
+        while (!parça.isEmpty() && (parça.back() == u'.' || tireMi(parça.back()))) parça.chop(1);
+        while (!parça.isEmpty() && tireMi(parça.front())) parça = parça.sliced(1);
+        if (parça.isEmpty()) continue;
+        if (parça[0].isDigit()) {
+            // A number or a day.month.year.
+            int rakam = 0;
+            for (QChar c : parça) {
+                if (c.isDigit()) {
+                    if (++rakam == 4) yıl = true;
+                } else if (c == u'.' || c == u'/' || tireMi(c)) {
+                    rakam = 0;
+                } else {
+                    return false;
+                }
+            }
             continue;
         }
-        const QString küçük = tr::fold(parça);
-        if (listede(kAylar, küçük)) continue;
-        if (!parça[0].isUpper() || ++ad > 2) return false;
-        if (!std::all_of(parça.begin(), parça.end(), [](QChar c) { return c.isLetter(); })) return false;
+        QString kelime;
+        for (QChar c : parça) {
+            if (tireMi(c)) continue;
+            if (!c.isLetter()) return false;
+            kelime.append(c);
+        }
+        if (listede(kAylar, tr::fold(kelime))) continue;
+        if (!kelime[0].isUpper() || ++ad > 2) return false;
     }
     return yıl;
 }

@@ -94,6 +94,9 @@ private slots:
         row("NATO'nun üssü", "NATO'nun üs-sü");
         // Numbers stay whole before their suffix.
         row("1'inci", "1'in-ci");
+        // So do Roman numbers.
+        row("II", "II");
+        row("XIV. Bölüm", "XIV. Bö-lüm");
         row("3'üncü kat 40'ında", "3'ün-cü kat 40'ın-da");
         // Letters outside the Turkish alphabet are letters of their word,
         // accented vowels are vowels.

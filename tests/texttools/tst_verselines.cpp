@@ -61,6 +61,8 @@ private slots:
         QFETCH(QString, satır);
         QFETCH(bool, dize);
         QCOMPARE(dizeMi(satır), dize);
+        // The syllable view's form of a line tells the same.
+        QCOMPARE(dizeMi(HeceleMetin(satır)), dize);
     }
 
     // A heading, a dedication, a date and a footnote round a mani leave its
