@@ -3,7 +3,10 @@
 of the Turkish rule: every syllable holds exactly one vowel; consonants before
 a word's first vowel join its first syllable, those after its last vowel its
 last; between two vowels only the last consonant opens the next syllable; two
-vowels that meet are split. A word is a run of Turkish letters.
+vowels that meet are split. A word is a run of letters, "q", "w", "x" among
+the consonants and accented vowels ("é", "ë", "ä") among the vowels. Words
+with an apostrophe, whose syllables depend on what the apostrophe marks, are
+left to bench/syllable-accuracy.sh and its list of hard words.
 
     scripts/syllable-check.py build/velnora-cli [--poems N] [words.txt ...]
 
@@ -18,8 +21,8 @@ import re
 import subprocess
 import sys
 
-VOWELS = "aeıioöuüâîûAEIİOÖUÜÂÎÛ"
-CONSONANTS = "bcçdfgğhjklmnprsştvyzBCÇDFGĞHJKLMNPRSŞTVYZ"
+VOWELS = "aeıioöuüâîûAEIİOÖUÜÂÎÛàáäèéêëìíïòóôùúÀÁÄÈÉÊËÌÍÏÒÓÔÙÚ"
+CONSONANTS = "bcçdfgğhjklmnprsştvyzqwxBCÇDFGĞHJKLMNPRSŞTVYZQWX"
 V = f"[{VOWELS}]"
 C = f"[{CONSONANTS}]"
 WORD = re.compile(f"(?:{V}|{C})+")
@@ -60,7 +63,7 @@ def main() -> int:
         with open(path, encoding="utf-8") as f:
             for line in f:
                 w = line.split("/")[0].strip()  # a dictionary's flags follow "/"
-                if w and not w.startswith("#") and not w.isdigit():
+                if w and not w.startswith("#") and not w.isdigit() and "'" not in w and "’" not in w:
                     listed.append(w)
     words = sorted(library_words | set(listed))
 
