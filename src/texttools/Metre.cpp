@@ -324,15 +324,22 @@ std::vector<int> satırHeceleri(QStringView girdi) {
     return heceler;
 }
 
-Ölçü şiirÖlçüsü(QStringView metin) { return ölçüBul(Şiir(tr::Birleşik(metin).metin())); }
+// The poem is read composed (decomposed letters would part words); the
+// composed text outlives every view of it.
+Ölçü şiirÖlçüsü(QStringView metin) {
+    const tr::Birleşik birleşik(metin);
+    return ölçüBul(Şiir(birleşik.metin()));
+}
 
 QString uyakDüzeni(QStringView metin) {
-    Şiir ş(tr::Birleşik(metin).metin());
+    const tr::Birleşik birleşik(metin);
+    Şiir ş(birleşik.metin());
     return düzenBul(ş);
 }
 
 ÖlçüVeUyak ölçüVeUyak(QStringView metin) {
-    Şiir ş(tr::Birleşik(metin).metin());
+    const tr::Birleşik birleşik(metin);
+    Şiir ş(birleşik.metin());
     ÖlçüVeUyak ö;
     ö.ölçü = ölçüBul(ş);
     ö.uyakDüzeni = düzenBul(ş);

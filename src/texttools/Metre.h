@@ -7,8 +7,9 @@
 // is the number of its vowels (a e ı i o ö u ü â î û, either case).
 //
 // Lines end at "\r\n", "\r", "\n" or U+2029, as the poem box counts them. A
-// verse line is a line that holds a letter; any other line (blank, "***")
-// ends a stanza.
+// verse line is a line that holds a letter and is no heading, date or note
+// (dizeMi, Syllables.h); any other line (blank, "***", "II") ends a stanza.
+// Decomposed letters are read composed.
 
 #include <QString>
 #include <QStringView>

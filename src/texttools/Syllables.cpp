@@ -46,8 +46,8 @@ bool romaRakamıMı(QStringView s) {
 }
 
 template <size_t N>
-bool listede(const std::array<std::u16string_view, N>& liste, QStringView s) {
-    return std::any_of(liste.begin(), liste.end(),
+bool listede(const std::u16string_view (&liste)[N], QStringView s) {
+    return std::any_of(std::begin(liste), std::end(liste),
                        [s](std::u16string_view e) { return QStringView(e.data(), qsizetype(e.size())) == s; });
 }
 
@@ -102,7 +102,7 @@ bool sayıMı(QStringView parça) {
 
 // First syllables of the suffixes that an apostrophe sets off a name with
 // ("Ahmet'in", "Ankara'dan", "Türkiye'nin", "Ali'yle", "1'inci").
-constexpr std::array<std::u16string_view, 88> kEkBaşları{
+constexpr std::u16string_view kEkBaşları[] = {
     u"a", u"e", u"ı", u"i", u"u", u"ü", u"ya", u"ye", u"yı", u"yi", u"yu", u"yü",
     u"da", u"de", u"ta", u"te", u"dan", u"den", u"tan", u"ten",
     u"ın", u"in", u"un", u"ün", u"nın", u"nin", u"nun", u"nün", u"na", u"ne", u"nı", u"ni", u"nu", u"nü",
@@ -239,8 +239,8 @@ namespace velnora::texttools {
 
 namespace {
 
-constexpr std::array<std::u16string_view, 12> kAylar{u"ocak",   u"şubat",  u"mart",    u"nisan", u"mayıs", u"haziran",
-                                                     u"temmuz", u"ağustos", u"eylül", u"ekim",  u"kasım", u"aralık"};
+constexpr std::u16string_view kAylar[] = {u"ocak",   u"şubat",   u"mart",  u"nisan", u"mayıs", u"haziran",
+                                           u"temmuz", u"ağustos", u"eylül", u"ekim",  u"kasım", u"aralık"};
 
 // "1923", "12 Mart 1923", "Ankara, 1938", "12.03.1923": numbers, months and
 // at most two names, with a year among them. Hyphens within a word are the
