@@ -173,6 +173,16 @@ void heceleKelime(QStringView kelime, bool satırdaKüçükVar, std::vector<qsiz
     }
     kesimleriBul(harfler, segmentBaşı, n, kesimler);
 
+    if (kesmeler.empty()) {   // the common word: its syllables in pieces
+        qsizetype baş = 0;
+        for (qsizetype k : kesimler) {
+            out.append(harfler.sliced(baş, k - baş));
+            out.append(QLatin1Char('-'));
+            baş = k;
+        }
+        out.append(harfler.sliced(baş));
+        return;
+    }
     size_t sıradakiKesme = 0, sıradakiKesim = 0;
     for (qsizetype i = 0; i < n; ++i) {
         while (sıradakiKesme < kesmeler.size() && kesmeler[sıradakiKesme].first == i)
