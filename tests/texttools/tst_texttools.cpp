@@ -103,6 +103,7 @@ private slots:
         row("taxi René", "ta-xi Re-né");
         row("Noël Händel Wagner", "No-ël Hän-del Wag-ner");
         row("maximum café", "ma-xi-mum ca-fé");
+        row("Qatar'a", "Qa-ta-r'a");
     }
     void syllabify() {
         QFETCH(QString, in);

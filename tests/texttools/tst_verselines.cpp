@@ -40,6 +40,7 @@ private slots:
         row("İstanbul, 12 Eylül 1955", false);
         row("12.03.1923", false);
         // Footnotes and dedications.
+        row("(1) İlk baskılarda…", false);
         row("(1) İlk baskılarda bu dize başkadır.", false);
         row("[2] Şairin notu", false);
         row("* Yazıldığı yer bilinmiyor", false);
