@@ -1,6 +1,7 @@
 #include "writing/Composer.h"
 
 #include "search/ConditionBuilder.h"
+#include "texttools/TurkishText.h"
 
 #include <QTime>
 
@@ -14,7 +15,36 @@ const QString kBaşlık = QStringLiteral("YENİ ŞİİR ");
 constexpr int kEnFazlaDize = 100;
 constexpr int kEnFazlaŞiir = 40;
 constexpr int kKelimeliDizeler = 5;   // lines 1–5 of a stanza have word boxes
+
+// A letter of a word: an apostrophe before a suffix ("Ahmet'in") keeps the
+// suffix in its word.
+bool kelimeHarfi(QChar c) {
+    return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || c == u'\'' || c == u'\u2019';
+}
+
+// The word stands in the (folded) line at the start of one of its words.
+bool kelimeBaşındaVar(QStringView satır, QStringView kelime) {
+    for (qsizetype i = satır.indexOf(kelime); i >= 0; i = satır.indexOf(kelime, i + 1))
+        if (i == 0 || !kelimeHarfi(satır[i - 1])) return true;
+    return false;
+}
+
+// The match position the builder takes from the options (2–5; "contains" when none).
+int eşleşmeKonumu(const search::AramaSeçenekleri& s) {
+    for (int i = search::TamEşleşme; i <= search::SağaYanaşık; ++i)
+        if (s[size_t(i)]) return i;
+    return search::İçinde;
+}
+
+// How one term of a word search is tested on a line.
+enum class Sınama { Parça, KelimeBaşı, Sonunda };
 }  // namespace
+
+QStringView sonHarfeKadar(QStringView dize) {
+    qsizetype n = dize.size();
+    while (n > 0 && !kelimeHarfi(dize[n - 1])) --n;
+    return dize.left(n);
+}
 
 ŞiirYazıcı::ŞiirYazıcı(DizeDizini& dizin, Rastgele& r) : dizin_(dizin), rastgele_(r) {}
 
@@ -22,7 +52,88 @@ int ŞiirYazıcı::saniye() const { return saniye_ ? saniye_() : QTime::currentT
 
 void ŞiirYazıcı::satırEkle(const QString& dize) {
     satırlar_.push_back({dize, {}});
+    if (!dize.isEmpty()) kullanılan_.insert(tr::fold(sonHarfeKadar(dize)));
     if (!şiirler_.empty() && !şiirler_.back().kıtalar.empty()) şiirler_.back().kıtalar.back().push_back(dize);
+}
+
+QString ŞiirYazıcı::dizeAnahtarı(int kimlik) const { return tr::fold(sonHarfeKadar(dizin_.dize(kimlik))); }
+
+// The line of row satır (1-based) of the last answer, or the first after it
+// (going round) that the poem does not have yet; -1 when it has them all.
+int ŞiirYazıcı::yeniDize(int satır) const {
+    const int n = sonuç_.sayı();
+    for (int i = 0; i < n; ++i) {
+        const int kimlik = sonuç_.kimlik((satır - 1 + i) % n);
+        if (!kullanılan_.contains(dizeAnahtarı(kimlik))) return kimlik;
+    }
+    return -1;
+}
+
+// A word search: the index answers the LIKE condition, which holds every
+// line the search wants; what only a look at the words tells (a word at the
+// start of a word, a line that ends in the word before its punctuation)
+// sifts that answer.
+DizeSonucu ŞiirYazıcı::kelimeSonucu(const YazDeğerleri& d, const QString& metin) {
+    const int konum = eşleşmeKonumu(d.seçenekler);
+    const bool sonunda = konum == search::SağaYanaşık;
+    search::AramaSeçenekleri sorgu = d.seçenekler;
+    if (sonunda) {
+        sorgu[search::SağaYanaşık] = false;
+        sorgu[search::İçinde] = true;
+    }
+    const search::Condition koşul = search::YazDizeKoşulu(metin, sorgu);
+    if (koşul.matchesNothing()) return {};
+    const auto& terimler = koşul.terms();
+    const bool kelimeBaşı = konum == search::İçinde && !d.kelimeİçinde && uyakTerimleri_ < terimler.size();
+    if (!sonunda && !kelimeBaşı) return dizin_.ara(koşul, hece_);
+
+    const QString anahtar = QStringLiteral("%1 %2 %3 %4|").arg(konum).arg(d.kelimeİçinde).arg(uyakTerimleri_).arg(hece_) +
+                            metin;
+    if (auto it = süzülmüş_.constFind(anahtar); it != süzülmüş_.constEnd()) return *it;
+    struct Terim {
+        search::Joiner bağlaç;
+        Sınama sınama;
+        QString kelime;   // folded, without the LIKE wildcards around it
+    };
+    std::vector<Terim> sınanan;
+    for (qsizetype i = 0; i < terimler.size(); ++i) {
+        const QString& p = terimler[i].pattern;   // "%word%"
+        const Sınama s = sonunda ? Sınama::Sonunda : i < uyakTerimleri_ ? Sınama::Parça : Sınama::KelimeBaşı;
+        sınanan.push_back({terimler[i].joiner, s, tr::fold(QStringView(p).mid(1, p.size() - 2))});
+    }
+    auto uyar = [&](int kimlik) {
+        const QString dize = tr::fold(dizin_.dize(kimlik));
+        const QStringView sonu = sonHarfeKadar(dize);
+        auto sına = [&](const Terim& t) {
+            // A wildcard the user typed is the index's to judge.
+            if (t.kelime.contains(u'%') || t.kelime.contains(u'_')) return true;
+            switch (t.sınama) {
+            case Sınama::Parça: return dize.contains(t.kelime);
+            case Sınama::KelimeBaşı: return kelimeBaşındaVar(dize, t.kelime);
+            case Sınama::Sonunda: return sonu.endsWith(t.kelime);
+            }
+            return false;
+        };
+        // AND binds tighter than OR, as in the condition.
+        bool biri = false, grup = true;
+        for (size_t i = 0; i < sınanan.size(); ++i) {
+            if (i > 0 && sınanan[i].bağlaç == search::Joiner::Or) {
+                biri = biri || grup;
+                grup = true;
+            }
+            grup = grup && sına(sınanan[i]);
+        }
+        return biri || grup;
+    };
+    const DizeSonucu aday = dizin_.ara(koşul, hece_);
+    auto küme = std::make_shared<DizeKümesi>(dizin_.dizeSayısı());
+    aday.herBiri([&](int kimlik) {
+        if (uyar(kimlik)) küme->ekle(kimlik);
+    });
+    küme->sonlandır();
+    const DizeSonucu sonuç(std::move(küme));
+    süzülmüş_.insert(anahtar, sonuç);
+    return sonuç;
 }
 
 void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
@@ -32,14 +143,17 @@ void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
     // An empty search text is a query the engine refuses: it counts as a
     // search with hits whose pick is an empty line.
     sonuçGeçersiz_ = koşul.matchesNothing();
-    sonuç_ = sonuçGeçersiz_ ? DizeSonucu() : dizin_.ara(koşul, hece_);
     if (sonuçGeçersiz_) {
+        sonuç_ = DizeSonucu();
         DizeBulundu = true;
         txtUyak.clear();
         satırEkle({});
         return;
     }
-    DizeBulundu = sonuç_.sayı() > 0;
+    sonuç_ = tür == Arama::Kelime ? kelimeSonucu(d, metin) : dizin_.ara(koşul, hece_);
+    int kimlik = -1;
+    if (sonuç_.sayı() > 0) kimlik = yeniDize(RastgeleSatır(rastgele_, sonuç_.sayı(), 1 + saniye()));
+    DizeBulundu = kimlik >= 0;
     if (!DizeBulundu) {
         // A letter search still takes its place in the stanza, as an empty line.
         if (tür == Arama::Harf) {
@@ -48,19 +162,26 @@ void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
         }
         return;
     }
-    const int satır = RastgeleSatır(rastgele_, sonuç_.sayı(), 1 + saniye());
-    const QString dize = dizin_.dize(sonuç_.kimlik(satır - 1));
-    txtUyak = dize.right(std::max(0, sayıDeğeri(d.sonUyak)));
+    const QString dize = dizin_.dize(kimlik);
+    txtUyak = sonHarfeKadar(dize).right(std::max(0, sayıDeğeri(d.sonUyak))).toString();
     satırEkle(dize);
 }
 
 void ŞiirYazıcı::DizeBul(const YazDeğerleri& d) { ara(d, Arama::Kelime); }
 void ŞiirYazıcı::HarfleDizeBul(const YazDeğerleri& d) { ara(d, Arama::Harf); }
 
-// A further line from the last answer, without a query of its own.
-void ŞiirYazıcı::devamSeç() {
+// A further line from the last answer, without a query of its own; false
+// when the answer has no line the poem does not hold yet.
+bool ŞiirYazıcı::devamSeç() {
     const int satır = RastgeleSatır(rastgele_, sonuç_.sayı(), std::max(saniye(), 1));
-    satırEkle(sonuçGeçersiz_ ? QString() : dizin_.dize(sonuç_.kimlik(satır - 1)));
+    if (sonuçGeçersiz_) {
+        satırEkle({});
+        return true;
+    }
+    const int kimlik = yeniDize(satır);
+    if (kimlik < 0) return false;
+    satırEkle(dizin_.dize(kimlik));
+    return true;
 }
 
 void ŞiirYazıcı::kıtaYaz(YazDeğerleri& d, int kıta, int n) {
@@ -68,7 +189,8 @@ void ŞiirYazıcı::kıtaYaz(YazDeğerleri& d, int kıta, int n) {
         txt_Yaz_Ara = d.harfAra;
         HarfleDizeBul(d);
         if (DizeBulundu)
-            for (int i = 0; i < kalan; ++i) devamSeç();
+            for (int i = 0; i < kalan; ++i)
+                if (!devamSeç()) break;
     };
     if (d.kıtaKipi[size_t(kıta)] != kKıtaAçık) {
         if (d.harfAra.isEmpty()) d.harfAra = QStringLiteral("a");
@@ -82,7 +204,9 @@ void ŞiirYazıcı::kıtaYaz(YazDeğerleri& d, int kıta, int n) {
         const bool uyakGeçerli = j > 1 && k >= 1 && k <= j - 1;
         if (uyakGeçerli) {
             txt_Yaz_Ara = sonlar[size_t(k - 1)] + QLatin1Char(' ') + w;
+            uyakTerimleri_ = int(sonlar[size_t(k - 1)].split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
             DizeBul(d);
+            uyakTerimleri_ = 0;
         } else if (k == 0 && !w.isEmpty()) {
             txt_Yaz_Ara = w;
             DizeBul(d);
@@ -97,6 +221,7 @@ void ŞiirYazıcı::kıtaYaz(YazDeğerleri& d, int kıta, int n) {
 
 void ŞiirYazıcı::birŞiir(YazDeğerleri& d, QString& metin) {
     satırlar_.clear();
+    kullanılan_.clear();
     şiirler_.emplace_back();
     txt_Yaz_Ara.clear();
     bool üçüncüYazıldı = false;
@@ -122,6 +247,7 @@ bool ŞiirYazıcı::ŞiirOluştur(YazDeğerleri& d, QString& metin) {
         return false;
     }
     şiirler_.clear();
+    süzülmüş_.clear();   // the verse file may have been built anew since the last start
     for (int sayaç = 1;; ++sayaç) {
         birŞiir(d, metin);
         const int istenen = sayıDeğeri(d.bölüm[3]);
