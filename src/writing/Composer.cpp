@@ -87,53 +87,49 @@ DizeSonucu ŞiirYazıcı::kelimeSonucu(const YazDeğerleri& d, const QString& me
     const bool kelimeBaşı = konum == search::İçinde && !d.kelimeİçinde && uyakTerimleri_ < terimler.size();
     if (!sonunda && !kelimeBaşı) return dizin_.ara(koşul, hece_);
 
-    const QString anahtar = QStringLiteral("%1 %2 %3 %4|").arg(konum).arg(d.kelimeİçinde).arg(uyakTerimleri_).arg(hece_) +
-                            metin;
-    if (auto it = süzülmüş_.constFind(anahtar); it != süzülmüş_.constEnd()) return *it;
-    struct Terim {
-        search::Joiner bağlaç;
-        Sınama sınama;
-        QString kelime;   // folded, without the LIKE wildcards around it
+    // Each term's lines, sifted where it needs a look at the words (and kept
+    // for the rest of the start), then joined as the condition joins them.
+    auto terimSonucu = [&](qsizetype i) {
+        const search::Term& t = terimler[i];
+        const DizeSonucu ham = dizin_.ara(search::Condition(koşul.column(), {{search::Joiner::None, t.test, t.pattern}},
+                                                            koşul.style()),
+                                          hece_);
+        const Sınama sınama = sonunda ? Sınama::Sonunda : i < uyakTerimleri_ || d.kelimeİçinde ? Sınama::Parça
+                                                                                               : Sınama::KelimeBaşı;
+        // "%word%": the word without the LIKE wildcards around it. One the
+        // user typed a wildcard into is the index's to judge.
+        const QString kelime = tr::fold(QStringView(t.pattern).mid(1, t.pattern.size() - 2));
+        if (sınama == Sınama::Parça || kelime.contains(u'%') || kelime.contains(u'_')) return ham;
+        const QString anahtar = QStringLiteral("%1 %2|").arg(int(sınama)).arg(hece_) + kelime;
+        if (auto it = süzülmüş_.constFind(anahtar); it != süzülmüş_.constEnd()) return *it;
+        auto küme = std::make_shared<DizeKümesi>(dizin_.dizeSayısı());
+        ham.herBiri([&](int kimlik) {
+            const QString dize = tr::fold(dizin_.dize(kimlik));
+            if (sınama == Sınama::Sonunda ? sonHarfeKadar(dize).endsWith(kelime) : kelimeBaşındaVar(dize, kelime))
+                küme->ekle(kimlik);
+        });
+        küme->sonlandır();
+        const DizeSonucu sonuç(std::move(küme));
+        süzülmüş_.insert(anahtar, sonuç);
+        return sonuç;
     };
-    std::vector<Terim> sınanan;
+    if (terimler.size() == 1) return terimSonucu(0);
+    // AND binds tighter than OR, as in the condition.
+    auto sonuç = std::make_shared<DizeKümesi>(dizin_.dizeSayısı());
+    std::shared_ptr<DizeKümesi> grup;
     for (qsizetype i = 0; i < terimler.size(); ++i) {
-        const QString& p = terimler[i].pattern;   // "%word%"
-        const Sınama s = sonunda ? Sınama::Sonunda : i < uyakTerimleri_ ? Sınama::Parça : Sınama::KelimeBaşı;
-        sınanan.push_back({terimler[i].joiner, s, tr::fold(QStringView(p).mid(1, p.size() - 2))});
-    }
-    auto uyar = [&](int kimlik) {
-        const QString dize = tr::fold(dizin_.dize(kimlik));
-        const QStringView sonu = sonHarfeKadar(dize);
-        auto sına = [&](const Terim& t) {
-            // A wildcard the user typed is the index's to judge.
-            if (t.kelime.contains(u'%') || t.kelime.contains(u'_')) return true;
-            switch (t.sınama) {
-            case Sınama::Parça: return dize.contains(t.kelime);
-            case Sınama::KelimeBaşı: return kelimeBaşındaVar(dize, t.kelime);
-            case Sınama::Sonunda: return sonu.endsWith(t.kelime);
-            }
-            return false;
-        };
-        // AND binds tighter than OR, as in the condition.
-        bool biri = false, grup = true;
-        for (size_t i = 0; i < sınanan.size(); ++i) {
-            if (i > 0 && sınanan[i].bağlaç == search::Joiner::Or) {
-                biri = biri || grup;
-                grup = true;
-            }
-            grup = grup && sına(sınanan[i]);
+        const DizeSonucu t = terimSonucu(i);
+        if (i > 0 && terimler[i].joiner == search::Joiner::Or) {
+            sonuç->birleşim(*grup);
+            grup.reset();
         }
-        return biri || grup;
-    };
-    const DizeSonucu aday = dizin_.ara(koşul, hece_);
-    auto küme = std::make_shared<DizeKümesi>(dizin_.dizeSayısı());
-    aday.herBiri([&](int kimlik) {
-        if (uyar(kimlik)) küme->ekle(kimlik);
-    });
-    küme->sonlandır();
-    const DizeSonucu sonuç(std::move(küme));
-    süzülmüş_.insert(anahtar, sonuç);
-    return sonuç;
+        if (!t.küme()) return {};
+        if (!grup) grup = std::make_shared<DizeKümesi>(*t.küme());
+        else grup->kesişim(*t.küme());
+    }
+    sonuç->birleşim(*grup);
+    sonuç->sonlandır();
+    return DizeSonucu(sonuç);
 }
 
 void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
