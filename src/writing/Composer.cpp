@@ -69,10 +69,10 @@ int ŞiirYazıcı::yeniDize(int satır) const {
     return -1;
 }
 
-// A word search: the index answers the LIKE condition, which holds every
-// line the search wants; what only a look at the words tells (a word at the
-// start of a word, a line that ends in the word before its punctuation)
-// sifts that answer.
+// A word search. The index answers LIKE conditions; what only a look at the
+// words tells (a word at the start of a word, a line that ends in the word
+// before its punctuation) sifts the answer of a "contains" term, which holds
+// every line such a term wants.
 DizeSonucu ŞiirYazıcı::kelimeSonucu(const YazDeğerleri& d, const QString& metin) {
     const int konum = eşleşmeKonumu(d.seçenekler);
     const bool sonunda = konum == search::SağaYanaşık;
