@@ -159,9 +159,10 @@ private Q_SLOTS:
     }
     // Besides the two engines agreeing, the answers are those the engine
     // gave before the index file existed (digests recorded from it), except
-    // where a poem no longer takes a line twice (every row but the last
-    // three) or a rhyme ending or line end no longer counts punctuation
-    // (words and rhymes, rhyme at the end, stanza shapes, syllables).
+    // where a poem no longer takes a line twice (letters only, words and
+    // rhymes, rhyme at the end, stanza shapes, syllables) and where a rhyme
+    // ending or line end no longer counts punctuation (the same but letters
+    // only).
     void compositionsEqualTheInMemoryEngine() {
         QFETCH(YazDeğerleri, d);
         QFETCH(QByteArray, önceki);
