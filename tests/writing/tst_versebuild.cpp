@@ -228,6 +228,25 @@ private slots:
         QCOMPARE(QFile::exists(yazDizinYolu()), kalan.size() == 3);
     }
 
+    // A verse file built before broken lines were left out may hold one: it
+    // goes with its poem all the same.
+    void brokenLineOfAnOlderBuildGoesWithItsPoem() {
+        SahteListeler l;
+        l.şairler = {{QStringLiteral("kalan dize")}};
+        QVERIFY(ŞiirleriYavaşYaz(true, l).başarılı);
+        QVERIFY(YazVeriTabanıAç());
+        {
+            DizeEkleyici e(yazBağlantısı());
+            QVERIFY(e.ekle(QStringLiteral("ayn....................")));
+            QVERIFY(e.bitir());
+        }
+        YazVeriTabanıKapat();
+        library::KalkanMetinler giden;
+        giden.ekle(QStringLiteral("gizli\r\nayn...................."));
+        QVERIFY(kalkanŞiirlerinDizeleriniSil(şiirler.db(), giden));
+        QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("kalan dize")});
+    }
+
     // Lines cut off or filled out with dots, and lines without a letter, are
     // no verse lines; an ellipsis or two of a real line stays.
     void brokenLinesAreNoVerseLines_data() {
