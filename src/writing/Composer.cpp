@@ -6,6 +6,8 @@
 #include <QTime>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace velnora::writing {
 
@@ -18,15 +20,50 @@ constexpr int kKelimeliDizeler = 5;   // lines 1–5 of a stanza have word boxes
 
 // A letter of a word: an apostrophe before a suffix ("Ahmet'in") keeps the
 // suffix in its word.
-bool kelimeHarfi(QChar c) {
-    return c.isLetterOrNumber() || c.isMark() || c.isSurrogate() || c == u'\'' || c == u'\u2019';
+bool kelimeHarfi(char32_t c) {
+    return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'\'' || c == U'\u2019';
+}
+bool kelimeHarfi(QChar c) { return c.isSurrogate() || kelimeHarfi(char32_t(c.unicode())); }
+
+// Lines are sifted in their UTF-8 form, as the index holds them: a
+// composition may sift tens of thousands.
+using Bayt = const unsigned char*;
+
+// The code point that ends before p (p > baş).
+char32_t öncekiHarf(Bayt baş, Bayt p) {
+    Bayt q = p - 1;
+    while (q > baş && (*q & 0xC0) == 0x80) --q;
+    return tr::nextUtf8(q, p);
+}
+
+// The folded (Turkish lower-case) UTF-8 of a text, into a reused buffer.
+void katla(std::string_view s, std::string& çıktı) {
+    çıktı.clear();
+    auto p = reinterpret_cast<Bayt>(s.data());
+    const Bayt son = p + s.size();
+    while (p < son) tr::appendUtf8(çıktı, tr::fold(tr::nextUtf8(p, son)));
 }
 
 // The word stands in the (folded) line at the start of one of its words.
-bool kelimeBaşındaVar(QStringView satır, QStringView kelime) {
-    for (qsizetype i = satır.indexOf(kelime); i >= 0; i = satır.indexOf(kelime, i + 1))
-        if (i == 0 || !kelimeHarfi(satır[i - 1])) return true;
+bool kelimeBaşındaVar(std::string_view satır, std::string_view kelime) {
+    const auto baş = reinterpret_cast<Bayt>(satır.data());
+    for (size_t i = satır.find(kelime); i != std::string_view::npos; i = satır.find(kelime, i + 1))
+        if (i == 0 || !kelimeHarfi(öncekiHarf(baş, baş + i))) return true;
     return false;
+}
+
+// The (folded) line ends with the word before the punctuation after its last letter.
+bool sonundaVar(std::string_view satır, std::string_view kelime) {
+    const auto baş = reinterpret_cast<Bayt>(satır.data());
+    Bayt son = baş + satır.size();
+    while (son > baş) {
+        Bayt q = son - 1;
+        while (q > baş && (*q & 0xC0) == 0x80) --q;
+        Bayt r = q;
+        if (kelimeHarfi(tr::nextUtf8(r, son))) break;
+        son = q;
+    }
+    return satır.substr(0, size_t(son - baş)).ends_with(kelime);
 }
 
 // The match position the builder takes from the options (2–5; "contains" when none).
@@ -103,10 +140,12 @@ DizeSonucu ŞiirYazıcı::kelimeSonucu(const YazDeğerleri& d, const QString& me
         const QString anahtar = QStringLiteral("%1 %2|").arg(int(sınama)).arg(hece_) + kelime;
         if (auto it = süzülmüş_.constFind(anahtar); it != süzülmüş_.constEnd()) return *it;
         auto küme = std::make_shared<DizeKümesi>(dizin_.dizeSayısı());
+        const QByteArray k = kelime.toUtf8();
+        const std::string_view aranan(k.constData(), size_t(k.size()));
+        std::string dize;
         ham.herBiri([&](int kimlik) {
-            const QString dize = tr::fold(dizin_.dize(kimlik));
-            if (sınama == Sınama::Sonunda ? sonHarfeKadar(dize).endsWith(kelime) : kelimeBaşındaVar(dize, kelime))
-                küme->ekle(kimlik);
+            katla(dizin_.dizeUtf8(kimlik), dize);
+            if (sınama == Sınama::Sonunda ? sonundaVar(dize, aranan) : kelimeBaşındaVar(dize, aranan)) küme->ekle(kimlik);
         });
         küme->sonlandır();
         const DizeSonucu sonuç(std::move(küme));
