@@ -41,15 +41,19 @@ int kullanım(cli::Context& ctx, const char* k, const QStringList& kalan = {}) {
     return 2;
 }
 
-// "--options 1,5": exactly the listed boxes 0–5 on; one match position (2–5)
-// at most, "contains" when none is listed.
-bool seçenekListesi(const QString& liste, search::AramaSeçenekleri& s) {
+// "--options 1,5": exactly the listed boxes 0–5 and 7 on; one match position
+// (2–5) at most, "contains" when none is listed. Box 7 lets a required word
+// stand inside another word.
+bool seçenekListesi(const QString& liste, YazDeğerleri& d) {
+    search::AramaSeçenekleri& s = d.seçenekler;
     s = {};
+    d.kelimeİçinde = false;
     for (const QString& p : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         bool tamam = false;
         const int i = p.trimmed().toInt(&tamam);
-        if (!tamam || i < 0 || i > 5) return false;
-        s[size_t(i)] = true;
+        if (!tamam || i < 0 || i >= kSeçenekKutuları || i == kİmleceAktarKutusu) return false;
+        if (i == kKelimeİçindeKutusu) d.kelimeİçinde = true;
+        else s[size_t(i)] = true;
     }
     const int konum = s[2] + s[3] + s[4] + s[5];
     if (konum == 0) s[search::İçinde] = true;
@@ -165,7 +169,7 @@ bool yazmaSeçenekleri(QStringList& args, YazDeğerleri& d) {
     if (cli::takeOption(args, QStringLiteral("--poems"), v)) d.bölüm[3] = v;
     if (cli::takeOption(args, QStringLiteral("--rhyme-length"), v)) d.sonUyak = v;
     if (cli::takeOption(args, QStringLiteral("--letters"), v)) d.harfAra = v;
-    if (cli::takeOption(args, QStringLiteral("--options"), v)) tamam = tamam && seçenekListesi(v, d.seçenekler);
+    if (cli::takeOption(args, QStringLiteral("--options"), v)) tamam = tamam && seçenekListesi(v, d);
     if (cli::takeOption(args, QStringLiteral("--syllables"), v)) tamam = tamam && heceListesi(v, d.hece);
     std::vector<std::pair<int, QString>> kelimeler, uyaklar;
     tamam = tamam && ikiliSeçenekler(args, QStringLiteral("--words"), kelimeler) &&
@@ -226,7 +230,7 @@ int dizeAra(cli::Context& ctx) {
     const bool kelimeVar = cli::takeOption(args, QStringLiteral("--words"), d.aramaMetni);
     d.aramaSınırı = cli::takeOption(args, QStringLiteral("--limit"), v) ? v : QString();
     d.rastgeleKip = cli::takeFlag(args, QStringLiteral("--random")) ? kRastgeleAçık : kRastgeleKapalı;
-    const bool seçenekHatası = cli::takeOption(args, QStringLiteral("--options"), v) && !seçenekListesi(v, d.seçenekler);
+    const bool seçenekHatası = cli::takeOption(args, QStringLiteral("--options"), v) && !seçenekListesi(v, d);
     if (!kelimeVar || seçenekHatası || !args.isEmpty()) return kullanım(ctx, kDizeKullanımı, args);
     if (!yazVeriTabanınıHazırla(ctx, dizin)) return 1;
     yazıcı.y->DizeAra(d);

@@ -99,6 +99,7 @@ constexpr auto kTablo = std::to_array<AyarSatırı>({
     {YazYaz, YY, u"ChkYAZAra(3).Value", YAZ, u"ChkYAZAra(3)", Değer, 0},
     {YazYaz, YY, u"ChkYAZAra(4).Value", YAZ, u"ChkYAZAra(4)", Değer, 0},
     {YazYaz, YY, u"ChkYAZAra(5).Value", YAZ, u"ChkYAZAra(5)", Değer, 0},
+    {YazYaz, YY, u"ChkYAZAra(7).Value", YAZ, u"ChkYAZAra(7)", Değer, 0},
     {YazYaz, YY, u"lblUyak(0).Caption", YAZ, u"lblUyak(0)", Başlık, 0},
     {YazYaz, YY, u"lblUyak(1).Caption", YAZ, u"lblUyak(1)", Başlık, 0},
     {YazYaz, YY, u"lblUyak(2).Caption", YAZ, u"lblUyak(2)", Başlık, 0},

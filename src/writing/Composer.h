@@ -11,6 +11,18 @@
 // line, whether the last pick found anything, the last answer for the
 // continuation picks) lives on between starts, as the window keeps it.
 //
+// A poem never holds the same line twice: a pick that falls on a line the
+// poem already has takes the next one of the answer it has not; when the
+// answer has none left the pick finds nothing. Lines count as the same when
+// their letters are (letter case and the punctuation after the last letter
+// set aside).
+//
+// Required words (the word boxes) have to begin a word of the line, so that
+// "aşk" finds "aşkın" but not "başkayı"; the option "Kelime İçinde Ara"
+// (ChkYAZAra(7)) takes them anywhere. A rhyme ending is taken from the last
+// letters of its line, and "the line ends with" looks past the punctuation
+// after the last letter ("yarar?" ends with "yarar").
+//
 // The writing text uses "\n" between lines (the text box's form); the file
 // on disk gets CR LF.
 
@@ -18,13 +30,21 @@
 #include "writing/VerseIndex.h"
 #include "writing/WritingValues.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace velnora::writing {
+
+// The line up to its last letter or digit: punctuation, blanks and quotes
+// after it are no part of a rhyme or of where the line ends.
+QStringView sonHarfeKadar(QStringView dize);
 
 // One row of ListView6: the verse line and, in a search listing, its number.
 struct ListeSatırı {
@@ -68,7 +88,10 @@ public:
 private:
     enum class Arama { Kelime, Harf };
     void ara(const YazDeğerleri& d, Arama tür);
-    void devamSeç();
+    DizeSonucu kelimeSonucu(const YazDeğerleri& d, const QString& metin);
+    bool devamSeç();
+    int yeniDize(int satır) const;
+    QString dizeAnahtarı(int kimlik) const;
     void birŞiir(YazDeğerleri& d, QString& metin);
     void kıtaYaz(YazDeğerleri& d, int kıta, int n);
     void satırEkle(const QString& dize);
@@ -80,6 +103,10 @@ private:
     DizeSonucu sonuç_;         // the open "record set" of the last pick
     bool sonuçGeçersiz_ = false;   // the last query could not run: its picks are empty lines
     int hece_ = 0;                 // the syllables of the stanza being written (0: any)
+    int uyakTerimleri_ = 0;        // how many leading words of the search text are a rhyme ending
+    QSet<QString> kullanılan_;     // the lines of the poem being written (dizeAnahtarı)
+    // Word searches already sifted in this start: a composition asks the same again and again.
+    QHash<QString, DizeSonucu> süzülmüş_;
     std::vector<ListeSatırı> satırlar_;
     std::vector<YazılanŞiir> şiirler_;
 };

@@ -195,16 +195,20 @@ namespace {
 
 // Every line either build may have stored from a plain text: the slow
 // build's box lines, and the fast build's (split at CR and LF only, "*;*"
-// read back as a comma).
+// read back as a comma). Broken lines count too: a file built before they
+// were left out may hold them.
 QSet<QString> yapımDizeleri(const QString& metin) {
     QSet<QString> dizeler;
     if (library::şifreliMetin(metin)) return dizeler;
-    for (const QString& d : şiirDizeleri(metin)) dizeler.insert(d);
+    auto ekle = [&](const QString& t) {
+        if (t.size() >= kEnKısaDize && t.size() <= kEnUzunDize) dizeler.insert(t);
+    };
+    for (const QString& satır : kutuSatırları(metin)) ekle(satır.trimmed());
     static const QRegularExpression satırSonu(QStringLiteral("[\r\n]"));
     for (const QString& satır : metin.split(satırSonu)) {
         QString t = satır.trimmed();
         t.replace(kVirgülYerine, kVirgül);
-        if (dizeAlınır(t)) dizeler.insert(t);
+        ekle(t);
     }
     return dizeler;
 }

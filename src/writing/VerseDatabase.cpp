@@ -12,6 +12,25 @@
 
 namespace velnora::writing {
 
+namespace {
+// Longer runs of dots than an ellipsis or two mark a line cut off or filled
+// out, not a pause of the verse.
+constexpr int kKırıkNoktaDizisi = 6;
+}  // namespace
+
+bool dizeAlınır(QStringView kırpılmış) {
+    if (kırpılmış.size() < kEnKısaDize || kırpılmış.size() > kEnUzunDize) return false;
+    bool harf = false;
+    int noktalar = 0;
+    for (QChar c : kırpılmış) {
+        harf = harf || c.isLetter();
+        // "…" is three dots written as one.
+        noktalar = c == u'.' ? noktalar + 1 : c == u'\u2026' ? noktalar + 3 : 0;
+        if (noktalar >= kKırıkNoktaDizisi) return false;
+    }
+    return harf;
+}
+
 db::Database& yazBağlantısı() {
     static db::Database bağlantı;
     return bağlantı;

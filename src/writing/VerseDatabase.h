@@ -18,12 +18,12 @@ namespace velnora::writing {
 
 inline constexpr const char* kYazTablosuDdl = "CREATE TABLE tblYaz (YazDize TEXT(100));";
 
-// A verse line is stored when its trimmed length is 3 to 100 characters.
+// A verse line is stored when its trimmed length is 3 to 100 characters and
+// it is not broken: a line without a letter (a row of dots or dashes) or one
+// cut off into a run of dots ("ayn....................") is none.
 inline constexpr int kEnKısaDize = 3;
 inline constexpr int kEnUzunDize = 100;
-inline bool dizeAlınır(QStringView kırpılmış) {
-    return kırpılmış.size() >= kEnKısaDize && kırpılmış.size() <= kEnUzunDize;
-}
+bool dizeAlınır(QStringView kırpılmış);
 
 // The program's one connection to the verse-line file.
 db::Database& yazBağlantısı();

@@ -21,13 +21,19 @@ int sayıDeğeri(const QString& metin) {
 }
 
 bool seçenekAçık(const YazDeğerleri& d, int i) {
-    return i == 6 ? d.imleceAktar : (i >= 0 && i < 6 && d.seçenekler[size_t(i)]);
+    if (i == kİmleceAktarKutusu) return d.imleceAktar;
+    if (i == kKelimeİçindeKutusu) return d.kelimeİçinde;
+    return i >= 0 && i < kİmleceAktarKutusu && d.seçenekler[size_t(i)];
 }
 
 void seçenekAta(YazDeğerleri& d, int i, bool açık) {
-    if (i < 0 || i > 6 || seçenekAçık(d, i) == açık) return;
-    if (i == 6) {
+    if (i < 0 || i >= kSeçenekKutuları || seçenekAçık(d, i) == açık) return;
+    if (i == kİmleceAktarKutusu) {
         d.imleceAktar = açık;
+        return;
+    }
+    if (i == kKelimeİçindeKutusu) {
+        d.kelimeİçinde = açık;
         return;
     }
     d.seçenekler[size_t(i)] = açık;
@@ -44,13 +50,13 @@ void seçenekAta(YazDeğerleri& d, int i, bool açık) {
 }
 
 QString seçenekBaşlığı(int i, bool açık) {
-    static const char16_t* const açıkken[7] = {u"Kelime Grubunu Ara", u"Aranan Kelimelerin Hepsi",
-                                               u"Kelimeler Eşleşmeli", u"İçinde", u"Sola Yanaşık",
-                                               u"Uyaklı Arama Yap", u"İmlecin Bulunduğu Yere Aktar"};
-    static const char16_t* const kapalıyken[7] = {u"Kelimeleri Ara", u"Aranan Kelimelerden Biri",
-                                                  u"Kelimeler Eşleşmesin", u"İptal/İç", u"İptal/Sol",
-                                                  u"Uyaklı Arama Yapma", u"Son Satıra Aktar"};
-    if (i < 0 || i > 6) return {};
+    static const char16_t* const açıkken[kSeçenekKutuları] = {
+        u"Kelime Grubunu Ara", u"Aranan Kelimelerin Hepsi", u"Kelimeler Eşleşmeli",          u"İçinde",
+        u"Sola Yanaşık",       u"Uyaklı Arama Yap",         u"İmlecin Bulunduğu Yere Aktar", u"Kelime İçinde Ara"};
+    static const char16_t* const kapalıyken[kSeçenekKutuları] = {
+        u"Kelimeleri Ara", u"Aranan Kelimelerden Biri", u"Kelimeler Eşleşmesin", u"İptal/İç",
+        u"İptal/Sol",      u"Uyaklı Arama Yapma",       u"Son Satıra Aktar",     u"Kelime Başında Ara"};
+    if (i < 0 || i >= kSeçenekKutuları) return {};
     return QString::fromUtf16(açık ? açıkken[i] : kapalıyken[i]);
 }
 
@@ -75,7 +81,7 @@ bool denetimDeğeriAta(YazDeğerleri& d, QStringView denetim, const QString& met
     else if (ad.startsWith(u"txtBSatır") && ad.size() == 10 && içinde(5) && ad[9] >= u'1' && ad[9] <= u'3')
         d.kelimeler[size_t(ad[9].unicode() - u'1')][size_t(i)] = metin;
     else if (ad == u"txtHarfAra1") d.harfAra = metin;
-    else if (ad == u"ChkYAZAra" && içinde(7)) seçenekAta(d, i, sayıDeğeri(metin) != 0);
+    else if (ad == u"ChkYAZAra" && içinde(kSeçenekKutuları)) seçenekAta(d, i, sayıDeğeri(metin) != 0);
     else if (ad == u"lblUyak" && içinde(4)) d.uyak[0][size_t(i)] = metin;
     else if (ad == u"lbl2Uyak" && içinde(4)) d.uyak[1][size_t(i)] = metin;
     else if (ad == u"lbl3Uyak" && içinde(4)) d.uyak[2][size_t(i)] = metin;

@@ -39,9 +39,17 @@ struct YazDeğerleri {
     QString aramaSınırı;                          // txt_Yaz_1: limit of the search listing
     search::AramaSeçenekleri seçenekler = search::kVarsayılanSeçenekler;   // ChkYAZAra(0..5)
     bool imleceAktar = false;                     // ChkYAZAra(6)
+    // ChkYAZAra(7): a required word may stand inside another word ("aşk" in
+    // "başkayı"); off, it has to begin a word of the line.
+    bool kelimeİçinde = false;
 };
 
-// Sets option box i (0…6) as a click or the program does, with the boxes'
+// The option boxes ChkYAZAra(0…7).
+inline constexpr int kSeçenekKutuları = 8;
+inline constexpr int kİmleceAktarKutusu = 6;
+inline constexpr int kKelimeİçindeKutusu = 7;
+
+// Sets option box i (0…7) as a click or the program does, with the boxes'
 // rules: boxes 2–5 are the match position and exclude one another, 4 and 5
 // also clear box 1, clearing box 1 clears box 2, and when none of 2–5 is
 // left set box 3 ("İçinde") is set again. Nothing happens when the box

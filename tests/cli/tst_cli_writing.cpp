@@ -74,6 +74,17 @@ private slots:
         }
     }
 
+    // "şığı" stands only inside "ışığında": box 7 of --options lets a
+    // required word stand inside another word; "ışığ" begins it.
+    void composeWordInsideAWordWithOption7() {
+        const QStringList args{"compose", "--seed", "1", "--lines", "1,0,0", "--mode", "+,-,-", "--words", "1", "şığı"};
+        QCOMPARE(çalıştır(args).çıktı, QStringLiteral("\n"));
+        QCOMPARE(çalıştır(args + QStringList{"--options", "7"}).çıktı, QStringLiteral("ay ışığında gül\n\n"));
+        QCOMPARE(çalıştır(args + QStringList{"--options", "3,7"}).çıktı, QStringLiteral("ay ışığında gül\n\n"));
+        QCOMPARE(çalıştır(QStringList(args.begin(), args.end() - 1) + QStringList{"ışığ"}).çıktı,
+                 QStringLiteral("ay ışığında gül\n\n"));
+    }
+
     void versesListsWithALimit() {
         QCOMPARE(çalıştır({"verses", "--words", "gül", "--limit", "1"}).çıktı,
                  QStringLiteral("1\tgül açar bahar gelir\n1\n"));
@@ -84,6 +95,8 @@ private slots:
     void usageErrors_data() {
         QTest::addColumn<QStringList>("args");
         QTest::newRow("two match positions") << QStringList{"compose", "--options", "2,3"};
+        QTest::newRow("the cursor box") << QStringList{"compose", "--options", "6"};
+        QTest::newRow("no box 8") << QStringList{"compose", "--options", "3,8"};
         QTest::newRow("stanza 4") << QStringList{"compose", "--words", "4", "gül"};
         QTest::newRow("three line counts needed") << QStringList{"compose", "--lines", "3,4"};
         QTest::newRow("verses without words") << QStringList{"verses", "--limit", "3"};

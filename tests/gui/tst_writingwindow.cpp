@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -240,7 +241,37 @@ private slots:
         QCOMPARE(liste->topLevelItem(2)->text(0), QStringLiteral("2"));
     }
 
-    // Three of the eleven verse lines have 8 syllables: every composed line is one of them.
+    // "ahar" stands only inside "bahar": a required word finds it with the
+    // box "Kelime İçinde Ara" on, which the window keeps when it closes.
+    void wordInsideAWordNeedsItsOptionBox() {
+        auto* liste = denetim<QTreeWidget>("ListView6");
+        yaz("cmbBölüm(0)", QStringLiteral("1"));
+        tıkla("lblYaz1");
+        QCOMPARE(etiket("lblYaz1")->text(), QStringLiteral("+"));
+        yaz("txtBSatır1(0)", QStringLiteral("ahar"));
+        QVERIFY(!denetim<QCheckBox>("ChkYAZAra(7)")->isChecked());
+        QCOMPARE(etiket("ChkYAZLAra(7)")->text(), QStringLiteral("Kelime Başında Ara"));
+        QTest::keyClick(kutu("txtHarfAra1"), Qt::Key_F2);
+        QCOMPARE(liste->topLevelItemCount(), 1);   // the stanza gap alone
+
+        tıkla("ChkYAZLAra(7)");
+        QVERIFY(denetim<QCheckBox>("ChkYAZAra(7)")->isChecked());
+        QCOMPARE(etiket("ChkYAZLAra(7)")->text(), QStringLiteral("Kelime İçinde Ara"));
+        QVERIFY(denetim<QCheckBox>("ChkYAZAra(3)")->isChecked());   // the match position stays
+        QTest::keyClick(kutu("txtHarfAra1"), Qt::Key_F2);
+        QCOMPARE(liste->topLevelItemCount(), 2);
+        QCOMPARE(liste->topLevelItem(0)->text(0), QStringLiteral("gül açar bahar gelir"));
+
+        kapat();
+        aç();
+        QVERIFY(denetim<QCheckBox>("ChkYAZAra(7)")->isChecked());
+        QCOMPARE(etiket("ChkYAZLAra(7)")->text(), QStringLiteral("Kelime İçinde Ara"));
+        tıkla("ChkYAZAra(7)");
+        QVERIFY(!w->değerler().kelimeİçinde);
+    }
+
+    // Four of the eleven verse lines have 8 syllables: every composed line is
+    // one of them, and each comes once in the poem of three stanzas of three.
     void syllableBoxesKeepTheLines() {
         auto* metin = denetim<QPlainTextEdit>("txtŞiirRTF2");
         metin->clear();
@@ -250,13 +281,14 @@ private slots:
         }
         QCOMPARE(w->değerler().hece, (std::array<int, 3>{8, 8, 8}));
         QTest::keyClick(kutu("txtHarfAra1"), Qt::Key_F2);
-        int dizeler = 0;
+        QSet<QString> dizeler;
         for (QTextBlock b = metin->document()->begin(); b.isValid(); b = b.next()) {
             if (b.text().isEmpty()) continue;
             QCOMPARE(texttools::heceSayısı(b.text()), 8);
-            ++dizeler;
+            QVERIFY2(!dizeler.contains(b.text()), qPrintable(b.text()));
+            dizeler.insert(b.text());
         }
-        QCOMPARE(dizeler, 9);
+        QCOMPARE(dizeler.size(), 4);
     }
 
     void rowMovesIntoTheTextWithoutTheClipboard() {

@@ -6,6 +6,7 @@
 #include "texttools/TurkishText.h"
 #include "writing/Composer.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace velnora::writing;
@@ -20,6 +21,17 @@ const std::vector<QString> kDizeler = {
     QStringLiteral("Rüzgâr eser gülden"),     QStringLiteral("Kuşlar uçar yuvadan"),
     QStringLiteral("Bir gül soldu bahçede"),  QStringLiteral("Yar gelmez oldu"),
     QStringLiteral("Hmm brr psst"),   // none of the letter-search vowels
+};
+
+// Every ending (rhyme length 3) is shared by three lines: one of them may
+// be taken by the line between a line and its rhyme.
+const std::vector<QString> kUyaklıDizeler = {
+    QStringLiteral("Irmaklar akar durmadan"), QStringLiteral("Kuşlar uçar yuvadan"),
+    QStringLiteral("Gidiyorum buradan"),      QStringLiteral("Gül açar bahar gelir"),
+    QStringLiteral("Yaz da gelir!"),          QStringLiteral("Sabah olur gelir"),
+    QStringLiteral("Gönlüm sana yanar"),      QStringLiteral("Ocakta odun yanar."),
+    QStringLiteral("Yüreğim hep yanar"),      QStringLiteral("Dalda bülbül öter"),
+    QStringLiteral("Bülbül yine öter"),       QStringLiteral("Kumru da öter"),
 };
 
 // Lines of 6, 7 and 8 syllables, several of each.
@@ -78,7 +90,8 @@ private slots:
         QTest::newRow("4, 0, 3") << QStringList{"4", "0", "3"} << QList<int>{4, 3} << true;
         QTest::newRow("4, 2, 0") << QStringList{"4", "2", "0"} << QList<int>{4, 2} << false;
         QTest::newRow("101 and empty are left out") << QStringList{"2", "101", ""} << QList<int>{2} << false;
-        QTest::newRow("100 lines") << QStringList{"100", "0", "0"} << QList<int>{100} << false;
+        // Twelve lines hold a vowel: a stanza never takes one twice.
+        QTest::newRow("100 lines from a library of 12") << QStringList{"100", "0", "0"} << QList<int>{12} << false;
     }
     void stanzaLayout() {
         QFETCH(QStringList, sayılar);
@@ -155,7 +168,9 @@ private slots:
     }
     void rhymeEndsWithTheSameLettersUnderOption5() {
         QFETCH(quint64, tohum);
-        Yazıcı t(dizin, tohum);
+        DizeDizini uyaklı;
+        uyaklı.hazırla(kUyaklıDizeler);
+        Yazıcı t(uyaklı, tohum);
         YazDeğerleri d;
         d.kıtaKipi[0] = kKıtaAçık;
         d.uyak[0][1] = QStringLiteral("1");   // line 3 rhymes with line 1
@@ -164,8 +179,165 @@ private slots:
         t.y.ŞiirOluştur(d, metin);
         const QStringList s = satırMetinleri(t.y);
         QCOMPARE(s.size(), 5);
-        QCOMPARE(velnora::tr::fold(s[2].right(3)), velnora::tr::fold(s[0].right(3)));
-        QCOMPARE(t.y.UyakSonları[0][0], s[0].right(3));
+        const QString son = sonHarfeKadar(s[0]).right(3).toString();
+        QCOMPARE(velnora::tr::fold(sonHarfeKadar(s[2]).right(3)), velnora::tr::fold(son));
+        QVERIFY2(s[2] != s[0], qPrintable(s.join('|')));
+        QCOMPARE(t.y.UyakSonları[0][0], son);
+    }
+
+    // The line a rhyme refers to is never its own partner: with no other
+    // line of that ending the search finds nothing and the line is left out,
+    // as a word without hits is; with one, that one is taken every time.
+    void rhymeSearchNeverReturnsItsOwnLine_data() {
+        QTest::addColumn<std::vector<QString>>("dizeler");
+        QTest::addColumn<QString>("eş");   // the partner of "Ağlarım yâr için", if any
+        QTest::newRow("no partner") << std::vector<QString>{QStringLiteral("Ağlarım yâr için")} << QString();
+        QTest::newRow("a partner behind a comma")
+            << std::vector<QString>{QStringLiteral("Ağlarım yâr için"), QStringLiteral("Gelin, seçin!")}
+            << QStringLiteral("Gelin, seçin!");
+    }
+    void rhymeSearchNeverReturnsItsOwnLine() {
+        QFETCH(std::vector<QString>, dizeler);
+        QFETCH(QString, eş);
+        DizeDizini küçük;
+        küçük.hazırla(dizeler);
+        for (quint64 tohum = 1; tohum <= 10; ++tohum) {
+            Yazıcı t(küçük, tohum);
+            YazDeğerleri d;
+            d.bölüm[0] = QStringLiteral("2");
+            d.kıtaKipi[0] = kKıtaAçık;
+            d.kelimeler[0][0] = QStringLiteral("için");
+            d.uyak[0][0] = QStringLiteral("1");
+            seçenekAta(d, 5, true);
+            QString metin;
+            t.y.ŞiirOluştur(d, metin);
+            const QStringList beklenen = eş.isEmpty() ? QStringList{dizeler[0], QString()}
+                                                      : QStringList{dizeler[0], eş, QString()};
+            QCOMPARE(satırMetinleri(t.y), beklenen);
+        }
+    }
+
+    // A few lines and many long poems: no poem holds a line twice, lines
+    // that differ only in case or in the punctuation after their last letter
+    // included; a stanza that runs out of lines ends there.
+    void noLineTwiceInAPoem() {
+        const std::vector<QString> azDize = {
+            QStringLiteral("Gül açar bahar gelir"),  QStringLiteral("gül açar bahar gelir..."),
+            QStringLiteral("Dalda bülbül öter"),     QStringLiteral("Yollar uzar gider!"),
+            QStringLiteral("Gönlüm sana yanar"),     QStringLiteral("Sevda bir yaradır"),
+            QStringLiteral("Gece ay ışığında"),      QStringLiteral("Dağlar dumanlı kalır"),
+            QStringLiteral("Bir gül soldu bahçede"), QStringLiteral("Yar gelmez oldu"),
+        };
+        DizeDizini küçük;
+        küçük.hazırla(azDize);
+        int şiirSayısı = 0;
+        for (quint64 tohum = 1; tohum <= 5; ++tohum) {
+            Yazıcı t(küçük, tohum);
+            t.y.saatAyarla([tohum] { return int(tohum * 11 % 60); });
+            YazDeğerleri d;
+            d.bölüm = {QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("4"), QStringLiteral("20")};
+            d.kıtaKipi[1] = kKıtaAçık;
+            d.kelimeler[1] = {QStringLiteral("gül"), QString(), QStringLiteral("gül")};
+            d.uyak[1] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("1")};
+            QString metin;
+            t.y.ŞiirOluştur(d, metin);
+            for (const YazılanŞiir& ş : t.y.şiirler()) {
+                ++şiirSayısı;
+                QSet<QString> görülen;
+                int dizeSayısı = 0;
+                for (const auto& kıta : ş.kıtalar)
+                    for (const QString& dize : kıta) {
+                        if (dize.isEmpty()) continue;
+                        ++dizeSayısı;
+                        const QString anahtar = velnora::tr::fold(sonHarfeKadar(dize));
+                        QVERIFY2(!görülen.contains(anahtar), qPrintable(dize));
+                        görülen.insert(anahtar);
+                    }
+                QVERIFY(dizeSayısı >= 8);   // nine different lines: the poems are still long
+            }
+        }
+        QCOMPARE(şiirSayısı, 100);
+    }
+
+    void punctuationAfterTheLastLetter_data() {
+        QTest::addColumn<QString>("dize");
+        QTest::addColumn<QString>("harfler");
+        QTest::newRow("question mark") << "Bir gün yarar?" << "Bir gün yarar";
+        QTest::newRow("dots") << "gölgeler..." << "gölgeler";
+        QTest::newRow("bang, blank, dots") << "vardır! .." << "vardır";
+        QTest::newRow("closing quote") << "«anlatamam.»" << "«anlatamam";
+        QTest::newRow("apostrophe before a suffix") << "Ankara'da" << "Ankara'da";
+        QTest::newRow("ellipsis and dash") << "sandım… —" << "sandım";
+        QTest::newRow("nothing after") << "Yar gelmez oldu" << "Yar gelmez oldu";
+        QTest::newRow("no letter") << "..." << "";
+    }
+    void punctuationAfterTheLastLetter() {
+        QFETCH(QString, dize);
+        QFETCH(QString, harfler);
+        QCOMPARE(sonHarfeKadar(dize).toString(), harfler);
+    }
+
+    // The rhyme ending comes from the letters, and "ends with" (option 5)
+    // looks past the punctuation, both in a rhyme and in a word.
+    void rhymeAndLineEndLookPastPunctuation() {
+        DizeDizini noktalı;
+        noktalı.hazırla(std::vector<QString>{QStringLiteral("Bahar gelir..."), QStringLiteral("Yaz da gelir!"),
+                                             QStringLiteral("Bir gün yarar?"), QStringLiteral("Kış gelmez mi..")});
+        for (quint64 tohum = 1; tohum <= 6; ++tohum) {
+            Yazıcı t(noktalı, tohum);
+            YazDeğerleri d;
+            d.bölüm[0] = QStringLiteral("3");
+            d.kıtaKipi[0] = kKıtaAçık;
+            d.kelimeler[0] = {QStringLiteral("gelir"), QString(), QStringLiteral("yarar")};
+            d.uyak[0][0] = QStringLiteral("1");
+            seçenekAta(d, 5, true);
+            QString metin;
+            t.y.ŞiirOluştur(d, metin);
+            QCOMPARE(t.y.UyakSonları[0][0], QStringLiteral("lir"));
+            const QStringList s = satırMetinleri(t.y);
+            QCOMPARE(s.size(), 4);
+            QCOMPARE((QSet<QString>{s[0], s[1]}), (QSet<QString>{QStringLiteral("Bahar gelir..."), QStringLiteral("Yaz da gelir!")}));
+            QCOMPARE(s[2], QStringLiteral("Bir gün yarar?"));
+        }
+    }
+
+    // A required word begins a word of the line (its suffixes may follow);
+    // with "Kelime İçinde Ara" it may stand anywhere.
+    void requiredWordBeginsAWord_data() {
+        QTest::addColumn<QString>("kelime");
+        QTest::addColumn<QString>("dize");
+        QTest::addColumn<bool>("kelimeBaşında");
+        QTest::addColumn<bool>("içinde");
+        QTest::newRow("inside another word") << "aşk" << "Başkayı sevme" << false << true;
+        QTest::newRow("the word alone") << "aşk" << "Bu aşk bitmez" << true << true;
+        QTest::newRow("with suffixes") << "aşk" << "Aşkın ateşi yakar" << true << true;
+        QTest::newRow("Turkish capitals") << "ışık" << "IŞIKLAR söndü" << true << true;
+        QTest::newRow("dotted capital") << "iz" << "İZ kalmadı" << true << true;
+        QTest::newRow("after a comma") << "yar" << "Gel,yar, gel" << true << true;
+        QTest::newRow("after a quote") << "gül" << "\"Gül\" dedi" << true << true;
+        QTest::newRow("suffix after an apostrophe") << "in" << "Ahmet'in atı" << false << true;
+        QTest::newRow("end of a word") << "gül" << "Bülbül öter" << false << false;
+        QTest::newRow("the end of a rhyme word") << "bül" << "Dalda bülbül" << true << true;
+    }
+    void requiredWordBeginsAWord() {
+        QFETCH(QString, kelime);
+        QFETCH(QString, dize);
+        QFETCH(bool, kelimeBaşında);
+        QFETCH(bool, içinde);
+        DizeDizini tek;
+        tek.hazırla(std::vector<QString>{dize});
+        for (bool kelimeİçinde : {false, true}) {
+            Yazıcı t(tek);
+            YazDeğerleri d;
+            d.bölüm[0] = QStringLiteral("1");
+            d.kıtaKipi[0] = kKıtaAçık;
+            d.kelimeler[0][0] = kelime;
+            seçenekAta(d, kKelimeİçindeKutusu, kelimeİçinde);
+            QString metin;
+            t.y.ŞiirOluştur(d, metin);
+            const bool bulundu = satırMetinleri(t.y).first() == dize;
+            QCOMPARE(bulundu, kelimeİçinde ? içinde : kelimeBaşında);
+        }
     }
 
     void rhymeReferenceOrWordUnderDefaults() {
@@ -211,6 +383,8 @@ private slots:
         QCOMPARE(t.y.UyakSonları[0][1], t.y.UyakSonları[0][0]);
     }
 
+    // Three lines hold the word "gül" and one the letters "ay": lines 4 and
+    // 5 find none left, and the letter search stops when its line is taken.
     void linesSixOnComeFromTheLetterSearch() {
         Yazıcı t(dizin);
         YazDeğerleri d;
@@ -221,9 +395,10 @@ private slots:
         QString metin;
         t.y.ŞiirOluştur(d, metin);
         const QStringList s = satırMetinleri(t.y);
-        QCOMPARE(s.size(), 8);
-        for (int i = 0; i < 5; ++i) QVERIFY(içerir(s[i], QStringLiteral("gül")));
-        for (int i = 5; i < 7; ++i) QVERIFY(içerir(s[i], QStringLiteral("ay")));
+        QCOMPARE(s.size(), 5);
+        for (int i = 0; i < 3; ++i) QVERIFY(içerir(s[i], QStringLiteral("gül")));
+        QCOMPARE(s[3], QStringLiteral("Gece ay ışığında"));
+        QCOMPARE(QSet<QString>(s.begin(), s.end()).size(), 5);
     }
 
     void letterSearchWithoutHitsEndsTheStanza() {
@@ -381,6 +556,7 @@ private slots:
         QFETCH(QString, sonuç);
         YazDeğerleri d;
         for (int t : tıklamalar) seçenekAta(d, t >= 0 ? t : -t - 1, t >= 0);
+        QVERIFY(!d.kelimeİçinde);   // box 7 stands apart from the match position
         QString durum;
         for (bool b : d.seçenekler) durum += b ? QLatin1Char('1') : QLatin1Char('0');
         QCOMPARE(durum, sonuç);

@@ -228,6 +228,58 @@ private slots:
         QCOMPARE(QFile::exists(yazDizinYolu()), kalan.size() == 3);
     }
 
+    // A verse file built before broken lines were left out may hold one: it
+    // goes with its poem all the same.
+    void brokenLineOfAnOlderBuildGoesWithItsPoem() {
+        SahteListeler l;
+        l.şairler = {{QStringLiteral("kalan dize")}};
+        QVERIFY(ŞiirleriYavaşYaz(true, l).başarılı);
+        QVERIFY(YazVeriTabanıAç());
+        {
+            DizeEkleyici e(yazBağlantısı());
+            QVERIFY(e.ekle(QStringLiteral("ayn....................")));
+            QVERIFY(e.bitir());
+        }
+        YazVeriTabanıKapat();
+        library::KalkanMetinler giden;
+        giden.ekle(QStringLiteral("gizli\r\nayn...................."));
+        QVERIFY(kalkanŞiirlerinDizeleriniSil(şiirler.db(), giden));
+        QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("kalan dize")});
+    }
+
+    // Lines cut off or filled out with dots, and lines without a letter, are
+    // no verse lines; an ellipsis or two of a real line stays.
+    void brokenLinesAreNoVerseLines_data() {
+        QTest::addColumn<QString>("satır");
+        QTest::addColumn<bool>("dize");
+        QTest::newRow("cut off") << "ayn...................." << false;
+        QTest::newRow("dots only") << "......................" << false;
+        QTest::newRow("spaced dots") << ". . . . . ." << false;
+        QTest::newRow("dashes") << "-----" << false;
+        QTest::newRow("a number") << "1923" << false;
+        QTest::newRow("ellipsis characters") << "bekledim……" << false;
+        QTest::newRow("an ellipsis") << "Bekledim..." << true;
+        QTest::newRow("two pauses") << "Gel... gel....." << true;
+        QTest::newRow("ellipsis character") << "Sen gittin…" << true;
+        QTest::newRow("plain") << "Yar gelmez oldu" << true;
+    }
+    void brokenLinesAreNoVerseLines() {
+        QFETCH(QString, satır);
+        QFETCH(bool, dize);
+        const QString metin = QStringLiteral("Dağlar dumanlı\n  ") + satır + QStringLiteral("  \nson dize");
+        const QStringList beklenen = dize ? QStringList{QStringLiteral("Dağlar dumanlı"), satır, QStringLiteral("son dize")}
+                                          : QStringList{QStringLiteral("Dağlar dumanlı"), QStringLiteral("son dize")};
+        QCOMPARE(şiirDizeleri(metin), beklenen);
+    }
+
+    void fastBuildSkipsBrokenLines() {
+        şiirEkle(QStringLiteral("Bozuk"), QStringLiteral("Kırık"),
+                 QStringLiteral("sağlam dize\r\nayn....................\r\n...................."));
+        const YapımSonucu s = YazVeriTabanıHızlıOluştur(şiirler.db(), {false, QStringLiteral("ŞairinAdı = ?"), {QStringLiteral("Bozuk")}});
+        QVERIFY(s.başarılı);
+        QCOMPARE(tablodakiDizeler(), QStringList{QStringLiteral("sağlam dize")});
+    }
+
     void boxLinesSplitAtEveryLineEnd() {
         QCOMPARE(kutuSatırları(QStringLiteral("a\r\nb\nc\rd\u2029e")),
                  (QStringList{"a", "b", "c", "d", "e"}));

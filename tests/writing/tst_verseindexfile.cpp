@@ -123,16 +123,16 @@ private Q_SLOTS:
         QTest::addColumn<YazDeğerleri>("d");
         QTest::addColumn<QByteArray>("önceki");
         QTest::newRow("letters only") << değerler(QStringLiteral("4,4,4"), QStringLiteral("-,-,-"))
-                                  << QByteArray("c84e444ff8dcd8e430cac788a5fabc2758432e4e");
+                                  << QByteArray("300492b2bbe523ccbb2f95fbbc0d1894cf279b2b");
         YazDeğerleri w = değerler(QStringLiteral("4,4,4"), QStringLiteral("+,+,+"));
         for (int k = 0; k < 3; ++k) kelimeler(w, k, QStringLiteral("gül|sabah|yol|deniz|gece"), QStringLiteral("1,1,2,3"));
         QTest::newRow("words and rhymes") << w
-                                  << QByteArray("afbbf3c94c12f1e6504dd9dda0e8ca6e47dc3415");
+                                  << QByteArray("6f5f590e23e400cf43d4f10d5a5d6eaf08f86ec9");
         YazDeğerleri r = w;
         r.sonUyak = QStringLiteral("1");
         r.seçenekler = {false, true, false, false, false, true};
         QTest::newRow("rhyme at the end, length 1, all words") << r
-                                  << QByteArray("5aa9f379e93de70e4cc0bd279a4c3944636163c5");
+                                  << QByteArray("25cefe3bc2fcaa45a74898401a0da5b28d07eb48");
         r.sonUyak = QStringLiteral("5");
         r.seçenekler = {true, false, true, false, false, false};
         QTest::newRow("whole line, length 5") << r
@@ -142,11 +142,11 @@ private Q_SLOTS:
         kelimeler(s, 2, QStringLiteral("yok böyle|kara"), QStringLiteral("1,0,2,2"));
         s.seçenekler = {false, false, false, false, true, false};
         QTest::newRow("stanza shapes, several poems, starts with") << s
-                                  << QByteArray("94ee6dfda534b4e40f52f09714cde75247d7d64c");
+                                  << QByteArray("8e8e57e544cf5ac5c8dd3eab64146dd224450a98");
         YazDeğerleri h = w;
         h.hece = {8, 0, 11};
         QTest::newRow("syllables") << h
-                                  << QByteArray("4ecc7e619484598a0e75c4cdebb0bd1c81d3763e");
+                                  << QByteArray("0915bd8438ae6c5148342e55af48f232327665d1");
         YazDeğerleri l = değerler(QStringLiteral("6,1,0"), QStringLiteral("-,-,-"), QStringLiteral("2"));
         l.harfAra = QStringLiteral("ğ şı ü'");
         l.hece = {0, 7, 0};
@@ -158,7 +158,11 @@ private Q_SLOTS:
                                   << QByteArray("12a4be6f3d094ea0ae2da58739018c0aaae31795");
     }
     // Besides the two engines agreeing, the answers are those the engine
-    // gave before the index file existed (digests recorded from it).
+    // gave before the index file existed (digests recorded from it), except
+    // where a poem no longer takes a line twice (letters only, words and
+    // rhymes, rhyme at the end, stanza shapes, syllables) and where a rhyme
+    // ending or line end no longer counts punctuation (the same but letters
+    // only).
     void compositionsEqualTheInMemoryEngine() {
         QFETCH(YazDeğerleri, d);
         QFETCH(QByteArray, önceki);

@@ -153,13 +153,16 @@ void frmYaz::denetimleriKur() {
     imgŞiirYazYaz = düğme(p, QStringLiteral("imgŞiirYazYaz"), yer(1080, 3075, 62, 22));
     yazfrmKapat = düğme(p, QStringLiteral("yazfrmKapat"), yer(2040, 3075, 62, 22));
 
-    for (int i = 0; i < 7; ++i) {
+    // Eight boxes share the room between the buttons and the list.
+    constexpr int kKutuAralığı = 225;
+    for (int i = 0; i < kSeçenekKutuları; ++i) {
         auto* c = new QCheckBox(p);
         c->setObjectName(ad("ChkYAZAra", i));
-        c->setGeometry(yer(120, 3480 + 240 * i, 16, 16));
+        c->setGeometry(yer(120, 3480 + kKutuAralığı * i, 16, 15));
         c->setChecked(i == 3);
         ChkYAZAra[size_t(i)] = c;
-        ChkYAZLAra[size_t(i)] = etiket(ad("ChkYAZLAra", i), seçenekBaşlığı(i, i == 3), yer(360, 3480 + 240 * i, 190, 16));
+        ChkYAZLAra[size_t(i)] = etiket(ad("ChkYAZLAra", i), seçenekBaşlığı(i, i == 3),
+                                       yer(360, 3480 + kKutuAralığı * i, 190, 15));
         ChkYAZLAra[size_t(i)]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         ChkYAZLAra[size_t(i)]->setBuddy(c);   // the caption speaks for its box
     }
@@ -247,7 +250,7 @@ void frmYaz::olaylarıBağla() {
             e->setToolTip(kRastgeleAç);
         }
     };
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kSeçenekKutuları; ++i) {
         // toggled also runs when the program sets a box (the stored values).
         connect(ChkYAZAra[size_t(i)], &QCheckBox::toggled, this, [this, i](bool açık) { seçenekDeğişti(i, açık); });
         ChkYAZLAra[size_t(i)]->tıklandı = [c = ChkYAZAra[size_t(i)]] { c->click(); };
@@ -360,7 +363,8 @@ YazDeğerleri frmYaz::değerler() const {
     d.aramaMetni = txt_Yaz_2->text();
     d.aramaSınırı = txt_Yaz_1->text();
     for (int i = 0; i < 6; ++i) d.seçenekler[size_t(i)] = ChkYAZAra[size_t(i)]->isChecked();
-    d.imleceAktar = ChkYAZAra[6]->isChecked();
+    d.imleceAktar = ChkYAZAra[kİmleceAktarKutusu]->isChecked();
+    d.kelimeİçinde = ChkYAZAra[kKelimeİçindeKutusu]->isChecked();
     return d;
 }
 
@@ -409,7 +413,7 @@ void frmYaz::satırıAktar() {
     if (!satır) return;
     const QString t = satır->text(0) + QLatin1Char('\n');
     QTextCursor imleç = txtŞiirRTF2->textCursor();
-    if (ChkYAZAra[6]->isChecked()) {
+    if (ChkYAZAra[kİmleceAktarKutusu]->isChecked()) {
         // Straight into the text at the caret: the clipboard is left alone.
         imleç.insertText(t);
         txtŞiirRTF2->setTextCursor(imleç);
@@ -457,15 +461,16 @@ void frmYaz::seçenekDeğişti(int i, bool açık) {
     if (seçenekKuruluyor_) return;
     YazDeğerleri d = değerler();
     // The rules start from the state before this box changed.
-    if (i < 6) d.seçenekler[size_t(i)] = !açık;
-    else d.imleceAktar = !açık;
+    if (i < kİmleceAktarKutusu) d.seçenekler[size_t(i)] = !açık;
+    else if (i == kİmleceAktarKutusu) d.imleceAktar = !açık;
+    else d.kelimeİçinde = !açık;
     seçenekAta(d, i, açık);
     seçenekleriGöster(d);
 }
 
 void frmYaz::seçenekleriGöster(const YazDeğerleri& d) {
     seçenekKuruluyor_ = true;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kSeçenekKutuları; ++i) {
         const bool açık = seçenekAçık(d, i);
         ChkYAZAra[size_t(i)]->setChecked(açık);
         ChkYAZLAra[size_t(i)]->setText(seçenekBaşlığı(i, açık));

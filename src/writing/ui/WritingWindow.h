@@ -104,8 +104,8 @@ public:
     widgets::clsButton* imgŞiirAraAra;
     widgets::clsButton* imgŞiirYazYaz;
     widgets::clsButton* yazfrmKapat;
-    std::array<QCheckBox*, 7> ChkYAZAra{};
-    std::array<Etiket*, 7> ChkYAZLAra{};
+    std::array<QCheckBox*, kSeçenekKutuları> ChkYAZAra{};
+    std::array<Etiket*, kSeçenekKutuları> ChkYAZLAra{};
     QTreeWidget* ListView6;
     QPlainTextEdit* txtŞiirRTF2;
     QLabel* lblŞaAdı;
