@@ -50,8 +50,21 @@ int ölçüYaz(cli::Context& ctx) {
         return 0;
     }
     QJsonArray jSatırlar, jDuraklar;
-    for (QStringView s : satırlar)
-        jSatırlar.append(QJsonObject{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)}});
+    auto uyak = ö.dizeler.begin();
+    for (qsizetype i = 0; i < qsizetype(satırlar.size()); ++i) {
+        QJsonObject satır{{QStringLiteral("text"), satırlar[size_t(i)].toString()},
+                          {QStringLiteral("syllables"), heceSayısı(satırlar[size_t(i)])}};
+        // A verse line tells its rhyme, what repeats after it, and whether
+        // it rhymes only by near-rhyme.
+        if (uyak != ö.dizeler.end() && uyak->satır == i) {
+            satır.insert(QStringLiteral("rhyme"), uyak->uyak);
+            satır.insert(QStringLiteral("redif"), uyak->redif);
+            satır.insert(QStringLiteral("letter"), uyak->harf);
+            satır.insert(QStringLiteral("near"), uyak->yakın);
+            ++uyak;
+        }
+        jSatırlar.append(satır);
+    }
     for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
     const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},
                           {QStringLiteral("syllables"), ö.ölçü.hece},
