@@ -100,10 +100,11 @@ QChar sertleşmiş(QChar c) {
 }
 
 // Suffixes that repeat after a rhyme rather than make one: the plural, the
-// copula, the reported past and the locative ("göçenler" and "yiğitler" do
+// copula, the reported past, the present continuous and the locative ("göçenler" and "yiğitler" do
 // not rhyme; "candır" rhymes with "an").
-constexpr std::array<std::u16string_view, 18> kEkler{u"ler", u"lar", u"dır", u"dir", u"dur", u"dür", u"tır", u"tir", u"tur",
-                                                    u"tür", u"mış", u"miş", u"muş", u"müş", u"da", u"de", u"ta", u"te"};
+constexpr std::array<std::u16string_view, 19> kEkler{u"ler", u"lar", u"dır", u"dir", u"dur", u"dür", u"tır",
+                                                    u"tir", u"tur", u"tür", u"mış", u"miş", u"muş", u"müş", u"yor",
+                                                    u"da", u"de", u"ta", u"te"};
 // Words written apart that lean on the word before: the clitic "da" and
 // the question particle.
 constexpr std::array<std::u16string_view, 6> kEklenenler{u"da", u"de", u"mı", u"mi", u"mu", u"mü"};
@@ -144,9 +145,9 @@ Kök kökBul(const Kelime& k) {
     kök.anahtar = ses.sliced(kök.baş, kök.son - kök.baş).toString();
     if (!kök.anahtar.isEmpty()) kök.anahtar.back() = sertleşmiş(kök.anahtar.back());
     // Folk near-rhyme: the same consonants after vowels of the same kind
-    // (narrow ı i u ü, wide a e o ö), from the last vowel, or the one
-    // before it when fewer than two consonants follow ("nakışlı",
-    // "kokuşlu").
+    // (narrow ı i u ü, wide a e o ö), from the last vowel when two
+    // consonants follow it ("dert", "kırk" do not), or else from the vowel
+    // before it ("nakışlı", "kokuşlu"; "kirmani", "fermanı").
     if (sonÜnlü < 0) return kök;
     auto ünsüzler = [&](int baş) {
         return int(std::count_if(ses.begin() + baş, ses.begin() + kök.son, [](QChar c) { return !sesliMi(c); }));
@@ -155,7 +156,7 @@ Kök kökBul(const Kelime& k) {
     if (ünsüzler(baş) < 2) {
         --baş;
         while (baş >= 0 && !sesliMi(ses[baş])) --baş;
-        if (baş < 0 || ünsüzler(baş) < 2) return kök;
+        if (baş < 0 || ünsüzler(baş) < 1) return kök;
     }
     kök.yakınBaş = baş;
     for (int i = baş; i < kök.son; ++i)

@@ -203,6 +203,19 @@ private slots:
         QTest::newRow("Yunus Emre") << QStringLiteral("Dağlar ile taşlar ile\nÇağırayım Mevlâm seni\n"
                                                       "Seherlerde kuşlar ile\nÇağırayım Mevlâm seni")
                                     << QStringLiteral("abab");
+        // Dadaloğlu: "fermanı" takes up "kirmani" and "temreni" by
+        // near-rhyme; the last line carries the first stanza's rhyme.
+        QTest::newRow("Dadaloğlu") << QStringLiteral("Belimizde kılıcımız kirmani\n"
+                                                     "Taşı deler mızraklarım temreni\n"
+                                                     "Hakkımızda devlet etmiş fermanı\n"
+                                                     "Ferman padişahın dağlar bizimdir")
+                                   << QStringLiteral("aaax");
+        // Orhan Veli: "esiyor" and "sallanıyor" share only the suffix.
+        QTest::newRow("Orhan Veli") << QStringLiteral("İstanbul'u dinliyorum, gözlerim kapalı;\n"
+                                                      "Önce hafiften bir rüzgâr esiyor;\n"
+                                                      "Yavaş yavaş sallanıyor\n"
+                                                      "Yapraklar, ağaçlarda;")
+                                    << QStringLiteral("xxxx");
         // Ahmet Haşim, "Merdiven".
         QTest::newRow("Ahmet Haşim") << QStringLiteral("Ağır ağır çıkacaksın bu merdivenlerden,\n"
                                                        "Eteklerinde güneş rengi bir yığın yaprak,\n"
