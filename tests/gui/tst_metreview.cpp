@@ -120,7 +120,8 @@ private slots:
         QTextCursor c(şiirKutusu()->document());
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("\nSevdiğim gelir"));
-        QCOMPARE(ölçü()->text(), QStringLiteral("7'li hece ölçüsü (4+3) · aaxax"));
+        // "gelir" takes up "olur" by near-rhyme: the same r after a narrow vowel, l before it.
+        QCOMPARE(ölçü()->text(), QStringLiteral("7'li hece ölçüsü (4+3) · aaxaa"));
         gui.tıkla(w, "lblKaydet2");
         QCOMPARE(w->vt().şiirYükle(1)->Şiir1, kutudaki + QStringLiteral("\nSevdiğim gelir"));
     }
