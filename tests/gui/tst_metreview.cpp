@@ -126,6 +126,26 @@ private slots:
         QCOMPARE(w->vt().şiirYükle(1)->Şiir1, kutudaki + QStringLiteral("\nSevdiğim gelir"));
     }
 
+    // A line that rhymes only by near-rhyme has its count marked: the
+    // margin differs from that of a poem with the same counts and no such
+    // rhyme.
+    void nearRhymeMarkedInTheMargin() {
+        aç();
+        şairSeç(0);
+        öğe()->trigger();
+        QTest::keyClick(w, Qt::Key_F4);
+        auto kenarı = [&](const QString& metin) {
+            şiirKutusu()->setPlainText(metin);
+            return kenar()->grab().toImage();
+        };
+        const QImage yakın = kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokuşlu"));
+        QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · aa"));
+        const QImage uyaksız = kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu"));
+        QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · xx"));
+        QVERIFY(yakın != uyaksız);
+        QCOMPARE(kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu")), uyaksız);
+    }
+
     // The mark is kept with the window's settings, like "Hecele".
     void keptBetweenRuns() {
         aç();

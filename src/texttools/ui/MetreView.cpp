@@ -9,6 +9,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <vector>
 
 namespace velnora::texttools::ui {
 
@@ -32,11 +33,21 @@ QFont küçükYazı(QFont f, double oran) {
     return f;
 }
 
-// The counts, each on its line's baseline, right-aligned against the text.
+// The counts, each on its line's baseline, right-aligned against the text;
+// the count of a line that rhymes only by near-rhyme is underlined in
+// italics, so that the reader sees which rhymes are half ones.
 class HeceKenarı : public QWidget {
 public:
     HeceKenarı(QWidget* üst, QPlainTextEdit* kutu) : QWidget(üst), kutu_(kutu) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // The text's lines (by number) that rhyme only by near-rhyme.
+    void yakınlarıAl(const ÖlçüVeUyak& ö) {
+        yakın_.clear();
+        for (const DizeUyağı& d : ö.dizeler)
+            if (d.yakın) yakın_.push_back(d.satır);
+        update();
     }
 
 protected:
@@ -55,12 +66,18 @@ protected:
             const int n = heceSayısı(b.text());
             if (n == 0) continue;
             const QString yazılan = QString::number(n);
-            g.drawText(sağ - ölçü.horizontalAdvance(yazılan), r.top() + taban, yazılan);
+            const bool yakın = std::find(yakın_.begin(), yakın_.end(), b.blockNumber()) != yakın_.end();
+            QFont f = yazı;
+            f.setItalic(yakın);
+            f.setUnderline(yakın);
+            g.setFont(f);
+            g.drawText(sağ - QFontMetrics(f).horizontalAdvance(yazılan), r.top() + taban, yazılan);
         }
     }
 
 private:
     QPlainTextEdit* kutu_;
+    std::vector<int> yakın_;
 };
 
 // Spans the title label; paints its text right-aligned in the part the
@@ -146,9 +163,10 @@ void ÖlçüGörünümü::yerleştir() {
 
 void ÖlçüGörünümü::yenile() {
     const bool göster = açık_ && !kutu_->isHidden() && !(gizliMetin && gizliMetin());
-    const QString yazı =
-        göster ? ölçüVeUyakYazısı(ölçüVeUyak(kutu_->document()->toRawText())) : QString();
+    const ÖlçüVeUyak ö = göster ? ölçüVeUyak(kutu_->document()->toRawText()) : ÖlçüVeUyak{};
+    const QString yazı = ölçüVeUyakYazısı(ö);
     lblÖlçü->setText(yazı);
+    static_cast<HeceKenarı*>(picHece)->yakınlarıAl(ö);
     if (göster) {
         yerleştir();
         picHece->raise();
