@@ -463,6 +463,12 @@ int heceSayısı(QStringView dize) {
     return n;
 }
 
+QStringView sonHarfeKadar(QStringView dize) {
+    qsizetype son = dize.size();
+    while (son > 0 && !(sınıf(dize[son - 1].unicode()) & Harf)) --son;
+    return dize.first(son);
+}
+
 std::vector<QStringView> satırlar(QStringView metin) {
     std::vector<QStringView> s;
     herSatır(metin, [&](QStringView satır) { s.push_back(satır); });

@@ -32,6 +32,11 @@ constexpr bool ünlüMü(char32_t c) {
 // The number of vowels in the text.
 int heceSayısı(QStringView dize);
 
+// The line up to its last letter: punctuation, blanks and quotes after it
+// are no part of a rhyme ("vardır! .." → "vardır", "anlatamam." →
+// "anlatamam"); empty for a line without letters.
+QStringView sonHarfeKadar(QStringView dize);
+
 // The lines of the text, as the poem box counts them.
 std::vector<QStringView> satırlar(QStringView metin);
 

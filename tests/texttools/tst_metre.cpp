@@ -231,6 +231,22 @@ private slots:
         QCOMPARE(uyakDüzeni(şiir), düzen);
     }
 
+    // What a rhyme is taken from: the line up to its last letter.
+    void lineUpToItsLastLetter_data() {
+        QTest::addColumn<QString>("dize");
+        QTest::addColumn<QString>("sonu");
+        QTest::newRow("exclamation and dots") << QStringLiteral("Ne vardır! ..") << QStringLiteral("Ne vardır");
+        QTest::newRow("full stop") << QStringLiteral("anlatamam.") << QStringLiteral("anlatamam");
+        QTest::newRow("quotes and blanks") << QStringLiteral("«gölgeler...» ") << QStringLiteral("«gölgeler");
+        QTest::newRow("question") << QStringLiteral("yarar?") << QStringLiteral("yarar");
+        QTest::newRow("no letter") << QStringLiteral("... 1.") << QString();
+    }
+    void lineUpToItsLastLetter() {
+        QFETCH(QString, dize);
+        QFETCH(QString, sonu);
+        QCOMPARE(sonHarfeKadar(dize).toString(), sonu);
+    }
+
     // Folk near-rhyme counts in the scheme and is marked; each line tells
     // its rhyme and what was set aside after it.
     void lineRhymes_data() {
