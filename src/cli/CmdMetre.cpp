@@ -56,10 +56,21 @@ int ölçüYaz(cli::Context& ctx) {
         return 0;
     }
     QJsonArray jSatırlar, jDuraklar;
-    for (QStringView s : satırlar) {
-        QJsonObject jSatır{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)}};
-        jSatır.insert(QStringLiteral("verse"), dizeMi(s));
-        jSatırlar.append(jSatır);
+    auto uyak = ö.dizeler.begin();
+    for (qsizetype i = 0; i < qsizetype(satırlar.size()); ++i) {
+        const QStringView s = satırlar[size_t(i)];
+        QJsonObject satır{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)},
+                          {QStringLiteral("verse"), dizeMi(s)}};
+        // A verse line tells its rhyme, what repeats after it, and whether
+        // it rhymes only by near-rhyme.
+        if (uyak != ö.dizeler.end() && uyak->satır == i) {
+            satır.insert(QStringLiteral("rhyme"), uyak->uyak);
+            satır.insert(QStringLiteral("redif"), uyak->redif);
+            satır.insert(QStringLiteral("letter"), uyak->harf);
+            satır.insert(QStringLiteral("near"), uyak->yakın);
+            ++uyak;
+        }
+        jSatırlar.append(satır);
     }
     for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
     const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},

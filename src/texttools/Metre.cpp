@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <map>
 #include <string_view>
 
 namespace velnora::texttools {
@@ -50,51 +51,136 @@ char32_t sesi(char16_t c) {
     }
 }
 
-constexpr uint64_t kFnvBaşı = 1469598103934665603ull;
-uint64_t karıştır(uint64_t h, uint64_t v) { return (h ^ v) * 1099511628211ull; }
-
 // Words from the end of a line kept for the rhyme: the last word and up to
 // kEnUzunRedif words of redif after it.
 constexpr int kEnUzunRedif = 3;
 constexpr int kSonKelimeler = kEnUzunRedif + 1;
 
-struct Dize {
-    int hece = 0;
-    uint64_t sınırlar = 0;   // bit k: a word boundary after k syllables
-    int kelime = 0;          // words held in the arrays below (at most kSonKelimeler)
-    // [0] is the last word. Hashes of the sounds: the whole word, and its
-    // rhyme (last vowel and what follows; the whole word when it has no vowel).
-    std::array<uint64_t, kSonKelimeler> kelimeÖzeti{};
-    std::array<uint64_t, kSonKelimeler> uyakÖzeti{};
-    // kelimeÖzeti[0..r] combined: the candidate redif of r + 1 words.
-    std::array<uint64_t, kEnUzunRedif> redifÖzeti{};
-    int atılan = 0;          // words set aside as redif
-};
-
 struct Aralık {
     qsizetype baş, son;
 };
 
-void kelimeÖzetle(QStringView s, Aralık k, uint64_t& kelimeÖzeti, uint64_t& uyakÖzeti) {
-    qsizetype sonÜnlü = k.baş;
-    uint64_t h = kFnvBaşı;
-    for (qsizetype i = k.baş; i < k.son; ++i) {
+struct Kelime {
+    QString ses;                  // the sounds: Turkish lower case, circumflex plain, no apostrophes
+    std::vector<qsizetype> yer;   // where each sound is written in the line
+};
+
+// The part of a word that carries its rhyme, once a suffix that repeats
+// after the rhyme is set aside.
+struct Kök {
+    int baş = 0, son = 0;   // the rhyme: ses[baş, son)
+    QString anahtar;        // its sounds, a final consonant devoiced
+    QString iskelet;        // the near-rhyme skeleton; empty when the word has none
+    int yakınBaş = 0;       // where the near-rhyme starts: ses[yakınBaş, son)
+};
+
+struct Dize {
+    int hece = 0;
+    uint64_t sınırlar = 0;   // bit k: a word boundary after k syllables
+    QStringView satır;
+    int satırNo = 0;
+    std::vector<Kelime> kelimeler;   // [0] is the last word; at most kSonKelimeler
+    int atılan = 0;                  // words set aside as redif
+    Kök kök;                         // of kelimeler[atılan]
+    int kelime() const { return int(kelimeler.size()); }
+};
+
+bool ötümsüz(QChar c) { return QStringView(u"çfhkpsşt").contains(c); }
+bool darÜnlü(QChar c) { return QStringView(u"ıiuü").contains(c); }
+bool sesliMi(QChar c) { return ünlü(c.unicode()); }
+
+// A final b, c, d, g is heard as p, ç, t, k: "yâd" rhymes with "feryat".
+QChar sertleşmiş(QChar c) {
+    switch (c.unicode()) {
+    case u'b': return u'p';
+    case u'c': return u'ç';
+    case u'd': return u't';
+    case u'g': return u'k';
+    default: return c;
+    }
+}
+
+// Suffixes that repeat after a rhyme rather than make one: the plural, the
+// copula, the reported past, the present continuous and the locative ("göçenler" and "yiğitler" do
+// not rhyme; "candır" rhymes with "an").
+constexpr std::array<std::u16string_view, 19> kEkler{u"ler", u"lar", u"dır", u"dir", u"dur", u"dür", u"tır",
+                                                    u"tir", u"tur", u"tür", u"mış", u"miş", u"muş", u"müş", u"yor",
+                                                    u"da", u"de", u"ta", u"te"};
+// Words written apart that lean on the word before: the clitic "da" and
+// the question particle.
+constexpr std::array<std::u16string_view, 6> kEklenenler{u"da", u"de", u"mı", u"mi", u"mu", u"mü"};
+
+int ekleriAt(QStringView ses) {
+    int son = int(ses.size());
+    for (bool kesildi = true; kesildi;) {
+        kesildi = false;
+        for (std::u16string_view ek : kEkler) {
+            const int kalan = son - int(ek.size());
+            if (kalan < 2 || !ses.first(son).endsWith(QStringView(ek))) continue;
+            const QStringView gövde = ses.first(kalan);
+            if (std::none_of(gövde.begin(), gövde.end(), sesliMi)) continue;
+            const QChar önceki = gövde.back();
+            // The locative and the copula take d after voiced sounds and t
+            // after voiceless ones; the locative after a vowel ("dünyada")
+            // is left to the rhyme, as readers hear it.
+            if (ek[0] == u't' && !ötümsüz(önceki)) continue;
+            if (ek[0] == u'd' && ötümsüz(önceki)) continue;
+            if (ek.size() == 2 && sesliMi(önceki)) continue;
+            son = kalan;
+            kesildi = true;
+            break;
+        }
+    }
+    return son;
+}
+
+Kök kökBul(const Kelime& k) {
+    Kök kök;
+    const QStringView ses = k.ses;
+    kök.son = ekleriAt(ses);
+    int sonÜnlü = kök.son - 1;
+    while (sonÜnlü >= 0 && !sesliMi(ses[sonÜnlü])) --sonÜnlü;
+    // A vowel-final word rhymes on at least its last syllable: "beni" and
+    // "huri" do not rhyme.
+    kök.baş = sonÜnlü < 0 ? 0 : sonÜnlü == kök.son - 1 && sonÜnlü > 0 ? sonÜnlü - 1 : sonÜnlü;
+    kök.anahtar = ses.sliced(kök.baş, kök.son - kök.baş).toString();
+    if (!kök.anahtar.isEmpty()) kök.anahtar.back() = sertleşmiş(kök.anahtar.back());
+    // Folk near-rhyme: the same consonants after vowels of the same kind
+    // (narrow ı i u ü, wide a e o ö), from the last vowel when two
+    // consonants follow it ("dert", "kırk" do not), or else from the vowel
+    // before it ("nakışlı", "kokuşlu"; "kirmani", "fermanı").
+    if (sonÜnlü < 0) return kök;
+    auto ünsüzler = [&](int baş) {
+        return int(std::count_if(ses.begin() + baş, ses.begin() + kök.son, [](QChar c) { return !sesliMi(c); }));
+    };
+    int baş = sonÜnlü;
+    if (ünsüzler(baş) < 2) {
+        --baş;
+        while (baş >= 0 && !sesliMi(ses[baş])) --baş;
+        if (baş < 0 || ünsüzler(baş) < 1) return kök;
+    }
+    kök.yakınBaş = baş;
+    for (int i = baş; i < kök.son; ++i)
+        kök.iskelet += sesliMi(ses[i]) ? QChar(darÜnlü(ses[i]) ? u'I' : u'A') : i + 1 == kök.son ? sertleşmiş(ses[i]) : ses[i];
+    return kök;
+}
+
+Kelime kelimeAl(QStringView s, Aralık a) {
+    Kelime k;
+    for (qsizetype i = a.baş; i < a.son; ++i) {
         const char16_t c = s[i].unicode();
         if (kesme(c)) continue;
-        if (ünlü(c)) sonÜnlü = i;
-        h = karıştır(h, sesi(c));
+        k.ses += QChar(char16_t(sesi(c)));
+        k.yer.push_back(i);
     }
-    kelimeÖzeti = h;
-    uint64_t u = kFnvBaşı;
-    for (qsizetype i = sonÜnlü; i < k.son; ++i)
-        if (!kesme(s[i].unicode())) u = karıştır(u, sesi(s[i].unicode()));
-    uyakÖzeti = u;
+    return k;
 }
 
 // One line: its syllables, its word boundaries and its last words. False
 // when the line holds no letter.
 bool dizeOku(QStringView s, Dize& d) {
     d = Dize{};
+    d.satır = s;
     std::array<Aralık, kSonKelimeler> son{};   // ring of the last words
     int toplam = 0;
     bool kelimede = false;
@@ -115,12 +201,8 @@ bool dizeOku(QStringView s, Dize& d) {
         }
     }
     if (toplam == 0) return false;
-    d.kelime = std::min(toplam, kSonKelimeler);
-    for (int j = 0; j < d.kelime; ++j)
-        kelimeÖzetle(s, son[size_t((toplam - 1 - j) % kSonKelimeler)], d.kelimeÖzeti[size_t(j)],
-                     d.uyakÖzeti[size_t(j)]);
-    uint64_t r = kFnvBaşı;
-    for (int j = 0; j < kEnUzunRedif && j < d.kelime; ++j) d.redifÖzeti[size_t(j)] = r = karıştır(r, d.kelimeÖzeti[size_t(j)]);
+    const int n = std::min(toplam, kSonKelimeler);
+    for (int j = 0; j < n; ++j) d.kelimeler.push_back(kelimeAl(s, son[size_t((toplam - 1 - j) % kSonKelimeler)]));
     return true;
 }
 
@@ -148,9 +230,12 @@ struct Şiir {
         kıtaBaşları.reserve(8);
         bool kıtaAçık = false;
         Dize d;
+        int no = 0;
         herSatır(metin, [&](QStringView satır) {
             // Headings, dates and notes end a stanza as a blank line does.
-            if (!dizeMi(satır) || !dizeOku(satır, d)) {
+            const bool dize = dizeMi(satır) && dizeOku(satır, d);
+            d.satırNo = no++;
+            if (!dize) {
                 kıtaAçık = false;
                 return;
             }
@@ -214,82 +299,152 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
     return ö;
 }
 
-// Runs of equal keys: calls f(first, last) for each run of (key, line) pairs.
-template <typename F>
-void eşitGruplar(std::vector<std::pair<uint64_t, size_t>>& v, F f) {
-    std::sort(v.begin(), v.end());
-    for (size_t i = 0; i < v.size();) {
-        size_t j = i;
-        while (j < v.size() && v[j].first == v[i].first) ++j;
-        f(i, j);
-        i = j;
+// The parts of the poem a redif is looked for in: its stanzas, or the
+// whole poem when it is written in couplets (a gazel's redif ends the
+// second line of every couplet, never two lines of one).
+std::vector<Aralık> redifBirimleri(const Şiir& ş) {
+    std::vector<Aralık> birimler;
+    bool beyitler = ş.kıtaBaşları.size() > 1;
+    for (size_t k = 0; k < ş.kıtaBaşları.size(); ++k) {
+        birimler.push_back({qsizetype(ş.kıtaBaşları[k]), qsizetype(ş.kıtaSonu(k))});
+        beyitler = beyitler && ş.kıtaSonu(k) - ş.kıtaBaşları[k] <= 2;
     }
+    if (beyitler) return {{0, qsizetype(ş.dizeler.size())}};
+    return birimler;
 }
 
-// Sets the redifs aside: found stanza by stanza, then taken off every line
-// of the poem that ends with one.
+QString sonKelimeler(const Dize& d, int n) {
+    QString s;
+    for (int j = n - 1; j >= 0; --j) s += d.kelimeler[size_t(j)].ses + QLatin1Char(' ');
+    return s;
+}
+
+bool uyuşur(const Kök& a, const Kök& b) {
+    return a.anahtar == b.anahtar || (!a.iskelet.isEmpty() && a.iskelet == b.iskelet);
+}
+
+// Sets the redifs aside. A redif is a group of last words that ends
+// several lines of a stanza after words that differ and rhyme; a line of
+// another stanza ending in it sets it aside only when the words before it
+// rhyme as they do (a koşma's last lines take up the first stanza's
+// rhyme with its redif). A word repeated at the ends of lines whose words
+// before it do not rhyme is the rhyme itself, and a repeated line (a
+// refrain) rhymes with itself.
 void redifleriAyır(Şiir& ş) {
     auto& dz = ş.dizeler;
-    std::vector<std::pair<uint64_t, int>> redifler;   // (hash, words)
-    std::vector<std::pair<uint64_t, size_t>> adaylar;
-    for (size_t k = 0; k < ş.kıtaBaşları.size(); ++k) {
-        for (int r = 0; r < kEnUzunRedif; ++r) {
-            adaylar.clear();
-            for (size_t i = ş.kıtaBaşları[k]; i < ş.kıtaSonu(k); ++i)
-                if (dz[i].atılan == r && dz[i].kelime > r + 1) adaylar.push_back({dz[i].redifÖzeti[size_t(r)], i});
-            eşitGruplar(adaylar, [&](size_t a, size_t b) {
-                if (b - a < 2) return;
-                for (size_t i = a; i < b; ++i) dz[adaylar[i].second].atılan = r + 1;
-                redifler.push_back({adaylar[a].first, r + 1});
-            });
-        }
-    }
-    if (redifler.empty()) return;
-    for (Dize& d : dz) {
-        for (int n = std::min(kEnUzunRedif, d.kelime - 1); n > d.atılan; --n) {
-            const std::pair<uint64_t, int> aranan{d.redifÖzeti[size_t(n - 1)], n};
-            if (std::find(redifler.begin(), redifler.end(), aranan) != redifler.end()) {
-                d.atılan = n;
-                break;
+    std::map<QString, std::vector<QString>> redifler;   // redif → the rhymes before it
+    for (const Aralık& b : redifBirimleri(ş)) {
+        for (int n = kEnUzunRedif; n >= 1; --n) {
+            std::map<QString, std::vector<size_t>> gruplar;
+            for (auto i = size_t(b.baş); i < size_t(b.son); ++i)
+                if (dz[i].atılan == 0 && dz[i].kelime() > n) gruplar[sonKelimeler(dz[i], n)].push_back(i);
+            for (const auto& [redif, satırlar] : gruplar) {
+                if (satırlar.size() < 2) continue;
+                std::vector<Kök> kökler;
+                bool farklı = false, uyaklı = false;
+                for (size_t i : satırlar) {
+                    const Kelime& önceki = dz[i].kelimeler[size_t(n)];
+                    farklı = farklı || önceki.ses != dz[satırlar[0]].kelimeler[size_t(n)].ses;
+                    Kök k = kökBul(önceki);
+                    for (const Kök& öbürü : kökler) uyaklı = uyaklı || uyuşur(k, öbürü);
+                    kökler.push_back(std::move(k));
+                }
+                if (!farklı || !uyaklı) continue;
+                for (size_t i : satırlar) dz[i].atılan = n;
+                auto& uyaklar = redifler[redif];
+                for (const Kök& k : kökler) uyaklar.push_back(k.anahtar);
             }
         }
+    }
+    for (Dize& d : dz) {
+        for (int n = std::min(kEnUzunRedif, d.kelime() - 1); n >= 1 && d.atılan == 0; --n) {
+            const auto r = redifler.find(sonKelimeler(d, n));
+            if (r == redifler.end()) continue;
+            const QString anahtar = kökBul(d.kelimeler[size_t(n)]).anahtar;
+            if (std::find(r->second.begin(), r->second.end(), anahtar) != r->second.end()) d.atılan = n;
+        }
+        // "da" and the question particle written apart are a suffix, not a rhyme.
+        const QStringView son = d.kelimeler[size_t(d.atılan)].ses;
+        if (d.atılan + 1 < d.kelime() &&
+            std::any_of(kEklenenler.begin(), kEklenenler.end(), [&](std::u16string_view e) { return son == QStringView(e); }))
+            ++d.atılan;
+        d.kök = kökBul(d.kelimeler[size_t(d.atılan)]);
     }
 }
 
 constexpr std::u16string_view kHarfler = u"abcdefghijklmnopqrstuvwyz";   // "x" marks an unrhymed line
 
-QString düzenBul(Şiir& ş) {
+QString harfi(int n) {
+    QString h(QChar(kHarfler[size_t(n) % kHarfler.size()]));
+    if (n >= int(kHarfler.size())) h += QString::number(n / int(kHarfler.size()) + 1);
+    return h;
+}
+
+struct Düzen {
+    QString yazı;
+    std::vector<DizeUyağı> dizeler;
+};
+
+Düzen düzenBul(Şiir& ş) {
     redifleriAyır(ş);
     const auto& dz = ş.dizeler;
-    std::vector<std::pair<uint64_t, size_t>> anahtarlar;
-    anahtarlar.reserve(dz.size());
-    for (size_t i = 0; i < dz.size(); ++i) anahtarlar.push_back({dz[i].uyakÖzeti[size_t(dz[i].atılan)], i});
-    // Group number of every line, or -1 when its ending is its own.
-    std::vector<int> grup(dz.size(), -1);
-    int gruplar = 0;
-    eşitGruplar(anahtarlar, [&](size_t a, size_t b) {
-        if (b - a < 2) return;
-        for (size_t i = a; i < b; ++i) grup[anahtarlar[i].second] = gruplar;
-        ++gruplar;
-    });
-    std::vector<int> harf(size_t(gruplar), -1);   // letter number of each group
-    int verilen = 0;
-    QString düzen;
-    düzen.reserve(qsizetype(dz.size() + ş.kıtaBaşları.size()));
-    for (size_t k = 0; k < ş.kıtaBaşları.size(); ++k) {
-        if (k > 0) düzen += QLatin1Char(' ');
-        for (size_t i = ş.kıtaBaşları[k]; i < ş.kıtaSonu(k); ++i) {
-            if (grup[i] < 0) {
-                düzen += QLatin1Char('x');
-                continue;
+    // Lines of one rhyme share a root; a line's root is itself when its
+    // ending is its own.
+    std::vector<size_t> kök(dz.size());
+    for (size_t i = 0; i < dz.size(); ++i) kök[i] = i;
+    auto kökü = [&](size_t i) {
+        while (kök[i] != i) i = kök[i] = kök[kök[i]];
+        return i;
+    };
+    std::map<QString, std::vector<size_t>> tam;
+    for (size_t i = 0; i < dz.size(); ++i) tam[dz[i].kök.anahtar].push_back(i);
+    for (const auto& [anahtar, satırlar] : tam)
+        for (size_t i : satırlar) kök[i] = satırlar[0];
+    // A line no other line rhymes with fully takes a near-rhyme in its
+    // stanza.
+    std::vector<bool> yakın(dz.size(), false);
+    for (const Aralık& b : redifBirimleri(ş)) {
+        for (auto i = size_t(b.baş); i < size_t(b.son); ++i) {
+            if (tam[dz[i].kök.anahtar].size() > 1 || dz[i].kök.iskelet.isEmpty()) continue;
+            for (auto j = size_t(b.baş); j < size_t(b.son); ++j) {
+                if (j == i || dz[j].kök.iskelet != dz[i].kök.iskelet) continue;
+                kök[kökü(i)] = kökü(j);
+                yakın[i] = true;
+                if (tam[dz[j].kök.anahtar].size() == 1) yakın[j] = true;
+                break;
             }
-            int& n = harf[size_t(grup[i])];
-            if (n < 0) n = verilen++;
-            düzen += QChar(kHarfler[size_t(n) % kHarfler.size()]);
-            if (n >= int(kHarfler.size())) düzen += QString::number(n / int(kHarfler.size()) + 1);
         }
     }
-    return düzen;
+    std::map<size_t, int> boy, harf;
+    for (size_t i = 0; i < dz.size(); ++i) ++boy[kökü(i)];
+    Düzen d;
+    d.dizeler.reserve(dz.size());
+    int verilen = 0;
+    for (size_t k = 0; k < ş.kıtaBaşları.size(); ++k) {
+        if (k > 0) d.yazı += QLatin1Char(' ');
+        for (size_t i = ş.kıtaBaşları[k]; i < ş.kıtaSonu(k); ++i) {
+            const Dize& z = dz[i];
+            DizeUyağı u;
+            u.satır = z.satırNo;
+            const Kelime& w = z.kelimeler[size_t(z.atılan)];
+            const size_t r = kökü(i);
+            const qsizetype baş = w.yer[size_t(yakın[i] && boy[r] > 1 ? z.kök.yakınBaş : z.kök.baş)];
+            const qsizetype son = w.yer[size_t(z.kök.son - 1)] + 1;
+            u.uyak = z.satır.sliced(baş, son - baş).toString();
+            u.redif = z.satır.sliced(son, z.kelimeler[0].yer.back() + 1 - son).trimmed().toString();
+            if (boy[r] < 2) {
+                u.harf = QStringLiteral("x");
+            } else {
+                const auto h = harf.try_emplace(r, verilen);
+                if (h.second) ++verilen;
+                u.harf = harfi(h.first->second);
+                u.yakın = yakın[i];
+            }
+            d.yazı += u.harf;
+            d.dizeler.push_back(std::move(u));
+        }
+    }
+    return d;
 }
 
 // The suffix "-li" after a number, in the vowel harmony of its last spoken
@@ -309,6 +464,12 @@ int heceSayısı(QStringView girdi) {
     int n = 0;
     for (QChar c : dize.metin()) n += ünlü(c.unicode());
     return n;
+}
+
+QStringView sonHarfeKadar(QStringView dize) {
+    qsizetype son = dize.size();
+    while (son > 0 && !(sınıf(dize[son - 1].unicode()) & Harf)) --son;
+    return dize.first(son);
 }
 
 std::vector<QStringView> satırlar(QStringView metin) {
@@ -334,7 +495,7 @@ std::vector<int> satırHeceleri(QStringView girdi) {
 QString uyakDüzeni(QStringView metin) {
     const tr::Birleşik birleşik(metin);
     Şiir ş(birleşik.metin());
-    return düzenBul(ş);
+    return düzenBul(ş).yazı;
 }
 
 ÖlçüVeUyak ölçüVeUyak(QStringView metin) {
@@ -342,7 +503,9 @@ QString uyakDüzeni(QStringView metin) {
     Şiir ş(birleşik.metin());
     ÖlçüVeUyak ö;
     ö.ölçü = ölçüBul(ş);
-    ö.uyakDüzeni = düzenBul(ş);
+    Düzen d = düzenBul(ş);
+    ö.uyakDüzeni = std::move(d.yazı);
+    ö.dizeler = std::move(d.dizeler);
     return ö;
 }
 

@@ -39,6 +39,11 @@ constexpr bool ünlüMü(char32_t c) {
 // The number of vowels in the text.
 int heceSayısı(QStringView dize);
 
+// The line up to its last letter: punctuation, blanks and quotes after it
+// are no part of a rhyme ("vardır! .." → "vardır", "anlatamam." →
+// "anlatamam"); empty for a line without letters.
+QStringView sonHarfeKadar(QStringView dize);
+
 // The lines of the text, as the poem box counts them.
 std::vector<QStringView> satırlar(QStringView metin);
 
@@ -53,6 +58,17 @@ struct Ölçü {
     bool operator==(const Ölçü&) const = default;
 };
 
+// The rhyme of one verse line, so that a reader sees why the scheme is as
+// it is.
+struct DizeUyağı {
+    int satır = 0;     // the line's number among the text's lines, from 0
+    QString uyak;      // the rhyme as written ("ar", "âd")
+    QString redif;     // what repeats after it: words ("gelir bana") or a suffix ("dır"); empty when nothing
+    QString harf;      // its letter in the scheme ("a", "x")
+    bool yakın = false;   // rhymes only by near-rhyme (the same consonants after vowels of the same kind)
+    bool operator==(const DizeUyağı&) const = default;
+};
+
 struct ÖlçüVeUyak {
     Ölçü ölçü;
     // The scheme, stanzas separated by one blank: "abab cccb dddb". Letters
@@ -60,6 +76,7 @@ struct ÖlçüVeUyak {
     // stanza's gets that stanza's letter; a line that rhymes with no other
     // line of the poem is "x" (the mani's "aaxa").
     QString uyakDüzeni;
+    std::vector<DizeUyağı> dizeler;   // one for each verse line, in order
 };
 
 // The measure: the syllable count that at least two thirds of the verse
@@ -68,10 +85,15 @@ struct ÖlçüVeUyak {
 // at least half of them.
 Ölçü şiirÖlçüsü(QStringView metin);
 
-// The rhyme key of every line is its last vowel and what follows it, case,
-// punctuation and apostrophes ignored ("Ankara'da" → "a"), with a redif set
-// aside first: the last word (or words) ending two or more lines of a
-// stanza, which is then set aside wherever it ends a line of the poem.
+// The rhyme of every line is heard, not spelled: the last vowel of its last
+// word and what follows it (the last syllable when the word ends in a
+// vowel), case, punctuation and apostrophes ignored, a final b c d g heard
+// as p ç t k, â î û as a i u. Set aside first, as redif: the words that
+// end several lines of a stanza after differing rhymes, the clitic "da"
+// and the question particle written apart, and a trailing suffix (-ler,
+// -dır, -mış, the locative). A line that rhymes with no other line fully
+// rhymes with one of its stanza by folk near-rhyme: the same consonants
+// after vowels of the same kind ("yardımın", "derdimin").
 QString uyakDüzeni(QStringView metin);
 
 // Both in one pass over the text.

@@ -1,6 +1,7 @@
 #include "writing/Composer.h"
 
 #include "search/ConditionBuilder.h"
+#include "texttools/Metre.h"
 #include "texttools/TurkishText.h"
 
 #include <QTime>
@@ -23,7 +24,6 @@ constexpr int kKelimeliDizeler = 5;   // lines 1–5 of a stanza have word boxes
 bool kelimeHarfi(char32_t c) {
     return QChar::isLetterOrNumber(c) || QChar::isMark(c) || c == U'\'' || c == U'\u2019';
 }
-bool kelimeHarfi(QChar c) { return c.isSurrogate() || kelimeHarfi(char32_t(c.unicode())); }
 
 // Lines are sifted in their UTF-8 form, as the index holds them: a
 // composition may sift tens of thousands.
@@ -77,23 +77,17 @@ int eşleşmeKonumu(const search::AramaSeçenekleri& s) {
 enum class Sınama { Parça, KelimeBaşı, Sonunda };
 }  // namespace
 
-QStringView sonHarfeKadar(QStringView dize) {
-    qsizetype n = dize.size();
-    while (n > 0 && !kelimeHarfi(dize[n - 1])) --n;
-    return dize.left(n);
-}
-
 ŞiirYazıcı::ŞiirYazıcı(DizeDizini& dizin, Rastgele& r) : dizin_(dizin), rastgele_(r) {}
 
 int ŞiirYazıcı::saniye() const { return saniye_ ? saniye_() : QTime::currentTime().second(); }
 
 void ŞiirYazıcı::satırEkle(const QString& dize) {
     satırlar_.push_back({dize, {}});
-    if (!dize.isEmpty()) kullanılan_.insert(tr::fold(sonHarfeKadar(dize)));
+    if (!dize.isEmpty()) kullanılan_.insert(tr::fold(texttools::sonHarfeKadar(dize)));
     if (!şiirler_.empty() && !şiirler_.back().kıtalar.empty()) şiirler_.back().kıtalar.back().push_back(dize);
 }
 
-QString ŞiirYazıcı::dizeAnahtarı(int kimlik) const { return tr::fold(sonHarfeKadar(dizin_.dize(kimlik))); }
+QString ŞiirYazıcı::dizeAnahtarı(int kimlik) const { return tr::fold(texttools::sonHarfeKadar(dizin_.dize(kimlik))); }
 
 // The line of row satır (1-based) of the last answer, or the first after it
 // (going round) that the poem does not have yet; -1 when it has them all.
@@ -198,7 +192,7 @@ void ŞiirYazıcı::ara(const YazDeğerleri& d, Arama tür) {
         return;
     }
     const QString dize = dizin_.dize(kimlik);
-    txtUyak = sonHarfeKadar(dize).right(std::max(0, sayıDeğeri(d.sonUyak))).toString();
+    txtUyak = texttools::sonHarfeKadar(dize).right(std::max(0, sayıDeğeri(d.sonUyak))).toString();
     satırEkle(dize);
 }
 

@@ -42,10 +42,6 @@
 
 namespace velnora::writing {
 
-// The line up to its last letter or digit: punctuation, blanks and quotes
-// after it are no part of a rhyme or of where the line ends.
-QStringView sonHarfeKadar(QStringView dize);
-
 // One row of ListView6: the verse line and, in a search listing, its number.
 struct ListeSatırı {
     QString dize;

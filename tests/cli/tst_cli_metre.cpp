@@ -100,6 +100,28 @@ private slots:
         QCOMPARE(o.value("display").toString(), QStringLiteral("8'li hece ölçüsü (4+4) · xx"));
     }
 
+    // Each verse line's rhyme, redif, letter and near-rhyme mark; lines
+    // without letters carry none.
+    void metreJsonLineRhymes() {
+        const Sonuç s = çalıştır({"metre", "--json"}, QStringLiteral("Dağlar yine karda!\nGönül seni sorar da...\n\n"
+                                                                     "Yazması nakışlı\nSaçları kokuşlu\n"));
+        QCOMPARE(s.kod, 0);
+        const QJsonObject o = QJsonDocument::fromJson(s.çıktı.toUtf8()).object();
+        QCOMPARE(o.value("scheme").toString(), QStringLiteral("aa bb"));
+        const QJsonArray satırlar = o.value("lines").toArray();
+        QCOMPARE(satırlar.size(), 5);
+        const QList<std::tuple<int, const char*, const char*, bool>> beklenen{
+            {0, "ar", "da", false}, {1, "ar", "da", false}, {3, "ışlı", "", true}, {4, "uşlu", "", true}};
+        for (const auto& [i, uyak, redif, yakın] : beklenen) {
+            const QJsonObject satır = satırlar[i].toObject();
+            QCOMPARE(satır.value("rhyme").toString(), QString::fromUtf8(uyak));
+            QCOMPARE(satır.value("redif").toString(), QString::fromUtf8(redif));
+            QCOMPARE(satır.value("near").toBool(), yakın);
+        }
+        QCOMPARE(satırlar[3].toObject().value("letter").toString(), QStringLiteral("b"));
+        QVERIFY(!satırlar[2].toObject().contains("rhyme"));
+    }
+
     void searchByMetre_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("out");

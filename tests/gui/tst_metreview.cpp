@@ -120,7 +120,8 @@ private slots:
         QTextCursor c(şiirKutusu()->document());
         c.movePosition(QTextCursor::End);
         c.insertText(QStringLiteral("\nSevdiğim gelir"));
-        QCOMPARE(ölçü()->text(), QStringLiteral("7'li hece ölçüsü (4+3) · aaxax"));
+        // "gelir" takes up "olur" by near-rhyme: the same r after a narrow vowel, l before it.
+        QCOMPARE(ölçü()->text(), QStringLiteral("7'li hece ölçüsü (4+3) · aaxaa"));
         gui.tıkla(w, "lblKaydet2");
         QCOMPARE(w->vt().şiirYükle(1)->Şiir1, kutudaki + QStringLiteral("\nSevdiğim gelir"));
     }
@@ -146,6 +147,26 @@ private slots:
             QCOMPARE(ölçü()->text(), düz);
         }
         QCOMPARE(ölçü()->text(), QStringLiteral("11'li hece ölçüsü (6+5) · abab"));
+    }
+
+    // A line that rhymes only by near-rhyme has its count marked: the
+    // margin differs from that of a poem with the same counts and no such
+    // rhyme.
+    void nearRhymeMarkedInTheMargin() {
+        aç();
+        şairSeç(0);
+        öğe()->trigger();
+        QTest::keyClick(w, Qt::Key_F4);
+        auto kenarı = [&](const QString& metin) {
+            şiirKutusu()->setPlainText(metin);
+            return kenar()->grab().toImage();
+        };
+        const QImage yakın = kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokuşlu"));
+        QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · aa"));
+        const QImage uyaksız = kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu"));
+        QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · xx"));
+        QVERIFY(yakın != uyaksız);
+        QCOMPARE(kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu")), uyaksız);
     }
 
     // The mark is kept with the window's settings, like "Hecele".

@@ -83,7 +83,7 @@ private slots:
                                                       "her sabah aynı kuş konuyor pencereme\n"
                                                       "ben kalkıp çay koyuyorum\n"
                                                       "sonra unutuyorum")
-                                    << QStringLiteral("Serbest ölçü · aabb");
+                                    << QStringLiteral("Serbest ölçü · xxaa");
         // Two thirds is enough: 4 of 6 lines keep 7 syllables.
         QTest::newRow("two thirds") << QStringLiteral("Dağ başında kar durur\nYaylalarda su vurur\n"
                                                       "Gönlüm sende kaldı yar\nSevdam içte kor olur\n"
@@ -137,7 +137,8 @@ private slots:
                                     << QStringLiteral("aax");
         // "oldu" ends every line: set aside, the words before it rhyme
         // (abab). It is then taken off the second stanza's last line too,
-        // which rhymes with the b lines, not with "sustu" and "durdu".
+        // whose "baş" takes up the b lines. "sustu" and "durdu" share only
+        // the past tense's vowel: no rhyme.
         QTest::newRow("redif") << QStringLiteral("Bu sene erken yaz oldu\n"
                                                  "Akan gözüme yaş oldu\n"
                                                  "Her sözüm ona naz oldu\n"
@@ -146,7 +147,7 @@ private slots:
                                                  "Dallarda kuşlar sustu\n"
                                                  "Bütün ırmaklar durdu\n"
                                                  "Sevda bana baş oldu")
-                               << QStringLiteral("abab ccb");
+                               << QStringLiteral("abab xxb");
         // A redif of two words, "gelir bana", set aside as a whole: kar and
         // dar rhyme; zor carries only the redif.
         QTest::newRow("redif of two words") << QStringLiteral("Dağlarda eriyen kar gelir bana\n"
@@ -154,6 +155,72 @@ private slots:
                                                               "Deniz kenarı\n"
                                                               "Ayrılık her zaman zor gelir bana")
                                             << QStringLiteral("aaxx");
+        // Punctuation after the last letters is no rhyme.
+        QTest::newRow("punctuation is no rhyme") << QStringLiteral("Bu dağların ardında ne vardır! ..\n"
+                                                                   "Akşam iner, uzar gölgeler...\n"
+                                                                   "Ben bunu hiç anlatamam.\n"
+                                                                   "Seni bir bahar sandım.")
+                                                 << QStringLiteral("xxxx");
+        // A redif only where the words before it rhyme: "yine" ends two
+        // lines after "kaldım" and "gittin", so "yine" is the rhyme, and
+        // the second stanza's "yine" is not set aside.
+        QTest::newRow("repeated word is the rhyme") << QStringLiteral("Ben bu yolda kaldım yine\n"
+                                                                      "Sen de uzağa gittin yine\n"
+                                                                      "\n"
+                                                                      "Bahar geldi yine\n"
+                                                                      "Dallar döndü yeşile")
+                                                    << QStringLiteral("aa ax");
+        // A gazel's redif "mı" after "-maz": the couplets rhyme on their
+        // second lines, with or without blank lines between them.
+        QTest::newRow("gazel redif") << QStringLiteral("Beni candan usandırdı cefâdan yâr usanmaz mı\n"
+                                                       "Felekler yandı âhımdan murâdım şem'i yanmaz mı\n"
+                                                       "Kamu bîmârına cânân devâ-yı derd eder ihsan\n"
+                                                       "Niçin kılmaz bana dermân beni bîmâr sanmaz mı")
+                                     << QStringLiteral("aaxa");
+        QTest::newRow("gazel in couplets") << QStringLiteral("Beni candan usandırdı cefâdan yâr usanmaz mı\n"
+                                                             "Felekler yandı âhımdan murâdım şem'i yanmaz mı\n\n"
+                                                             "Kamu bîmârına cânân devâ-yı derd eder ihsan\n"
+                                                             "Niçin kılmaz bana dermân beni bîmâr sanmaz mı")
+                                           << QStringLiteral("aa xa");
+        // A refrain rhymes with itself and with the line that shares its
+        // rhyme before the redif.
+        QTest::newRow("refrain") << QStringLiteral("Ey yar sen hep baştasın\n"
+                                                   "Gözümdeki yaştasın\n"
+                                                   "Sevda bir ateştir yanar\n"
+                                                   "Ey yar sen hep baştasın")
+                                 << QStringLiteral("aaxa");
+        // Suffixes alone are redif: the plural, the copula, the locative,
+        // the clitic written apart.
+        QTest::newRow("plural alone") << QStringLiteral("Bu dünyadan göçenler\nDağ başında yiğitler") << QStringLiteral("xx");
+        QTest::newRow("copula") << QStringLiteral("Seni andım her an\nBu gönül sana candır") << QStringLiteral("aa");
+        QTest::newRow("clitic da") << QStringLiteral("Dağlar yine karda\nGönül seni sorar da") << QStringLiteral("aa");
+        QTest::newRow("reported past") << QStringLiteral("Gül dalında kalmış\nBülbül gelip ağlamış") << QStringLiteral("xx");
+        // Sounds, not spelling: a final d is heard as t; a vowel-final word
+        // rhymes on its last syllable.
+        QTest::newRow("devoicing") << QStringLiteral("Gönül seni eyler yâd\nDilde kalmaz bu feryat") << QStringLiteral("aa");
+        QTest::newRow("last syllable") << QStringLiteral("Sevdin mi beni\nCennette bir huri") << QStringLiteral("xx");
+        // Yunus Emre: "ile" after taşlar and kuşlar, and a repeated line.
+        QTest::newRow("Yunus Emre") << QStringLiteral("Dağlar ile taşlar ile\nÇağırayım Mevlâm seni\n"
+                                                      "Seherlerde kuşlar ile\nÇağırayım Mevlâm seni")
+                                    << QStringLiteral("abab");
+        // Dadaloğlu: "fermanı" takes up "kirmani" and "temreni" by
+        // near-rhyme; the last line carries the first stanza's rhyme.
+        QTest::newRow("Dadaloğlu") << QStringLiteral("Belimizde kılıcımız kirmani\n"
+                                                     "Taşı deler mızraklarım temreni\n"
+                                                     "Hakkımızda devlet etmiş fermanı\n"
+                                                     "Ferman padişahın dağlar bizimdir")
+                                   << QStringLiteral("aaax");
+        // Orhan Veli: "esiyor" and "sallanıyor" share only the suffix.
+        QTest::newRow("Orhan Veli") << QStringLiteral("İstanbul'u dinliyorum, gözlerim kapalı;\n"
+                                                      "Önce hafiften bir rüzgâr esiyor;\n"
+                                                      "Yavaş yavaş sallanıyor\n"
+                                                      "Yapraklar, ağaçlarda;")
+                                    << QStringLiteral("xxxx");
+        // Ahmet Haşim, "Merdiven".
+        QTest::newRow("Ahmet Haşim") << QStringLiteral("Ağır ağır çıkacaksın bu merdivenlerden,\n"
+                                                       "Eteklerinde güneş rengi bir yığın yaprak,\n"
+                                                       "Ve bir zaman bakacaksın semâya ağlayarak...")
+                                     << QStringLiteral("xaa");
         // Stanzas are separated by lines without letters, not only blank ones.
         QTest::newRow("separator lines") << QStringLiteral("Gül açar\n***\nYol uzar\n\n\n1.\nSu akar")
                                          << QStringLiteral("a a a");
@@ -162,6 +229,71 @@ private slots:
         QFETCH(QString, şiir);
         QFETCH(QString, düzen);
         QCOMPARE(uyakDüzeni(şiir), düzen);
+    }
+
+    // What a rhyme is taken from: the line up to its last letter.
+    void lineUpToItsLastLetter_data() {
+        QTest::addColumn<QString>("dize");
+        QTest::addColumn<QString>("sonu");
+        QTest::newRow("exclamation and dots") << QStringLiteral("Ne vardır! ..") << QStringLiteral("Ne vardır");
+        QTest::newRow("full stop") << QStringLiteral("anlatamam.") << QStringLiteral("anlatamam");
+        QTest::newRow("quotes and blanks") << QStringLiteral("«gölgeler...» ") << QStringLiteral("«gölgeler");
+        QTest::newRow("question") << QStringLiteral("yarar?") << QStringLiteral("yarar");
+        QTest::newRow("no letter") << QStringLiteral("... 1.") << QString();
+    }
+    void lineUpToItsLastLetter() {
+        QFETCH(QString, dize);
+        QFETCH(QString, sonu);
+        QCOMPARE(sonHarfeKadar(dize).toString(), sonu);
+    }
+
+    // Folk near-rhyme counts in the scheme and is marked; each line tells
+    // its rhyme and what was set aside after it.
+    void lineRhymes_data() {
+        QTest::addColumn<QString>("şiir");
+        QTest::addColumn<QString>("düzen");
+        QTest::addColumn<QStringList>("uyaklar");
+        QTest::addColumn<QStringList>("redifler");
+        QTest::addColumn<QList<bool>>("yakınlar");
+        QTest::newRow("nakışlı / kokuşlu") << QStringLiteral("Yazması nakışlı\nSaçları kokuşlu") << QStringLiteral("aa")
+                                           << QStringList{"ışlı", "uşlu"} << QStringList{"", ""} << QList<bool>{true, true};
+        QTest::newRow("indirdi / soldurdu") << QStringLiteral("Bulutlar yağmur indirdi\nGüneş gülü soldurdu")
+                                            << QStringLiteral("aa") << QStringList{"irdi", "urdu"} << QStringList{"", ""}
+                                            << QList<bool>{true, true};
+        QTest::newRow("yardımın / derdimin") << QStringLiteral("Yoktur kimse yardımın\nBilmez kimse derdimin")
+                                             << QStringLiteral("aa") << QStringList{"ımın", "imin"} << QStringList{"", ""}
+                                             << QList<bool>{true, true};
+        // Orhan Veli, "Anlatamıyorum": free verse, lines 1 and 3 near.
+        QTest::newRow("Orhan Veli") << QStringLiteral("Ağlasam sesimi duyar mısınız,\nMısralarımda;\n"
+                                                      "Dokunabilir misiniz,\nGözyaşlarıma, ellerinizle?")
+                                    << QStringLiteral("axax") << QStringList{"ınız", "ım", "iniz", "le"}
+                                    << QStringList{"", "da", "", ""} << QList<bool>{true, false, true, false};
+        // A full rhyme is not near; a near line joins it.
+        QTest::newRow("redif and suffix") << QStringLiteral("Dağlarda eriyen kar gelir bana\n"
+                                                            "Bu koca dünyalar dar gelir bana\n"
+                                                            "Seni andım her an\n"
+                                                            "Bu gönül sana candır")
+                                          << QStringLiteral("aabb") << QStringList{"ar", "ar", "an", "an"}
+                                          << QStringList{"gelir bana", "gelir bana", "", "dır"}
+                                          << QList<bool>{false, false, false, false};
+        QTest::newRow("clitic, locative") << QStringLiteral("Dağlar yine karda!\nGönül seni sorar da...")
+                                          << QStringLiteral("aa") << QStringList{"ar", "ar"} << QStringList{"da", "da"}
+                                          << QList<bool>{false, false};
+    }
+    void lineRhymes() {
+        QFETCH(QString, şiir);
+        QFETCH(QString, düzen);
+        QFETCH(QStringList, uyaklar);
+        QFETCH(QStringList, redifler);
+        QFETCH(QList<bool>, yakınlar);
+        const ÖlçüVeUyak ö = ölçüVeUyak(şiir);
+        QCOMPARE(ö.uyakDüzeni, düzen);
+        QStringList u, r;
+        QList<bool> y;
+        for (const DizeUyağı& d : ö.dizeler) u << d.uyak, r << d.redif, y << d.yakın;
+        QCOMPARE(u, uyaklar);
+        QCOMPARE(r, redifler);
+        QCOMPARE(y, yakınlar);
     }
 
     // More endings than letters: x stays reserved for unrhymed lines.

@@ -10,6 +10,7 @@
 #include <QTest>
 
 using namespace velnora::writing;
+using velnora::texttools::sonHarfeKadar;
 
 namespace {
 

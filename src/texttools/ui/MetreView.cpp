@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 #include <algorithm>
+#include <vector>
 
 namespace velnora::texttools::ui {
 
@@ -33,11 +34,21 @@ QFont küçükYazı(QFont f, double oran) {
     return f;
 }
 
-// The counts, each on its line's baseline, right-aligned against the text.
+// The counts, each on its line's baseline, right-aligned against the text;
+// the count of a line that rhymes only by near-rhyme is underlined in
+// italics, so that the reader sees which rhymes are half ones.
 class HeceKenarı : public QWidget {
 public:
     HeceKenarı(QWidget* üst, QPlainTextEdit* kutu) : QWidget(üst), kutu_(kutu) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    // The text's lines (by number) that rhyme only by near-rhyme.
+    void yakınlarıAl(const ÖlçüVeUyak& ö) {
+        yakın_.clear();
+        for (const DizeUyağı& d : ö.dizeler)
+            if (d.yakın) yakın_.push_back(d.satır);
+        update();
     }
 
 protected:
@@ -55,14 +66,21 @@ protected:
             if (r.top() >= height()) break;
             const int n = heceSayısı(b.text());
             if (n == 0) continue;
-            // A heading, a date or a note is marked, not counted.
+            // A heading, a date or a note is marked, not counted; a count
+            // that rhymes only by near-rhyme is underlined in italics.
             const QString yazılan = dizeMi(b.text()) ? QString::number(n) : QStringLiteral("–");
-            g.drawText(sağ - ölçü.horizontalAdvance(yazılan), r.top() + taban, yazılan);
+            const bool yakın = std::find(yakın_.begin(), yakın_.end(), b.blockNumber()) != yakın_.end();
+            QFont f = yazı;
+            f.setItalic(yakın);
+            f.setUnderline(yakın);
+            g.setFont(f);
+            g.drawText(sağ - QFontMetrics(f).horizontalAdvance(yazılan), r.top() + taban, yazılan);
         }
     }
 
 private:
     QPlainTextEdit* kutu_;
+    std::vector<int> yakın_;
 };
 
 // Spans the title label; paints its text right-aligned in the part the
@@ -168,8 +186,10 @@ void ÖlçüGörünümü::yenile() {
         metin = kutu_->document()->toRawText();
         if (!heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_) metin = şiir_;
     }
-    const QString yazı = göster ? ölçüVeUyakYazısı(ölçüVeUyak(metin)) : QString();
+    const ÖlçüVeUyak ö = göster ? ölçüVeUyak(metin) : ÖlçüVeUyak{};
+    const QString yazı = ölçüVeUyakYazısı(ö);
     lblÖlçü->setText(yazı);
+    static_cast<HeceKenarı*>(picHece)->yakınlarıAl(ö);
     if (göster) {
         yerleştir();
         picHece->raise();

@@ -1,6 +1,7 @@
 #pragma once
 // The "Ölçü ve Uyak" view of the poem box: each verse line's syllable count
-// in a narrow margin at the box's left edge, and the poem's measure and
+// in a narrow margin at the box's left edge (underlined in italics for a
+// line that rhymes only by near-rhyme), and the poem's measure and
 // rhyme scheme ("11'li hece ölçüsü (6+5) · abab cccb dddb") at the right of
 // the title line. Both are painted over the window beside the text: the
 // box's text, and so what is edited or saved, is never touched.
