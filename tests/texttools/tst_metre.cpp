@@ -240,6 +240,9 @@ private slots:
         QTest::newRow("quotes and blanks") << QStringLiteral("«gölgeler...» ") << QStringLiteral("«gölgeler");
         QTest::newRow("question") << QStringLiteral("yarar?") << QStringLiteral("yarar");
         QTest::newRow("no letter") << QStringLiteral("... 1.") << QString();
+        QTest::newRow("apostrophe before a suffix") << QStringLiteral("Ankara'da") << QStringLiteral("Ankara'da");
+        QTest::newRow("ellipsis and dash") << QStringLiteral("sandım… —") << QStringLiteral("sandım");
+        QTest::newRow("nothing after") << QStringLiteral("Yar gelmez oldu") << QStringLiteral("Yar gelmez oldu");
     }
     void lineUpToItsLastLetter() {
         QFETCH(QString, dize);

@@ -260,24 +260,6 @@ private slots:
         QCOMPARE(şiirSayısı, 100);
     }
 
-    void punctuationAfterTheLastLetter_data() {
-        QTest::addColumn<QString>("dize");
-        QTest::addColumn<QString>("harfler");
-        QTest::newRow("question mark") << "Bir gün yarar?" << "Bir gün yarar";
-        QTest::newRow("dots") << "gölgeler..." << "gölgeler";
-        QTest::newRow("bang, blank, dots") << "vardır! .." << "vardır";
-        QTest::newRow("closing quote") << "«anlatamam.»" << "«anlatamam";
-        QTest::newRow("apostrophe before a suffix") << "Ankara'da" << "Ankara'da";
-        QTest::newRow("ellipsis and dash") << "sandım… —" << "sandım";
-        QTest::newRow("nothing after") << "Yar gelmez oldu" << "Yar gelmez oldu";
-        QTest::newRow("no letter") << "..." << "";
-    }
-    void punctuationAfterTheLastLetter() {
-        QFETCH(QString, dize);
-        QFETCH(QString, harfler);
-        QCOMPARE(sonHarfeKadar(dize).toString(), harfler);
-    }
-
     // The rhyme ending comes from the letters, and "ends with" (option 5)
     // looks past the punctuation, both in a rhyme and in a word.
     void rhymeAndLineEndLookPastPunctuation() {
