@@ -83,7 +83,8 @@ const QStringList& şairSütunları() {
         return AçmaSonucu::Okunamadı;
     }
     // A portrait that cannot be moved now stays where it is, found again next time.
-    if (const std::vector<ŞairSatırı> s = şairler(); !okumaHatası_) eskiPortreleriTaşı(s, resimKlasörü());
+    if (eskiPortreVar(resimKlasörü()))
+        if (const std::vector<ŞairSatırı> s = şairler(); !okumaHatası_) eskiPortreleriTaşı(s, resimKlasörü());
     return oluşturuldu ? AçmaSonucu::Oluşturuldu : AçmaSonucu::Açıldı;
 }
 

@@ -1,6 +1,7 @@
 #include "biography/Portraits.h"
 
 #include "shell/DataPaths.h"
+#include "shell/SafeWrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,9 +40,7 @@ bool kopyala(const QString& kaynak, const QString& hedef) {
     if (!k.open(QIODevice::ReadOnly)) return false;
     const QByteArray içerik = k.readAll();
     if (k.error() != QFileDevice::NoError) return false;
-    QSaveFile h(hedef);
-    if (!h.open(QIODevice::WriteOnly) || h.write(içerik) != içerik.size()) return false;
-    return h.commit() && shell::özelDosya(hedef);
+    return shell::dosyayıYaz(hedef, içerik);
 }
 
 }  // namespace
@@ -94,10 +93,17 @@ bool portreSil(qint64 no, const QString& klasör) {
     return QFile::remove(yol);
 }
 
+namespace {
+QStringList eskiPortreler(const QDir& d) {
+    return d.exists() ? d.entryList({QLatin1Char('*') + kEskiSon}, QDir::Files | QDir::Hidden) : QStringList();
+}
+}  // namespace
+
+bool eskiPortreVar(const QString& klasör) { return !eskiPortreler(QDir(klasörü(klasör))).isEmpty(); }
+
 bool eskiPortreleriTaşı(const std::vector<ŞairSatırı>& şairler, const QString& klasör) {
     const QDir d(klasörü(klasör));
-    if (!d.exists()) return true;
-    const QStringList eskiler = d.entryList({QLatin1Char('*') + kEskiSon}, QDir::Files | QDir::Hidden);
+    const QStringList eskiler = eskiPortreler(d);
     if (eskiler.isEmpty()) return true;
     const QSet<QString> var(eskiler.begin(), eskiler.end());
     std::map<QString, std::vector<qint64>> sahipler;   // old file → the records it belongs to

@@ -44,6 +44,8 @@ QString eskiPortreYolu(const QString& ad, const QString& klasör = {});
 // wherever it was missing, so nothing is lost and a failure is tried again
 // at the next opening. False when some file could not be moved.
 bool eskiPortreleriTaşı(const std::vector<ŞairSatırı>& şairler, const QString& klasör = {});
+// Whether any file of the old naming is left (the poets are read only then).
+bool eskiPortreVar(const QString& klasör = {});
 
 // A picture file read by content (null when it is not a picture).
 QImage resimOku(const QString& yol);

@@ -17,11 +17,6 @@ namespace {
 // Fixed for good: an account stored with empty boxes depends on it.
 const QString kYerleşikKelime = QStringLiteral("Velnora");
 
-void sodyumHazırla() {
-    static const bool hazır = sodium_init() >= 0;
-    Q_UNUSED(hazır);
-}
-
 // User names are compared as Turkish text without regard to letter case.
 bool aynıAd(const QString& a, const QString& b) { return velnora::tr::equalsNoCase(a, b); }
 
@@ -70,12 +65,12 @@ QString VarsayılanKelime() {
 QString kelimeVeyaVarsayılan(const QString& metin) { return metin.isEmpty() ? VarsayılanKelime() : metin; }
 
 QString ŞifreÖzeti(const QString& parola) {
-    sodyumHazırla();
+    sodyumHazır();
     const GizliBaytlar p = GizliBaytlar::metinden(parola);
     if (!p.tam()) return {};
     char özet[crypto_pwhash_STRBYTES];
     const ÖzetZorluğu z = özetZorluğu();
-    if (crypto_pwhash_str(özet, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()), z.işlem, z.bellek) != 0)
+    if (crypto_pwhash_str(özet, p.veri(), size_t(p.boy()), z.işlem, z.bellek) != 0)
         return {};
     return QString::fromLatin1(özet);
 }
@@ -102,12 +97,12 @@ QString bozukHesapMesajı() {
 HesapDenetimi ŞifreyiDenetle(const QString& parola, const QString& özet) {
     if (özet.isEmpty()) return HesapDenetimi::Yanlış;
     if (!özetKabulEdilir(özet)) return HesapDenetimi::Bozuk;
-    sodyumHazırla();
+    sodyumHazır();
     const GizliBaytlar p = GizliBaytlar::metinden(parola);
     if (!p.tam()) return HesapDenetimi::Yanlış;
     const QByteArray ö = özet.toLatin1();
     const bool doğru =
-        crypto_pwhash_str_verify(ö.constData(), p.boş() ? "" : p.görünüm().data(), size_t(p.boy())) == 0;
+        crypto_pwhash_str_verify(ö.constData(), p.veri(), size_t(p.boy())) == 0;
     return doğru ? HesapDenetimi::Doğru : HesapDenetimi::Yanlış;
 }
 

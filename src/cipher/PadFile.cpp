@@ -13,8 +13,6 @@ namespace {
 
 const QByteArray kBoşSatır = QByteArrayLiteral("\r\n");
 
-bool dosyayaYaz(const QString& yol, const QByteArray& veri) { return shell::dosyayıYaz(yol, veri); }
-
 std::optional<ŞifreAnahtarı> sayfaAnahtarı() {
     const SayfaAnahtarı& a = SayfaAnahtarı::örnek();
     if (!a.hazır()) return std::nullopt;
@@ -30,7 +28,7 @@ SayfaOkuması açılamadı(QString neden) {
 
 }  // namespace
 
-bool DosyayıBoşalt(const QString& yol) { return dosyayaYaz(yol, kBoşSatır); }
+bool DosyayıBoşalt(const QString& yol) { return shell::dosyayıYaz(yol, kBoşSatır); }
 
 SayfaOkuması SayfaDosyasınıÇöz(const QString& yol) {
     QFile f(yol);
@@ -83,7 +81,7 @@ SayfaYazımı SayfaDosyasınıYaz(const QString& yol, const QString& sayfa) {
     if (sayfa.isEmpty()) return DosyayıBoşalt(yol) ? SayfaYazımı::Yazıldı : SayfaYazımı::Başarısız;
     const std::optional<ŞifreAnahtarı> a = sayfaAnahtarı();
     if (!a) return SayfaYazımı::Başarısız;   // never the page in the clear
-    return dosyayaYaz(yol, a->şifrele(sayfa).toLatin1()) ? SayfaYazımı::Yazıldı : SayfaYazımı::Başarısız;
+    return shell::dosyayıYaz(yol, a->şifrele(sayfa).toLatin1()) ? SayfaYazımı::Yazıldı : SayfaYazımı::Başarısız;
 }
 
 bool SayfayıYenidenŞifrele(const QString& yol, const QString& sayfa) {

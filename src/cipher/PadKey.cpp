@@ -50,8 +50,7 @@ bool SayfaAnahtarı::türet(const QString& parola) {
     if (tuz.size() != kTuzBoyu) return false;
     const GizliBaytlar p = GizliBaytlar::metinden(parola);
     const ÖzetZorluğu z = özetZorluğu();
-    // An empty password has no buffer: libsodium still wants a pointer.
-    hazır_ = p.tam() && crypto_pwhash(anahtar_, kBoyut, p.boş() ? "" : p.görünüm().data(), size_t(p.boy()),
+    hazır_ = p.tam() && crypto_pwhash(anahtar_, kBoyut, p.veri(), size_t(p.boy()),
                                       reinterpret_cast<const unsigned char*>(tuz.constData()), z.işlem, z.bellek,
                                       crypto_pwhash_ALG_ARGON2ID13) == 0;
     if (!hazır_) sodium_memzero(anahtar_, kBoyut);

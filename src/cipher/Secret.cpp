@@ -8,14 +8,10 @@
 
 namespace velnora::cipher {
 
-namespace {
-
 bool sodyumHazır() {
     static const bool hazır = sodium_init() >= 0;
     return hazır;
 }
-
-}  // namespace
 
 GizliBaytlar::~GizliBaytlar() { bırak(); }
 

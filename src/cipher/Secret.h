@@ -14,6 +14,9 @@
 
 namespace velnora::cipher {
 
+// libsodium set up once for the process; false when it cannot be.
+bool sodyumHazır();
+
 class GizliBaytlar {
 public:
     GizliBaytlar() = default;
@@ -25,6 +28,9 @@ public:
 
     // The UTF-8 of a text (the passing copy is wiped).
     static GizliBaytlar metinden(const QString& metin);
+
+    // The bytes for a C interface: "" (never null) when there are none.
+    const char* veri() const { return p_ ? p_ : ""; }
 
     // False when no guarded memory could be had: nothing was added, and the
     // bytes are no longer whole (tam() is false) — a cut password must never

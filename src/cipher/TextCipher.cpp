@@ -19,11 +19,6 @@ static_assert(kNonceBoyu == crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
 static_assert(kAnahtarBoyu == crypto_aead_xchacha20poly1305_ietf_KEYBYTES);
 static_assert(kTuzBoyu == crypto_pwhash_SALTBYTES);
 
-bool sodyumHazır() {
-    static const bool hazır = sodium_init() >= 0;
-    return hazır;
-}
-
 QByteArray rastgele(qsizetype boy) {
     QByteArray b(boy, Qt::Uninitialized);
     randombytes_buf(b.data(), size_t(boy));
@@ -78,9 +73,7 @@ std::optional<ŞifreAnahtarı> ŞifreAnahtarı::türet(const GizliBaytlar& parol
     std::shared_ptr<unsigned char> anahtar = korunanBellek();
     if (!anahtar) return std::nullopt;
     const QByteArray tuz = verilenTuz.size() == kTuzBoyu ? verilenTuz : rastgele(kTuzBoyu);
-    const QByteArrayView p = parola.görünüm();
-    // An empty password has no buffer: libsodium still wants a pointer.
-    if (crypto_pwhash(anahtar.get(), kAnahtarBoyu, p.isEmpty() ? "" : p.data(), size_t(p.size()), bayt(tuz),
+    if (crypto_pwhash(anahtar.get(), kAnahtarBoyu, parola.veri(), size_t(parola.boy()), bayt(tuz),
                       kArgonİşlem, kArgonBellek, crypto_pwhash_ALG_ARGON2ID13) != 0)
         return std::nullopt;
     return ŞifreAnahtarı(kBiçimParola, tuz, std::move(anahtar));

@@ -544,7 +544,6 @@ bool Database::exec(const QString& sql, const QVariantList& params) {
     }
     if (rc != SQLITE_DONE) {
         sorun_ = sorunTürü(rc);
-        hasarMı(rc);
         return fail(QStringLiteral("step"));
     }
     return true;

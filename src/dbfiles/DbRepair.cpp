@@ -27,7 +27,6 @@ QString tırnakla(const QString& ad) {
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-// What went wrong on a connection, in the user's words.
 struct ŞemaÖğesi {
     QString tür, ad, tablo, sql;
 };
@@ -314,7 +313,7 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
 
     const QString geçici = geçiciAd(hedef);
     const auto geçiciyiSil = [&] {
-        for (const QString& ek : {QString(), QStringLiteral("-journal")}) QFile::remove(geçici + ek);
+        shell::geçiciyiSil(geçici);
     };
     int rc = SQLITE_CANTOPEN;
     {
@@ -390,7 +389,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
     qint64 satır = 0;
     const bool yazıldı = kurtar(vt, geçici, &satır, &neden);
     if (!yazıldı || !yerineKoy(geçici, hedef, &neden)) {
-        for (const QString& ek : {QString(), QStringLiteral("-journal")}) QFile::remove(geçici + ek);
+        shell::geçiciyiSil(geçici);
         return hata(QStringLiteral("Hata: ") + d.açıklama(ad) + QStringLiteral(" Kurtarılabilen bir şey yazılamadı: ") + neden);
     }
     return {Durum::Uyarı, QStringLiteral("Uyarı"),
@@ -480,7 +479,7 @@ Sonuç sırayaKoy(const QString& ad, const İlerleme& ilerleme) {
     }
     kaynak.close();
     if (!tamam) {
-        for (const QString& ek : {QString(), QStringLiteral("-journal")}) QFile::remove(geçici + ek);
+        shell::geçiciyiSil(geçici);
         return hata(başarısız + QStringLiteral("Yeni dosya tamamlanamadı: ") + neden);
     }
 

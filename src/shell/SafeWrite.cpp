@@ -3,6 +3,7 @@
 #include "shell/DataPaths.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -101,6 +102,11 @@ QString geçiciAd(const QString& hedef) {
     return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QLatin1Char('.') +
            QString::number(QCoreApplication::applicationPid()) + QLatin1Char('-') +
            QUuid::createUuid().toString(QUuid::Id128).left(8) + QStringLiteral(".yeni");
+}
+
+void geçiciyiSil(const QString& yol) {
+    QFile::remove(yol);
+    QFile::remove(yol + QStringLiteral("-journal"));
 }
 
 }  // namespace velnora::shell

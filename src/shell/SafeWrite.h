@@ -58,5 +58,7 @@ bool dosyayıYaz(const QString& yol, const QByteArray& içerik, QString* hata = 
 // what a killed run left (removed at the next start) from what a running
 // one still writes.
 QString geçiciAd(const QString& hedef);
+// Removes a temporary database copy and the journal the engine kept beside it.
+void geçiciyiSil(const QString& yol);
 
 }  // namespace velnora::shell

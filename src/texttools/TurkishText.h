@@ -9,6 +9,7 @@
 #include <QStringView>
 
 #include <string>
+#include <string_view>
 
 namespace velnora::tr {
 
@@ -78,6 +79,15 @@ inline void appendUtf8(std::string& s, char32_t c) {
         n = 4;
     }
     s.append(b, n);
+}
+
+// The folded (Turkish lower-case) UTF-8 of a UTF-8 text, into a reused
+// buffer, as the engine's DISTINCT and LIKE compare letters.
+inline void foldUtf8(std::string_view metin, std::string& çıktı) {
+    çıktı.clear();
+    auto p = reinterpret_cast<const unsigned char*>(metin.data());
+    const auto son = p + metin.size();
+    while (p < son) appendUtf8(çıktı, fold(nextUtf8(p, son)));
 }
 
 // A text with its decomposed letters composed (NFC): "u" followed by the

@@ -36,14 +36,6 @@ char32_t öncekiHarf(Bayt baş, Bayt p) {
     return tr::nextUtf8(q, p);
 }
 
-// The folded (Turkish lower-case) UTF-8 of a text, into a reused buffer.
-void katla(std::string_view s, std::string& çıktı) {
-    çıktı.clear();
-    auto p = reinterpret_cast<Bayt>(s.data());
-    const Bayt son = p + s.size();
-    while (p < son) tr::appendUtf8(çıktı, tr::fold(tr::nextUtf8(p, son)));
-}
-
 // The word stands in the (folded) line at the start of one of its words.
 bool kelimeBaşındaVar(std::string_view satır, std::string_view kelime) {
     const auto baş = reinterpret_cast<Bayt>(satır.data());
@@ -138,7 +130,7 @@ DizeSonucu ŞiirYazıcı::kelimeSonucu(const YazDeğerleri& d, const QString& me
         const std::string_view aranan(k.constData(), size_t(k.size()));
         std::string dize;
         ham.herBiri([&](int kimlik) {
-            katla(dizin_.dizeUtf8(kimlik), dize);
+            tr::foldUtf8(dizin_.dizeUtf8(kimlik), dize);
             if (sınama == Sınama::Sonunda ? sonundaVar(dize, aranan) : kelimeBaşındaVar(dize, aranan)) küme->ekle(kimlik);
         });
         küme->sonlandır();

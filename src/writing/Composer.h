@@ -33,7 +33,6 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
-#include <QStringView>
 
 #include <array>
 #include <functional>

@@ -4,7 +4,6 @@
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -69,9 +68,7 @@ YeniYazDosyası::YeniYazDosyası() : yol_(shell::geçiciAd(shell::yazVeriTabanı
 
 YeniYazDosyası::~YeniYazDosyası() {
     db_.close();
-    if (yerinde_) return;
-    QFile::remove(yol_);
-    QFile::remove(yol_ + QStringLiteral("-journal"));
+    if (!yerinde_) shell::geçiciyiSil(yol_);
 }
 
 bool YeniYazDosyası::yerineKoy(QString* hata) {

@@ -31,15 +31,6 @@ constexpr uint32_t kNabızAralığı = 4096;
 // a few dozen.
 constexpr int kÖnbellekSınırı = 256;
 
-// The folded (Turkish lower-case) form of a UTF-8 text, as the engine's
-// DISTINCT and LIKE compare letters.
-void katla(const char* p, int n, std::string& çıktı) {
-    çıktı.clear();
-    auto s = reinterpret_cast<const unsigned char*>(p);
-    auto son = s + n;
-    while (s < son) tr::appendUtf8(çıktı, tr::fold(tr::nextUtf8(s, son)));
-}
-
 uint64_t özet64(std::string_view s) {
     uint64_t h = 1469598103934665603ull;
     for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
@@ -216,7 +207,7 @@ std::pair<size_t, int> DizeDizini::yuvaBul(std::span<const Yuva> yuva, std::stri
         const size_t kimlik = yuva[i].kimlik - 1;
         if (yuva[i].özet != özet || kimlik + 1 >= başlangıç.size()) continue;
         const std::string_view s = satırMetni(metin, başlangıç, kimlik);
-        katla(s.data(), int(s.size()), geçici);
+        tr::foldUtf8(s, geçici);
         if (geçici == katlanmış) return {i, int(kimlik)};
     }
     return {i, -1};
@@ -392,7 +383,7 @@ std::shared_ptr<DizeKümesi> DizeDizini::eşitleri(const QString& metin) {
     auto küme = std::make_shared<DizeKümesi>(dizeSayısı());
     const QByteArray u = metin.toUtf8();
     std::string katlanmış;
-    katla(u.constData(), int(u.size()), katlanmış);
+    tr::foldUtf8(std::string_view(u.constData(), size_t(u.size())), katlanmış);
     const int kimlik = yuvaBul(yuva_, metin_, başlangıç_, katlanmış, özet32(katlanmış)).second;
     if (kimlik >= 0) küme->ekle(kimlik);
     return küme;
