@@ -35,7 +35,7 @@ std::optional<int> parolaOku(cli::Context& ctx, bool ikiKez, cipher::GizliBaytla
     switch (const cipher::ParolaSorunu s = cipher::parolaSorunu(p->görünüm())) {
     case cipher::ParolaSorunu::Yok: break;
     case cipher::ParolaSorunu::Boş:
-        ctx.err << (cli::girdiUçbirimMi() ? QStringLiteral("Şifre boş.")
+        ctx.err << (cli::girdiUçbirimMi() ? cipher::parolaSorunuMesajı(s)
                                           : QStringLiteral("Şifre boş: standart girdinin ilk satırına yazın."))
                 << '\n';
         return 2;

@@ -52,12 +52,16 @@ void pediOku(frmŞiir& ana, PedDurumu& d) {
     if (!o.açıldı()) okunamadıDe(ana, o);
 }
 
-bool pediYaz(frmŞiir& ana, const PedDurumu& d) {
-    // A pad never read has nothing of its own to write.
+// The pad as shown into its file (under a new key after a password change).
+bool pediYaz(frmŞiir& ana, const PedDurumu& d, bool yeniAnahtarla = false) {
+    // A pad never read has nothing of its own to write (its first read after
+    // a log-in tells whether the file opens); one set aside is never written.
     if (!d.okundu) return true;
     if (d.dokunulmaz) return false;
-    return cipher::SayfaDosyasınıYaz(shell::sayfaDosyasıYolu(), ped(ana)->toPlainText()) ==
-           cipher::SayfaYazımı::Yazıldı;
+    const QString yol = shell::sayfaDosyasıYolu();
+    const QString metin = ped(ana)->toPlainText();
+    return yeniAnahtarla ? cipher::SayfayıYenidenŞifrele(yol, metin)
+                         : cipher::SayfaDosyasınıYaz(yol, metin) == cipher::SayfaYazımı::Yazıldı;
 }
 
 }  // namespace
@@ -70,11 +74,7 @@ void yazmaPediniBağla(frmŞiir& ana) {
         if (!pediYaz(ana, *d))
             velnora::ui::hata(&ana, QStringLiteral("Yazı defteri kaydedilemedi; dosyadaki önceki hali korundu."));
     };
-    ana.kancalar.yazmaPediniYenidenŞifrele = [&ana, d] {
-        if (!d->okundu) return true;   // the file stays as it is; its first read after a log-in tells
-        if (d->dokunulmaz) return false;
-        return cipher::SayfayıYenidenŞifrele(shell::sayfaDosyasıYolu(), ped(ana)->toPlainText());
-    };
+    ana.kancalar.yazmaPediniYenidenŞifrele = [&ana, d] { return pediYaz(ana, *d, true); };
 }
 
 void yazmaPediniŞifreyeBağla(frmDŞifre& şifre) {
