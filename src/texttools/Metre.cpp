@@ -37,9 +37,6 @@ uint8_t sınıf(char16_t c) {
 }
 bool ünlü(char16_t c) { return c < kTabloBoyu && (kSınıf[c] & Ünlü); }
 
-// Apostrophes join a word's parts ("Ankara'da"); they are not letters.
-bool kesme(char16_t c) { return c == u'\'' || c == u'\u2019' || c == u'\u2018' || c == u'\u02BC'; }
-
 // Rhymes compare sounds: case folded the Turkish way, and the circumflex
 // only lengthens a vowel ("yâr" rhymes with "var").
 char32_t sesi(char16_t c) {
@@ -169,7 +166,7 @@ Kelime kelimeAl(QStringView s, Aralık a) {
     Kelime k;
     for (qsizetype i = a.baş; i < a.son; ++i) {
         const char16_t c = s[i].unicode();
-        if (kesme(c)) continue;
+        if (kesmeMi(c)) continue;
         k.ses += QChar(char16_t(sesi(c)));
         k.yer.push_back(i);
     }
@@ -196,7 +193,7 @@ bool dizeOku(QStringView s, Dize& d) {
             }
             son[size_t((toplam - 1) % kSonKelimeler)].son = i + 1;
             if (k & Ünlü) ++d.hece;
-        } else if (!(kelimede && kesme(c))) {
+        } else if (!(kelimede && kesmeMi(c))) {
             kelimede = false;
         }
     }

@@ -21,6 +21,10 @@ namespace velnora::texttools {
 // True for the Turkish vowels a e ı i o ö u ü â î û, either case, and for
 // the accented vowels of the names and loanwords poems quote ("René",
 // "Noël", "Händel"): each is a syllable's vowel like its base letter.
+// The apostrophe as typed and as word processors turn it: it joins a word's
+// parts ("Ankara'da", "Kur'an") and is no letter.
+constexpr bool kesmeMi(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u2018' || c == U'\u02BC'; }
+
 constexpr bool ünlüMü(char32_t c) {
     switch (c) {
     case U'a': case U'e': case U'ı': case U'i': case U'o': case U'ö': case U'u': case U'ü':

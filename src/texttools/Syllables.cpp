@@ -51,11 +51,7 @@ bool listede(const std::u16string_view (&liste)[N], QStringView s) {
                        [s](std::u16string_view e) { return QStringView(e.data(), qsizetype(e.size())) == s; });
 }
 
-// The apostrophe as typed and as word processors turn it.
-bool kesmeMi(QChar c) {
-    const char16_t u = c.unicode();
-    return u == u'\'' || u == u'\u2019' || u == u'\u2018' || u == u'\u02BC';
-}
+bool kesmeMi(QChar c) { return texttools::kesmeMi(c.unicode()); }
 
 bool satırSonuMu(QChar c) { return c == u'\n' || c == u'\r' || c == u'\u2029'; }
 
