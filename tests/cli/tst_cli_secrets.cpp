@@ -201,6 +201,24 @@ private slots:
         QVERIFY(!dosya(yol).contains(kGizliKelime.toUtf8()));
     }
 
+    // The verse file cannot be cleaned (damaged): the lock is committed and
+    // holds (the poem opens again with its password), but the command says
+    // the lines stayed and fails.
+    void lockWhoseVerseCleanupFailsSaysSo() {
+        QFile yaz(veri(QStringLiteral("YazYaz.mdb")));
+        QVERIFY(yaz.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        yaz.write(QByteArray(4096, 'x'));
+        yaz.close();
+        const QStringList hedef{QStringLiteral("--id"), QString::number(gizliNo)};
+        const Çıktı ç = cli(QStringList{QStringLiteral("lock")} + hedef, "parola\n");
+        QCOMPARE(ç.kod, 1);
+        QVERIFY2(ç.err.contains(writing::kDizelerSilinemediMesajı), qPrintable(ç.err));
+        QVERIFY(!dosya(veri(QStringLiteral("ŞiirŞiir.mdb"))).contains(kGizliDize.toUtf8()));
+        const Çıktı açılan = cli(QStringList{QStringLiteral("unlock")} + hedef, "parola\n");
+        QVERIFY2(açılan.kod == 0, qPrintable(açılan.err));
+        QCOMPARE(açılan.out, QStringLiteral("Çözülen şiir: 1\n"));
+    }
+
     // Nothing selected: refused, the verse files as they were, no
     // intermediate file left.
     void buildOfNoPoemChangesNothing_data() {
