@@ -9,10 +9,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -112,8 +114,24 @@ int çıktıyıBitir(QTextStream& out, StandardOutput& aygıt, QTextStream& err,
 
 }  // namespace
 
+namespace {
+
+// Setting pages needs fonts, and fonts need the GUI application: off screen,
+// so that no display is needed.
+std::unique_ptr<QCoreApplication> uygulama(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "print-pdf") != 0) continue;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        return std::make_unique<QGuiApplication>(argc, argv);
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> uyg = uygulama(argc, argv);
+    QCoreApplication& app = *uyg;
     StandardOutput standartÇıktı;
     QTextStream out(&standartÇıktı);
     QTextStream err(stderr);
