@@ -62,8 +62,10 @@ std::optional<Yayın> yayınıTopla(library::ŞiirVeriTabanı& vt, const Seçim&
     }
     case Seçim::Tür::Şair: {
         yayın.tür = Yayın::Tür::Şair;
-        yayın.başlık = yayın.yazar = seçim.şair.trimmed();
-        for (const library::Şiir& ş : vt.şairinŞiirleri(seçim.şair)) ekle(yayın, ş);
+        const std::vector<library::Şiir> şiirler = vt.şairinŞiirleri(seçim.şair);
+        // The name as stored, not as typed: letter case does not count in the choice.
+        yayın.başlık = yayın.yazar = (şiirler.empty() ? seçim.şair : şiirler.front().ŞairinAdı).trimmed();
+        for (const library::Şiir& ş : şiirler) ekle(yayın, ş);
         break;
     }
     case Seçim::Tür::Arama: {

@@ -153,6 +153,7 @@ private:
 
     void şiir(const YayınŞiiri& ş, int no, bool şairiYaz) {
         yeniSayfa();
+        y_ = satırAralığı_ * 2;   // a poem begins a little down its page, as in a book
         const qreal ölçü = genişlik_ - dizeSolu_;
         for (const GörselSatır& g : sar(ş.başlık, Başlık, ölçü, asılıGirinti_))
             yerleştir(gövde_, g.metin, dizeSolu_ + g.girinti, Başlık, no, -1);
@@ -232,13 +233,15 @@ private:
             const qreal x = dizeSolu_ + içGirinti;
             const QString başlık = fm.elidedText(g.metin, Qt::ElideRight, sağ - x - noGenişliği - 2 * boşluk);
             // Dot leaders lead the eye from the title to its page.
+            // The dots end in one column, whatever the number's width.
             const qreal başlıkSonu = x + fm.horizontalAdvance(başlık) + boşluk / 2;
+            const qreal noktaSonu = sağ - fm.horizontalAdvance(QStringLiteral("0000")) - boşluk / 2;
             const qreal nokta = ölçüler_[Küçük]->horizontalAdvance(QStringLiteral(" ."));
-            const int noktalar = std::max(0, int((sağ - noGenişliği - boşluk / 2 - başlıkSonu) / nokta));
+            const int noktalar = std::max(0, int((noktaSonu - başlıkSonu) / nokta));
             const qreal taban = y_ + fm.ascent();
             ön.back().parçalar.push_back({QPointF(x, taban), başlık, Gövde});
             if (noktalar > 0)
-                ön.back().parçalar.push_back({QPointF(sağ - noGenişliği - boşluk / 2 - noktalar * nokta, taban),
+                ön.back().parçalar.push_back({QPointF(noktaSonu - noktalar * nokta, taban),
                                               QStringLiteral(" .").repeated(noktalar), Küçük});
             ön.back().parçalar.push_back({QPointF(sağ - noGenişliği, taban), no, Gövde});
             if (döküm_) döküm_->satırlar.push_back({g.metin + QLatin1Char('\t') + no, int(ön.size()) - 1, -1, -1});
