@@ -2,9 +2,12 @@
 # Installs, with apt-get, whatever Velnora needs to build, run and test that is
 # not on this Debian machine yet. Installs nothing when everything is there.
 set -e
+# qt6-translations-l10n: Qt's print dialog in Turkish. poppler-utils and
+# unzip: the publishing tests read the PDFs and e-books back with them.
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libsqlite3-dev libsodium-dev libhunspell-dev hunspell-tr libbenchmark-dev \
-fonts-dejavu-core xvfb xauth"
+fonts-dejavu-core qt6-translations-l10n xvfb xauth \
+poppler-utils unzip"
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
