@@ -235,7 +235,8 @@ private:
             // Dot leaders lead the eye from the title to its page.
             // The dots end in one column, whatever the number's width.
             const qreal başlıkSonu = x + fm.horizontalAdvance(başlık) + boşluk / 2;
-            const qreal noktaSonu = sağ - fm.horizontalAdvance(QStringLiteral("0000")) - boşluk / 2;
+            const QString enUzunNo(QString::number(kayma + gövde_.size()).size(), QLatin1Char('0'));
+            const qreal noktaSonu = sağ - fm.horizontalAdvance(enUzunNo) - boşluk / 2;
             const qreal nokta = ölçüler_[Küçük]->horizontalAdvance(QStringLiteral(" ."));
             const int noktalar = std::max(0, int((noktaSonu - başlıkSonu) / nokta));
             const qreal taban = y_ + fm.ascent();
