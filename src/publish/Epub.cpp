@@ -47,13 +47,19 @@ const QString kCss = QStringLiteral(
     "div.note { margin-top: 1.5em; font-size: 0.9em; }\n"
     "nav ol { list-style-type: none; }\n");
 
+// A reader and the package need a title that is not empty.
+QString boşsaŞiir(const QString& başlık) {
+    const QString b = xmlMetni(başlık).trimmed();
+    return b.isEmpty() ? QStringLiteral("Şiir") : b;
+}
+
 QString xhtmlBaşı(const QString& başlık, const QString& css) {
     return QStringLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html>\n"
                "<html xmlns=\"http://www.w3.org/1999/xhtml\" xmlns:epub=\"http://www.idpf.org/2007/ops\" "
                "xml:lang=\"tr\" lang=\"tr\">\n<head>\n<meta charset=\"UTF-8\"/>\n<title>%1</title>\n"
                "<link rel=\"stylesheet\" type=\"text/css\" href=\"%2\"/>\n</head>\n<body>\n")
-        .arg(xmlMetni(başlık), css);
+        .arg(boşsaŞiir(başlık), css);
 }
 const QString kXhtmlSonu = QStringLiteral("</body>\n</html>\n");
 
@@ -149,7 +155,7 @@ QByteArray epubVerisi(const Yayın& yayın, const DizgiAyarı& ayar, const İler
                       "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"3.0\" unique-identifier=\"uid\" xml:lang=\"tr\">\n"
                       "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
                       "<dc:identifier id=\"uid\">urn:uuid:%1</dc:identifier>\n<dc:title>%2</dc:title>\n")
-                      .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), xmlMetni(yayın.başlık));
+                      .arg(QUuid::createUuid().toString(QUuid::WithoutBraces), boşsaŞiir(yayın.başlık));
     if (!yayın.yazar.isEmpty()) opf += QStringLiteral("<dc:creator>%1</dc:creator>\n").arg(xmlMetni(yayın.yazar));
     opf += QStringLiteral("<dc:language>tr</dc:language>\n<meta property=\"dcterms:modified\">%1</meta>\n</metadata>\n<manifest>\n"
                           "<item id=\"nav\" href=\"nav.xhtml\" media-type=\"application/xhtml+xml\" properties=\"nav\"/>\n"

@@ -196,7 +196,8 @@ private slots:
     // The anthology of a search as an e-book: mimetype first and stored,
     // the container pointing at the package, language tr, a navigation
     // document, one file per poet, every XHTML well-formed and every line
-    // in its stanza, in order; the locked poem nowhere.
+    // in its stanza, in order; the locked poem nowhere; and epubcheck, when
+    // installed, finds no error.
     void epub() {
         Seçim seçim{Seçim::Tür::Arama, 0, {}, {false, QStringLiteral("ŞiirinAdı <> ?"), {QStringLiteral("yok")}}};
         const std::optional<Yayın> y = yayınıTopla(*vt_, seçim);
@@ -204,7 +205,7 @@ private slots:
         QCOMPARE(y->şiirler.size(), size_t(3));
         QCOMPARE(y->kilitliAtlanan, 1);
         const QString yol = çıktı_.filePath(QStringLiteral("seçki.epub"));
-        QVERIFY(epubYaz(*y, yol));
+        QVERIFY(epubYaz(*y, yol, {true}));
         QFile f(yol);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray ham = f.readAll();
@@ -271,10 +272,18 @@ private slots:
         QCOMPARE(kıtalar, beklenen);
         for (const QByteArray& veri : dosya) QVERIFY(!veri.contains("Gizli Defter"));
 
-        const QString epubcheck = QStandardPaths::findExecutable(QStringLiteral("epubcheck"));
+        QString epubcheck = QStandardPaths::findExecutable(QStringLiteral("epubcheck"));
         if (epubcheck.isEmpty()) QSKIP("epubcheck is not installed; the structure was checked above");
+        // Debian's epubcheck is the jar itself, started through binfmt; java
+        // runs it where binfmt is not set up (containers).
+        QStringList args{yol};
+        if (QFile jar(epubcheck); jar.open(QIODevice::ReadOnly) && jar.read(2) == "PK") {
+            args = QStringList{QStringLiteral("-jar"), epubcheck} + args;
+            epubcheck = QStandardPaths::findExecutable(QStringLiteral("java"));
+        }
         QProcess denetim;
-        denetim.start(epubcheck, {yol});
+        denetim.setProcessChannelMode(QProcess::MergedChannels);
+        denetim.start(epubcheck, args);
         QVERIFY(denetim.waitForFinished(120000));
         QVERIFY2(denetim.exitCode() == 0, denetim.readAll().constData());
     }
