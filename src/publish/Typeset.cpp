@@ -145,7 +145,11 @@ private:
             QTextLine satır = düzen.createLine();
             if (!satır.isValid()) break;
             satır.setLineWidth(ilk ? ölçü : ölçü - girinti);
-            sonuç.push_back({metin.mid(satır.textStart(), satır.textLength()).trimmed(), ilk ? 0 : girinti});
+            // A stepped line keeps its leading spaces; the rest of a wrapped
+            // line starts at its word.
+            QString parça = metin.mid(satır.textStart(), satır.textLength());
+            while (!parça.isEmpty() && parça.back().isSpace()) parça.chop(1);
+            sonuç.push_back({ilk ? parça : parça.trimmed(), ilk ? 0 : girinti});
         }
         düzen.endLayout();
         return sonuç;
@@ -165,7 +169,9 @@ private:
         for (int k = 0; k < ş.kıtalar.size(); ++k) {
             std::vector<std::vector<GörselSatır>> dizeler;
             int görsel = 0;
-            for (const QString& dize : ş.kıtalar[k]) {
+            for (QString dize : ş.kıtalar[k]) {
+                // A tab has no width of its own on a page: four spaces, as an editor shows it.
+                dize.replace(QLatin1Char('\t'), QStringLiteral("    "));
                 dizeler.push_back(sar(dize, Gövde, ölçü, asılıGirinti_));
                 görsel += int(dizeler.back().size());
             }

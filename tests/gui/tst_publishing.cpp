@@ -10,10 +10,13 @@
 #include "common/PublishRead.h"
 #include "library/ui/ListPanel.h"
 #include "library/ui/ListMenus.h"
+#include "publish/Typeset.h"
+#include "publish/ui/PrintPreview.h"
 
 #include <QAction>
 #include <QFile>
 #include <QMenu>
+#include <QPrinter>
 #include <QTest>
 
 using namespace velnora;
@@ -93,6 +96,28 @@ private slots:
         QCOMPARE(gui.kutular[0].title, QStringLiteral("Yazdır"));
         QCOMPARE(gui.kutular[0].text,
                  QStringLiteral("Şifreli şiirler yazdırılmaz ve kaydedilmez (1 şiir). Önce şifrelerini çözün."));
+    }
+
+    // What the preview and the printer get: the same pages on the paper the
+    // dialog chose, here A5 printed to a file.
+    void printerGetsThePages() {
+        frmŞiir* w = pencere();
+        const std::optional<publish::Yayın> yayın =
+            publish::yayınıTopla(w->vt(), {publish::Seçim::Tür::Şair, 0, QStringLiteral("Ayşe Gül"), {}});
+        QVERIFY(yayın);
+        QPrinter yazıcı(QPrinter::HighResolution);
+        publish::yazıcıyıKur(yazıcı);
+        yazıcı.setPageSize(QPageSize(QPageSize::A5));
+        yazıcı.setOutputFormat(QPrinter::PdfFormat);
+        const QString pdf = gui.home.filePath(QStringLiteral("yazıcı.pdf"));
+        yazıcı.setOutputFileName(pdf);
+        QVERIFY(publish::diz(*yayın, yazıcı, {}));
+        const std::optional<QStringList> metin = test::pdfSatırları(pdf);
+        if (!metin) QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString hepsi = metin->join(QLatin1Char('\n'));
+        QVERIFY2(hepsi.contains(QStringLiteral("Ağaçlar ışığa döner\nGüz iner\n\nÖğle çöker")), qPrintable(hepsi));
+        QVERIFY(hepsi.contains(QStringLiteral("Mavi deniz\n\nMavi gök")));
+        QVERIFY(!hepsi.contains(QStringLiteral("Gizli Defter")));
     }
 
     // "PDF Olarak Kaydet…" writes the shown poem where the user chose, the

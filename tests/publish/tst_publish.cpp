@@ -157,7 +157,8 @@ private slots:
         QStringList uzun;
         for (int s = 0; s < 80; ++s) uzun << QStringLiteral("uzun kıtanın %1. dizesi").arg(s);
         kıtalar << uzun.join(QLatin1Char('\n'));
-        const QString uzunDize = QStringLiteral("bu dize bir sayfanın ölçüsünden çok daha uzundur ve kelime kelime sarılır "
+        // A stepped line: its leading spaces stay on its first part.
+        const QString uzunDize = QStringLiteral("    bu dize bir sayfanın ölçüsünden çok daha uzundur ve kelime kelime sarılır "
                                                 "ama hiçbir kelimesi ortadan bölünmez çünkü şiir böyle okunur");
         kıtalar << uzunDize;
         Yayın yayın;
@@ -186,7 +187,9 @@ private slots:
         // wrapped line's start are where the layout put them.
         const std::optional<QStringList> metin = test::pdfSatırları(pdf);
         if (!metin) QSKIP("pdftotext (poppler-utils) is not installed");
-        QVERIFY(sırayıİçerir(*metin, sarılı));
+        QStringList sarılıYazı;
+        for (const QString& s : sarılı) sarılıYazı << s.trimmed();
+        QVERIFY(sırayıİçerir(*metin, sarılıYazı));
         for (int k = 0; k < 30; ++k) {
             const QStringList kıta = yayın.şiirler[0].kıtalar[k];
             QVERIFY2(sırayıİçerir(*test::pdfSatırları(pdf, *kıtaSayfaları[k].begin() + 1), kıta), qPrintable(kıta.first()));
