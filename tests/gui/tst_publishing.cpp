@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPrinter>
 #include <QTest>
@@ -162,6 +163,29 @@ private slots:
         QVERIFY(hepsi.contains("<span class=\"line\">Mavi gök</span>"));
         QVERIFY(hepsi.contains(QStringLiteral("<span class=\"line\">Ağaçlar ışığa döner</span>").toUtf8()));
         QVERIFY(!hepsi.contains("Gizli Defter"));
+    }
+
+    // With a search on, the poets list's pop-up saves what it found: only
+    // the matching poems, as an anthology.
+    void searchAsAnthology() {
+        frmŞiir* w = pencere();
+        Yayımlama* y = yayımlama(w);
+        const QString seçilen = gui.home.filePath(QStringLiteral("seçki.pdf"));
+        y->yolSeç = [&](QWidget*, Yayımlama::Biçim, const QString&) { return seçilen; };
+        test::GuiTest::bul<QAction>(w, "prAraŞiirde")->trigger();
+        test::GuiTest::bul<QLineEdit>(w, "txt_Ara")->setText(QStringLiteral("deniz"));
+        gui.tıkla(w, "lbl_Ara(0)");
+        QMetaObject::invokeMethod(test::GuiTest::bul<QMenu>(w, "prSilD1"), "aboutToShow");
+        QAction* öğe = test::GuiTest::bul<QAction>(w, "prAramaPdf");
+        QVERIFY(öğe->isEnabled());
+        öğe->trigger();
+        QVERIFY(gui.kutular.isEmpty());
+        const std::optional<QStringList> metin = test::pdfSatırları(seçilen);
+        if (!metin) QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString hepsi = metin->join(QLatin1Char('\n'));
+        QVERIFY2(hepsi.contains(QStringLiteral("Mavi deniz\n\nMavi gök")), qPrintable(hepsi));
+        QVERIFY(!hepsi.contains(QStringLiteral("Ağaçlar")));
+        QVERIFY(!hepsi.contains(QStringLiteral("Gizli Defter")));
     }
 };
 
