@@ -19,7 +19,7 @@ QString yazıAilesi() { return QStringLiteral("DejaVu Serif"); }
 namespace {
 
 // Font roles on a page.
-enum Yazı { Gövde, Başlık, Şair, Küçük, KapakBaşlığı, İçindekilerŞairi, kYazıSayısı };
+enum Yazı { Gövde, Başlık, Şair, Küçük, KapakBaşlığı, KalınGövde, kYazıSayısı };
 
 struct Parça {
     QPointF konum;   // baseline start, device units
@@ -193,7 +193,7 @@ private:
         if (ayar_.notlar && !ş.not_.isEmpty()) {
             y_ += satırAralığı_;
             if (y_ + 3 * satırAralığı_ > yükseklik_) yeniSayfa();
-            yerleştir(gövde_, QStringLiteral("Not"), dizeSolu_, Başlık, no, -1);
+            yerleştir(gövde_, QStringLiteral("Not"), dizeSolu_, KalınGövde, no, -1);
             // The note is prose: its paragraphs wrap over the full measure.
             for (const QStringList& paragraf : kıtalaraAyır(ş.not_)) {
                 for (const QString& satır : paragraf) {
@@ -224,12 +224,13 @@ private:
         const qreal sağ = genişlik_ - dizeSolu_;
         const qreal içGirinti = yayın.tür == Yayın::Tür::Seçki ? asılıGirinti_ : 0;
         for (const Girdi& g : girdiler) {
-            if (y_ + satırAralığı_ > yükseklik_) {
+            // A poet's heading never ends a page: it goes with its first poem.
+            if (y_ + satırAralığı_ * (g.şiir < 0 ? 2 : 1) > yükseklik_) {
                 ön.emplace_back();
                 y_ = 0;
             }
             if (g.şiir < 0) {
-                yerleştir(ön, fm.elidedText(g.metin, Qt::ElideRight, sağ - dizeSolu_), dizeSolu_, İçindekilerŞairi,
+                yerleştir(ön, fm.elidedText(g.metin, Qt::ElideRight, sağ - dizeSolu_), dizeSolu_, KalınGövde,
                           -1, -1);
                 continue;
             }
