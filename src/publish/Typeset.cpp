@@ -329,6 +329,64 @@ QByteArray xmpMetni(const Yayın& yayın) {
     return x;
 }
 
+// A dictionary object "n 0 obj << … >> endobj" of the file: what is between
+// its outer brackets; empty when it is not there.
+QByteArray nesneSözlüğü(const QByteArray& pdf, int no) {
+    const QByteArray baş = '\n' + QByteArray::number(no) + " 0 obj";
+    const qsizetype i = pdf.lastIndexOf(baş);
+    if (i < 0) return {};
+    const qsizetype aç = pdf.indexOf("<<", i), son = pdf.indexOf("endobj", i);
+    const qsizetype kapa = son < 0 ? -1 : pdf.lastIndexOf(">>", son);
+    if (aç < 0 || kapa < aç || son < 0) return {};
+    return pdf.mid(aç + 2, kapa - aç - 2);
+}
+
+int trailerSayısı(const QByteArray& trailer, const char* ad) {
+    const qsizetype i = trailer.indexOf(ad);
+    if (i < 0) return -1;
+    bool tamam = false;
+    const int n = trailer.mid(i + qstrlen(ad)).trimmed().split(' ').value(0).trimmed().toInt(&tamam);
+    return tamam ? n : -1;
+}
+
+// Qt's PDF writer has no author field nor the document's language. They are
+// added as an incremental update (the two objects written again, a new
+// cross-reference section pointing back at the old one), so that a reader's
+// document properties show the author and a screen reader reads Turkish.
+// A file not in the expected shape is left as it is: the XMP still holds both.
+void bilgiyiTamamla(QByteArray& pdf, const QString& yazar) {
+    const qsizetype başlangıç = pdf.lastIndexOf("startxref");
+    const qsizetype trailerYeri = pdf.lastIndexOf("trailer");
+    if (başlangıç < 0 || trailerYeri < 0 || trailerYeri > başlangıç) return;
+    const QByteArray trailer = pdf.mid(trailerYeri, başlangıç - trailerYeri);
+    bool tamam = false;
+    const qint64 eskiXref = pdf.mid(başlangıç + 9).trimmed().split('\n').value(0).trimmed().toLongLong(&tamam);
+    const int boy = trailerSayısı(trailer, "/Size"), kök = trailerSayısı(trailer, "/Root"),
+              bilgi = trailerSayısı(trailer, "/Info");
+    if (!tamam || boy <= 0 || kök <= 0 || bilgi <= 0) return;
+    QByteArray katalog = nesneSözlüğü(pdf, kök), bilgiSözlüğü = nesneSözlüğü(pdf, bilgi);
+    if (katalog.isEmpty() || bilgiSözlüğü.isEmpty() || katalog.contains("/Lang")) return;
+    katalog += "/Lang (tr)\n";
+    if (!yazar.isEmpty()) {
+        // A text string in UTF-16BE with its byte order mark, as hex: no escaping to get wrong.
+        QByteArray utf16 = "\xFE\xFF";
+        for (const QChar c : yazar) utf16 += char(c.unicode() >> 8), utf16 += char(c.unicode() & 0xFF);
+        bilgiSözlüğü += "/Author <" + utf16.toHex().toUpper() + ">\n";
+    }
+    if (!pdf.endsWith('\n')) pdf += '\n';
+    const qsizetype katalogYeri = pdf.size();
+    pdf += QByteArray::number(kök) + " 0 obj\n<<" + katalog + ">>\nendobj\n";
+    const qsizetype bilgiYeri = pdf.size();
+    pdf += QByteArray::number(bilgi) + " 0 obj\n<<" + bilgiSözlüğü + ">>\nendobj\n";
+    const qsizetype xref = pdf.size();
+    const auto girdi = [](qsizetype yer) { return QByteArray::number(yer).rightJustified(10, '0') + " 00000 n \n"; };
+    pdf += "xref\n" + QByteArray::number(kök) + " 1\n" + girdi(katalogYeri) + QByteArray::number(bilgi) + " 1\n" +
+           girdi(bilgiYeri);
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(boy) + "\n/Root " + QByteArray::number(kök) + " 0 R\n/Info " +
+           QByteArray::number(bilgi) + " 0 R\n/Prev " + QByteArray::number(eskiXref) + "\n>>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+}
+
 }  // namespace
 
 void sayfayıKur(QPagedPaintDevice& aygıt, Kağıt kağıt) {
@@ -361,7 +419,9 @@ bool pdfYaz(const Yayın& yayın, const QString& yol, Kağıt kağıt, const Diz
             return false;
         }
     }
-    return shell::dosyayıYaz(yol, tampon.data(), hata);
+    QByteArray pdf = tampon.data();
+    bilgiyiTamamla(pdf, yayın.yazar);
+    return shell::dosyayıYaz(yol, pdf, hata);
 }
 
 }  // namespace velnora::publish

@@ -122,15 +122,23 @@ private slots:
             QVERIFY(test::pdfSatırları(pdf, döküm.şiirSayfası[i])->contains(başlık));
         }
 
-        // Title in the document information; author and language in the XMP.
+        // Title and author in the document information, author and language
+        // in the XMP too, the language on the document; poppler reads the
+        // file without a complaint.
         const auto pdfinfo = [&](const QStringList& args) {
             QProcess bilgi;
             bilgi.start(QStringLiteral("pdfinfo"), args + QStringList{pdf});
             bilgi.waitForFinished();
-            return QString::fromUtf8(bilgi.readAllStandardOutput());
+            const QByteArray uyarı = bilgi.readAllStandardError();
+            if (!uyarı.isEmpty()) qWarning() << uyarı;
+            return uyarı.isEmpty() ? QString::fromUtf8(bilgi.readAllStandardOutput()) : QString();
         };
         const QString b = pdfinfo({});
         QVERIFY2(b.contains(QRegularExpression(QStringLiteral("Title: +Ayşe Gül\n"))), qPrintable(b));
+        QVERIFY2(b.contains(QRegularExpression(QStringLiteral("Author: +Ayşe Gül\n"))), qPrintable(b));
+        QFile dosya(pdf);
+        QVERIFY(dosya.open(QIODevice::ReadOnly));
+        QVERIFY(dosya.readAll().contains("/Lang (tr)"));
         QVERIFY2(b.contains(QStringLiteral("(A5)")), qPrintable(b));
         const QString xmp = pdfinfo({QStringLiteral("-meta")});
         QVERIFY2(xmp.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>Ayşe Gül</rdf:li>")), qPrintable(xmp));
