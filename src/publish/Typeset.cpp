@@ -79,7 +79,7 @@ public:
             şiir(yayın.şiirler[size_t(i)], int(i), yayın.tür != Yayın::Tür::Şair);
             if (ilerleme && (i % 50 == 49 || i + 1 == n)) ilerleme(i + 1, n);
         }
-        if (yayın.şiirler.empty()) yeniSayfa();   // a page says there is nothing
+        if (yayın.şiirler.empty()) yeniSayfa();   // a device needs a page, even a blank one
         std::vector<Sayfa> önSayfalar;
         if (kitapçık) önSayfalar = önKısım(yayın, başlangıç);
         const int kayma = int(önSayfalar.size());
