@@ -50,6 +50,8 @@ ArşivYazımı arşivYaz(const ArşivYazıcısı& yaz, const std::function<QStri
 // file under the name, and an old file of that name as it was).
 ArşivYazımı arşivDosyasıYaz(const QString& yol);
 
+// moc cannot read Turkish enumerators; nothing here is for it.
+#ifndef Q_MOC_RUN
 struct ArşivAçımı {
     enum class Hal {
         Açıldı,
@@ -71,5 +73,6 @@ struct ArşivAçımı {
 // replaced only when üzerineYaz, and then first moved aside (Veri.önceki-
 // <yyyyMMdd-HHmmss>, <settings file>.önceki-<...>), never deleted.
 ArşivAçımı arşiviAç(QIODevice& kaynak, bool üzerineYaz, const QDateTime& zaman = QDateTime::currentDateTime());
+#endif
 
 }  // namespace velnora::dbfiles
