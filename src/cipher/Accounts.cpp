@@ -159,12 +159,12 @@ bool HesabıKaydet(const QString& ad, const QString& parola) {
 
 HesapSıfırlaması HesabıSıfırla(const QDateTime& zaman) {
     HesapSıfırlaması s;
+    if (const std::optional<QString> sorun = st::ayarDosyasıSorunu()) {
+        s.hata = *sorun;
+        return s;
+    }
     {
         st::AyarDeposu d;
-        if (const std::optional<QString> sorun = st::ayarDosyasıSorunu()) {
-            s.hata = *sorun;
-            return s;
-        }
         // Every top-level value is an account (an old one without the prefix too).
         const QStringList adlar = d.adlar(st::kÜstAnahtar);
         s.hesapVardı = !adlar.isEmpty();

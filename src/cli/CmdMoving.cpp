@@ -60,9 +60,14 @@ int arşiviAç(cli::Context& ctx) {
     const bool üzerine = cli::takeFlag(a, QStringLiteral("--overwrite"));
     if (a.size() != 1) return kullanım(ctx, kArşiviAç);
     QFile kaynak;
-    const bool standart = a[0] == QLatin1String("-");
-    const bool açık = standart ? kaynak.open(stdin, QIODevice::ReadOnly) : (kaynak.setFileName(a[0]), kaynak.open(QIODevice::ReadOnly));
-    if (!açık || (!standart && !QFileInfo(a[0]).isFile())) {
+    bool açık = false;
+    if (a[0] == QLatin1String("-")) {
+        açık = kaynak.open(stdin, QIODevice::ReadOnly);
+    } else if (QFileInfo(a[0]).isFile()) {   // a device or a pipe by name would not end
+        kaynak.setFileName(a[0]);
+        açık = kaynak.open(QIODevice::ReadOnly);
+    }
+    if (!açık) {
         ctx.err << "Hata: Arşiv dosyası açılamadı: " << a[0] << '\n';
         return 1;
     }

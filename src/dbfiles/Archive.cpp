@@ -90,7 +90,6 @@ public:
         if (y.size() <= 100) return yaz(başlık(y, {}, boy, zaman, '0'));
         for (qsizetype i = y.lastIndexOf('/'); i > 0; i = y.lastIndexOf('/', i - 1)) {
             if (i <= 155 && y.size() - i - 1 <= 100) return yaz(başlık(y.mid(i + 1), y.left(i), boy, zaman, '0'));
-            if (i == 0) break;
         }
         // "<length> path=<path>\n", the length counting itself.
         const QByteArray kayıt = " path=" + y + '\n';
