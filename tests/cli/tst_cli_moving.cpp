@@ -20,6 +20,9 @@
 
 #include <memory>
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace velnora;
 
 namespace {
@@ -142,6 +145,37 @@ private slots:
         r = cli(ev, {QStringLiteral("unarchive"), QStringLiteral("--overwrite"), QStringLiteral("-")}, oku(arşiv).chopped(700));
         QCOMPARE(r.kod, 1);
         QVERIFY2(r.err.contains(QStringLiteral("Hiçbir şey değiştirilmedi")), qPrintable(r.err));
+    }
+
+    // A full disk or a size limit: the run fails saying so, and an archive of
+    // that name keeps its old content (no half file, nothing left beside it).
+    void aFailedWriteLeavesNoHalfArchive() {
+        QTemporaryDir ev, dışarı;
+        QVERIFY(test::cliÇalıştır(ev.path(), {QStringLiteral("import"),
+                                              test::dosyaYaz(ev.path(), QStringLiteral("ş.csv"),
+                                                             "\"ŞairinAdı\",\"ŞiirinAdı\",\"Şiir1\"\n\"A\",\"B\",\"C\"\n")})
+                    .kod == 0);
+        // Every file fits under the limit (the database copy is made first), the archive does not.
+        test::dosyaYaz(ev.path(), QStringLiteral("Veri/Fon/fon.bmp"), QByteArray(300 * 1024, 'x'));
+        const qint64 sınır = qMax<qint64>(QFileInfo(ev.filePath(QStringLiteral("Veri/ŞiirŞiir.mdb"))).size(), 300 * 1024) + 16 * 1024;
+        const QString arşiv = test::dosyaYaz(dışarı.path(), QStringLiteral("a.tar"), "eski arşiv");
+        test::CliÇıktı r = cli(ev.path(), {QStringLiteral("archive"), arşiv}, {}, [&](QProcess& p) {
+            p.setChildProcessModifier([sınır] {
+                ::signal(SIGXFSZ, SIG_IGN);   // a write past the limit fails instead of killing
+                const rlimit l{rlim_t(sınır), rlim_t(sınır)};
+                ::setrlimit(RLIMIT_FSIZE, &l);
+            });
+        });
+        QCOMPARE(r.kod, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("yazılamadı (dosya boyu sınırı aşıldı)")), qPrintable(r.err));
+        QCOMPARE(oku(arşiv), QByteArray("eski arşiv"));
+        QCOMPARE(QDir(dışarı.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.tar")});
+
+        r = cli(ev.path(), {QStringLiteral("archive"), QStringLiteral("-")}, {},
+                [](QProcess& p) { p.setStandardOutputFile(QStringLiteral("/dev/full")); });
+        QCOMPARE(r.kod, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("disk dolu")), qPrintable(r.err));
+        QVERIFY(!r.err.contains(QStringLiteral("Arşiv yazıldı")));
     }
 
     void desktopRemoveSaysWhatItRemoved() {
