@@ -110,11 +110,12 @@ void DosyaPaneli::kur() {
 
     cmdYKapat_p = new widgets::clsButton(this);
     cmdYKapat_p->setObjectName(QStringLiteral("cmdYKapat_p"));
-    cmdYKapat_p->setGeometry(kSol + kGenişlik - 100, 466, 100, 26);
+    // The bottom row: "Tümünü Yedekle" takes the room its caption needs.
+    cmdYKapat_p->setGeometry(kSol + kGenişlik - 76, 466, 76, 26);
     connect(cmdYKapat_p, &widgets::clsButton::clicked, this, [this] { DosyaPaneliniKapat(); });
     cmdTümünüYedekle = new widgets::clsButton(this);
     cmdTümünüYedekle->setObjectName(QStringLiteral("cmdTümünüYedekle"));
-    cmdTümünüYedekle->setGeometry(kSol, 466, kGenişlik - 106, 26);
+    cmdTümünüYedekle->setGeometry(kSol, 466, kGenişlik - 80, 26);
     cmdTümünüYedekle->setToolTip(QStringLiteral("Kütüphanenin tamamını ve ayarları, başka bir bilgisayara taşımak için tek "
                                                 "bir arşiv dosyasına yazar."));
     connect(cmdTümünüYedekle, &widgets::clsButton::clicked, this, [this] { TümünüYedekle(); });
