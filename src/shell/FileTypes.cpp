@@ -155,7 +155,6 @@ DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     return kayıt;
 }
 
-
 DosyaTürüSilme DosyaTürleriniSil() {
     DosyaTürüSilme s;
     const KayıtYerleri y = kayıtYerleri();
