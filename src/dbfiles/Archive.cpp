@@ -1,6 +1,7 @@
 #include "dbfiles/Archive.h"
 
 #include "dbfiles/DbRepair.h"
+#include "dbfiles/FileCopy.h"
 #include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
@@ -15,7 +16,6 @@
 #include <QLockFile>
 #include <QSet>
 #include <QStringDecoder>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
@@ -109,6 +109,32 @@ private:
 
 QString sha(QCryptographicHash& h) { return QString::fromLatin1(h.result().toHex()); }
 
+// A private work folder in the data folder (on the library's disk, so a
+// large library does not fill a small /tmp), named as temporary files are:
+// what a killed run left is removed by the next one.
+class ÇalışmaKlasörü {
+public:
+    ÇalışmaKlasörü() {
+        const QString p = shell::anaKlasör();
+        const QDir d(p);
+        for (const QString& ad : d.entryList({QStringLiteral(".arsiv.*.yeni")},
+                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+            if (geçiciYazanıYok(ad)) QDir(d.filePath(ad)).removeRecursively();
+        const QString ad = geçiciAd(p + QStringLiteral("/arsiv"));
+        if (QDir().mkdir(ad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) yol_ = ad;
+    }
+    ~ÇalışmaKlasörü() {
+        if (!yol_.isEmpty()) QDir(yol_).removeRecursively();
+    }
+    ÇalışmaKlasörü(const ÇalışmaKlasörü&) = delete;
+    ÇalışmaKlasörü& operator=(const ÇalışmaKlasörü&) = delete;
+    bool hazır() const { return !yol_.isEmpty(); }
+    QString dosya(const QString& ad) const { return yol_ + QLatin1Char('/') + ad; }
+
+private:
+    QString yol_;
+};
+
 struct Kaynak {
     QString üyeAdı;   // "Veri/..." or "Velnora.conf"
     QString yol;      // on disk
@@ -159,9 +185,8 @@ ArşivYazımı arşivYaz(const ArşivYazıcısı& yaz, const std::function<QStri
     const QString ayarlar = settings::ayarDosyasıYolu();
     if (!ayarlar.isEmpty() && QFileInfo(ayarlar).isFile()) kaynaklar.append({kArşivAyarDosyası, ayarlar});
 
-    // Database copies are made one at a time in a private folder beside
-    // Veri/ (on its disk, so a large library does not fill a small /tmp).
-    QTemporaryDir kopyalar(shell::anaKlasör() + QStringLiteral("/.arsiv-XXXXXX"));
+    // Database copies are made one at a time in a private folder.
+    const ÇalışmaKlasörü kopyalar;
     TarYazıcısı tar(yaz);
     const auto yazılamadı = [&] {
         s.hata = yazmaHatası ? yazmaHatası() : QString();
@@ -173,11 +198,11 @@ ArşivYazımı arşivYaz(const ArşivYazıcısı& yaz, const std::function<QStri
     for (const Kaynak& k : kaynaklar) {
         QString okunan = k.yol;
         if (k.üyeAdı != kArşivAyarDosyası && veritabanıİmiVar(k.yol)) {
-            if (!kopyalar.isValid()) {
+            if (!kopyalar.hazır()) {
                 s.hata = QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(shell::anaKlasör());
                 return s;
             }
-            okunan = kopyalar.filePath(QStringLiteral("kopya.mdb"));
+            okunan = kopyalar.dosya(QStringLiteral("kopya.mdb"));
             QString neden;
             if (!vtKopyala(k.yol, okunan, std::nullopt, &neden)) {
                 s.hata = QStringLiteral("%1 arşivlenemedi: %2").arg(k.üyeAdı, neden);
@@ -520,15 +545,15 @@ ArşivAçımı arşiviAç(QIODevice& kaynak, bool üzerineYaz, const QDateTime& 
         if (!pVardı) QDir().rmdir(p);
     };
 
-    std::optional<QTemporaryDir> geçici(std::in_place, p + QStringLiteral("/.arsiv-acilan-XXXXXX"));
-    if (!geçici->isValid()) {
+    std::optional<ÇalışmaKlasörü> geçici(std::in_place);
+    if (!geçici->hazır()) {
         s.hal = Hal::Başarısız;
         s.mesaj = QStringLiteral("Geçici klasör oluşturulamadı: %1").arg(p);
         geçici.reset();
         boşsaKaldır();
         return s;
     }
-    const QString yeniVeri = geçici->filePath(QStringLiteral("Veri"));
+    const QString yeniVeri = geçici->dosya(QStringLiteral("Veri"));
     shell::özelKlasörHazırla(yeniVeri);
     Açıcı açıcı(kaynak, yeniVeri);
     if (const QString sorun = açıcı.oku(); !sorun.isEmpty()) {

@@ -266,6 +266,22 @@ private slots:
         QVERIFY2(s.hata.contains(QStringLiteral("Veri klasörünün içine")), qPrintable(s.hata));
         QVERIFY(!QFileInfo::exists(shell::yollar().yedek + QStringLiteral("a.tar")));
     }
+
+    // A killed run's work folder (a database copy in it) goes at the next
+    // run; one whose process still runs stays.
+    void whatAKilledRunLeftIsRemoved() {
+        QVERIFY(shell::VeriKlasörleriniHazırla());
+        const QString ölü = ev_->filePath(QStringLiteral(".arsiv.999999999-0123abcd.yeni"));
+        const QString canlı = ev_->filePath(QStringLiteral(".arsiv.%1-0123abcd.yeni").arg(QCoreApplication::applicationPid()));
+        for (const QString& k : {ölü, canlı}) {
+            QVERIFY(QDir().mkpath(k));
+            QFile f(k + QStringLiteral("/kopya.mdb"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(dbfiles::arşivDosyasıYaz(dışarı_.filePath(QStringLiteral("b.tar"))).tamam);
+        QVERIFY(!QFileInfo::exists(ölü));
+        QVERIFY(QFileInfo::exists(canlı + QStringLiteral("/kopya.mdb")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestArchive)
