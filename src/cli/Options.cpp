@@ -122,7 +122,7 @@ Okuma oku(const std::vector<Seçenek>& seçenekler, const QStringList& args, con
             değerler << args[++i];
         if (değerler.size() < n) {
             hata(n == 1 ? QStringLiteral("%1 bir değer ister").arg(uzun)
-                        : QStringLiteral("%1 %2 değer ister (%3)").arg(uzun).arg(n).arg(QString::fromUtf8(s->değer)));
+                        : QStringLiteral("%1 iki değer ister: %2").arg(uzun, QString::fromUtf8(s->değer)));
             continue;
         }
         if (!s->tekrar && o.argümanlar.var(uzun)) {
