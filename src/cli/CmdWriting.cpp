@@ -263,10 +263,11 @@ int dizeAra(cli::Context& ctx) {
     yazıcı.y->DizeAra(d);
     QJsonArray jDizeler;
     for (const ListeSatırı& s : yazıcı.y->satırlar()) {
+        // The unnumbered line after a limited list is the window's count of
+        // what it shows: the JSON's array says as much.
         if (ctx.json()) {
-            QJsonObject o{{QStringLiteral("text"), s.dize}};
-            if (!s.sıra.isEmpty()) o.insert(QStringLiteral("number"), s.sıra.toLongLong());
-            jDizeler.append(o);
+            if (!s.sıra.isEmpty())
+                jDizeler.append(QJsonObject{{QStringLiteral("number"), s.sıra.toLongLong()}, {QStringLiteral("text"), s.dize}});
         } else if (s.sıra.isEmpty()) {
             ctx.out << s.dize << '\n';
         } else {
