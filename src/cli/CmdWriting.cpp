@@ -53,7 +53,7 @@ const cli::Komut kİnşa{
 const cli::Komut kYaz{
     .ad = "compose",
     .özet = "kütüphanenin dizelerinden yeni şiirler yazar",
-    .kullanım = {"[--lines A,B,C] [--poems N] [--mode S,S,S] [--words K \"w1|…|w5\"]... [--rhymes K \"r2,r3,r4,r5\"]...",
+    .kullanım = {"[--lines A,B,C] [--poems N] [--mode S,S,S] [--words K \"w1|…|w5\"]... [--rhymes K \"r2,r3,r4,r5\"]... "
                  "[--rhyme-length N] [--letters METİN] [--options LİSTE] [--syllables A,B,C] [--seed S] [--json]"},
     .seçenekler =
         {{.uzun = "--lines", .değer = "A,B,C", .yardım = "Üç kıtanın dize sayıları (0–100; 0: o kıta yok).",

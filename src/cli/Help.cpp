@@ -94,21 +94,21 @@ QStringList görünenler() {
     return adlar;
 }
 
-// roff: a backslash is written as \e, a minus in names as \-, and a line
-// may not start with a control character.
+// roff: a backslash is written as \e, every "-" as \- (the texts' hyphens
+// are options' and file names' minus signs), and a line may not start with
+// a control character.
 QString roff(QString s) {
-    s.replace(QLatin1Char('\\'), QStringLiteral("\\e"));
+    s.replace(QLatin1Char('\\'), QStringLiteral("\\e")).replace(QLatin1Char('-'), QStringLiteral("\\-"));
     if (s.startsWith(QLatin1Char('.')) || s.startsWith(QLatin1Char('\''))) s.prepend(QStringLiteral("\\&"));
     return s;
 }
-QString roffAd(const QString& s) { return roff(s).replace(QLatin1Char('-'), QStringLiteral("\\-")); }
 
 QString roffSeçenekler(const std::vector<Seçenek>& seçenekler) {
     QString r;
     for (const Seçenek& s : seçenekler) {
         r += QStringLiteral(".TP\n");
         if (s.kısa) r += QStringLiteral("\\fB\\-%1\\fR, ").arg(QLatin1Char(s.kısa));
-        r += QStringLiteral("\\fB%1\\fR").arg(roffAd(m(s.uzun)));
+        r += QStringLiteral("\\fB%1\\fR").arg(roff(m(s.uzun)));
         if (s.değer) r += QStringLiteral(" \\fI%1\\fR").arg(roff(m(s.değer)));
         r += QLatin1Char('\n') + roff(m(s.yardım)) + QLatin1Char('\n');
     }
@@ -186,20 +186,24 @@ QString kılavuzSayfası(const QString& sürüm) {
     r += QStringLiteral(".SH KOMUTLAR\n");
     for (const KayıtlıKomut& kk : registry()) {
         const Komut& k = kk.komut;
-        r += QStringLiteral(".SS %1\n%2\n.PP\n.nf\n").arg(roffAd(m(k.ad)), roff(m(k.özet)));
-        for (const QString& s : kullanımSatırları(k)) r += roffAd(s) + QLatin1Char('\n');
-        r += QStringLiteral(".fi\n.PP\n") + roffParagraflar(m(k.açıklama));
+        r += QStringLiteral(".SS %1\n%2\n.PP\n").arg(roff(m(k.ad)), roff(m(k.özet)));
+        QStringList kullanım;
+        for (const QString& satır : kullanımSatırları(k)) kullanım << roff(satır);
+        r += kullanım.join(QStringLiteral("\n.br\n"));
+        r += QStringLiteral("\n.PP\n") + roffParagraflar(m(k.açıklama));
         if (!k.seçenekler.empty()) r += roffSeçenekler(k.seçenekler);
         if (!k.örnekler.empty()) {
             r += QStringLiteral(".PP\nÖrnekler:\n.RS\n.nf\n");
-            for (const char* ö : k.örnekler) r += roffAd(m(ö)) + QLatin1Char('\n');
+            for (const char* ö : k.örnekler) r += roff(m(ö)) + QLatin1Char('\n');
             r += QStringLiteral(".fi\n.RE\n");
         }
     }
     r += QStringLiteral(".SH ÇIKIŞ DURUMU\n.TP\n0\nİş tamamlandı.\n.TP\n1\nİş yapılamadı ya da yarım kaldı; "
                         "nedeni standart hatada yazılıdır.\n.TP\n2\nKomut ya da seçenekler yanlış verildi; "
                         "hiçbir şey yapılmadı.\n"
-                        ".SH ORTAM\n.TP\n.B VELNORA_HOME\n\\fB\\-\\-home\\fR verilmediğinde veri klasörü.\n"
+                        ".SH ORTAM\n.TP\n.B VELNORA_HOME\n\\fB\\-\\-home\\fR verilmediğinde veri klasörü; o da yoksa "
+                        "\\fI~/.local/share/Velnora\\fR (program yazılabilir bir klasörden çalıştırılıyorsa kendi "
+                        "klasörü).\n"
                         ".SH DOSYALAR\n.TP\n.I Veri/ŞiirŞiir.mdb\nŞiir kütüphanesi.\n.TP\n.I Veri/ŞairŞiir.mdb\n"
                         "Şairlerin biyografileri.\n.TP\n.I Veri/Yedek/\nYedekler.\n"
                         ".SH AYRICA BAKINIZ\n.BR velnora (1)\n");
