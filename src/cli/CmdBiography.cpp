@@ -22,7 +22,7 @@ const cli::Komut kİçe{
     .kullanım = {"[--replace] [--json] DOSYA.csv"},
     .seçenekler = {{.uzun = "--replace", .yardım = "Dosyadaki boş hücre kayıtlı değeri de boşaltır (verilmezse korur)."},
                    cli::jsonSeçeneği()},
-    .bağımsız = {.ad = "DOSYA.csv", .enAz = 1, .enÇok = 1, .tamamla = "dosya"},
+    .bağımsız = {.ad = "DOSYA.csv", .enAz = 1, .enÇok = 1, .tamamla = "file"},
     .açıklama = "Şairlerin biyografilerini CSV dosyasından okur: yeni şairleri ekler, olanları günceller. Dosya "
                 "tek parça yazılır: bir hata hiçbir biyografiyi yazmaz. Resim adları dosyanın klasörüne göre "
                 "okunur. Dosya adı yerine - standart girdidir (resimler o zaman çalışma klasöründen okunur).",

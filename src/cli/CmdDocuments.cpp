@@ -26,7 +26,7 @@ const cli::Komut kBelgeEkle{
     .özet = "belgelerdeki (.Vn1/.Vn2) şiirleri ekler",
     .kullanım = {"[--json] DOSYA.Vn1..."},
     .seçenekler = {cli::jsonSeçeneği()},
-    .bağımsız = {.ad = "DOSYA.Vn1", .enAz = 1, .enÇok = -1, .tamamla = "dosya"},
+    .bağımsız = {.ad = "DOSYA.Vn1", .enAz = 1, .enÇok = -1, .tamamla = "file"},
     .açıklama = "Velnora belgelerindeki şiirleri kütüphaneye ekler. Önce bütün belgeler okunup denetlenir: biri "
                 "okunamaz ya da gerekli kutuları boşsa hiçbir şiir eklenmez. Dosya adı yerine - standart "
                 "girdidir.",

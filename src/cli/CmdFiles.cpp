@@ -35,7 +35,7 @@ const cli::Komut kYedek{
     .seçenekler = {{.uzun = "--date", .yardım = "Yedeğin adına bugünün tarihini ekler."},
                    {.uzun = "--text", .değer = "YAZI", .yardım = "Yedeğin adına bu yazıyı ekler."},
                    {.uzun = "--overwrite", .yardım = "Aynı adlı bir yedek varsa yerine yazar."}},
-    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "veri"},
+    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "data"},
     .açıklama = "Veri/ klasöründeki veritabanı dosyasının denetlenmiş bir kopyasını Veri/Yedek/ klasörüne yazar. "
                 "Aynı adlı bir dosya --overwrite verilmedikçe hiç değiştirilmez.",
     .örnekler = {"velnora-cli backup ŞiirŞiir --date"},
@@ -46,7 +46,7 @@ const cli::Komut kGeri{
     .kullanım = {"[--text YAZI] [--overwrite] DOSYA"},
     .seçenekler = {{.uzun = "--text", .değer = "YAZI", .yardım = "Geri yüklenen dosyanın adına bu yazıyı ekler."},
                    {.uzun = "--overwrite", .yardım = "Veri/ içindeki aynı adlı dosyanın yerine yazar."}},
-    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "yedek"},
+    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "backup"},
     .açıklama = "Veri/Yedek/ klasöründeki bir yedeği Veri/ klasörüne kopyalar. Aynı adlı bir dosya --overwrite "
                 "verilmedikçe değiştirilmez; pencere programı bu veri klasöründe açıkken --overwrite reddedilir.",
     .örnekler = {"velnora-cli restore --overwrite ŞiirŞiir.mdb"},
@@ -55,7 +55,7 @@ const cli::Komut kSıkıştır{
     .ad = "compact",
     .özet = "Veri/DOSYA'nın sıkıştırılmış kopyasını yazar",
     .kullanım = {"DOSYA"},
-    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "veri"},
+    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "data"},
     .açıklama = "Veri/ klasöründeki veritabanı dosyasının sıkıştırılmış kopyasını Veri/Yedek/ klasörüne yazar; "
                 "asıl dosya değişmez.",
     .örnekler = {"velnora-cli compact ŞiirŞiir"},
@@ -65,7 +65,7 @@ const cli::Komut kDenetle{
     .özet = "veritabanı dosyalarının sağlamlığını denetler",
     .kullanım = {"[--json] [DOSYA]"},
     .seçenekler = {cli::jsonSeçeneği()},
-    .bağımsız = {.ad = "DOSYA", .enAz = 0, .enÇok = 1, .tamamla = "veri"},
+    .bağımsız = {.ad = "DOSYA", .enAz = 0, .enÇok = 1, .tamamla = "data"},
     .açıklama = "Veritabanı dosyalarını yalnız okuyarak denetler. DOSYA önce Veri/, sonra Veri/Yedek/ içinde "
                 "aranır; / içeren bir yol olduğu gibi alınır. DOSYA verilmezse Veri/ içindeki bütün dosyalar "
                 "denetlenir. Bir sorun bulunursa çıkış durumu 1'dir.",

@@ -15,7 +15,7 @@ const cli::Komut kYardım{
     .kullanım = {"[KOMUT]", "--man"},
     .seçenekler = {{.uzun = "--man", .yardım = "Bütün komutların yardımını kılavuz sayfası (roff) olarak yazar."},
                    {.uzun = "--json", .yardım = "Komutları ve seçeneklerini JSON olarak yazar."}},
-    .bağımsız = {.ad = "KOMUT", .enAz = 0, .enÇok = 1, .tamamla = "komut"},
+    .bağımsız = {.ad = "KOMUT", .enAz = 0, .enÇok = 1, .tamamla = "command"},
     .açıklama = "KOMUT verilmezse komutların kısa listesini, verilirse o komutun kullanımını, açıklamasını, "
                 "seçeneklerini ve örneklerini yazar. Aynı sayfa \"velnora-cli KOMUT --help\" ile de görülür.",
     .örnekler = {"velnora-cli help", "velnora-cli help import", "velnora-cli help --man | man -l -"},
@@ -60,7 +60,7 @@ int sürüm(cli::Context& ctx) {
 const cli::Komut kTamamlama{
     .ad = "completion",
     .özet = "kabuk için tamamlama betiğini yazar",
-    .bağımsız = {.ad = "KABUK", .enAz = 1, .enÇok = 1, .tamamla = "kabuk"},
+    .bağımsız = {.ad = "KABUK", .enAz = 1, .enÇok = 1, .tamamla = "shell"},
     .açıklama = "bash ya da zsh için komut, seçenek, sütun adı ve veri dosyası tamamlamasını yazar. Paketle "
                 "kurulan program bunları kendi yerlerine koyar; elle kurmak için çıktıyı kabuğun tamamlama "
                 "klasörüne yazın ya da bash'te \"source\" ile okuyun.",

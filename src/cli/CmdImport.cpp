@@ -20,7 +20,7 @@ const cli::Komut kKomut{
     .özet = "şiirleri CSV dosyalarından ekler",
     .kullanım = {"[--json] DOSYA.csv..."},
     .seçenekler = {cli::jsonSeçeneği()},
-    .bağımsız = {.ad = "DOSYA.csv", .enAz = 1, .enÇok = -1, .tamamla = "dosya"},
+    .bağımsız = {.ad = "DOSYA.csv", .enAz = 1, .enÇok = -1, .tamamla = "file"},
     .açıklama = "Şiirleri CSV dosyalarından şiir kütüphanesine ekler; kütüphane yoksa kurulur. Her dosya tek "
                 "parça eklenir: hatalı bir satır o dosyanın hiçbir şiirini eklemez, ama önceki dosyalarınki "
                 "eklenmiş kalır. Dosya adı yerine - standart girdidir.",

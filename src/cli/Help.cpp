@@ -217,26 +217,26 @@ QString tamamlama(const QString& kabuk) {
     // The value of an option or an argument as the shell completes it.
     auto bashDeğer = [&](const char* tür) -> QString {
         const QString t = m(tür);
-        if (t == QLatin1String("sütun")) return QStringLiteral("_velnora_cli_kelimeler '%1'").arg(sütunlar);
-        if (t == QLatin1String("sütunHepsi")) return QStringLiteral("_velnora_cli_kelimeler '%1 Hepsi'").arg(sütunlar);
-        if (t == QLatin1String("dosya")) return QStringLiteral("_velnora_cli_dosyalar");
-        if (t == QLatin1String("klasör")) return QStringLiteral("_velnora_cli_dosyalar -d");
-        if (t == QLatin1String("veri")) return QStringLiteral("_velnora_cli_mdb Veri/");
-        if (t == QLatin1String("yedek")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
-        if (t == QLatin1String("komut")) return QStringLiteral("_velnora_cli_kelimeler \"$komutlar\"");
-        if (t == QLatin1String("kabuk")) return QStringLiteral("_velnora_cli_kelimeler 'bash zsh'");
+        if (t == QLatin1String("column")) return QStringLiteral("_velnora_cli_kelimeler '%1'").arg(sütunlar);
+        if (t == QLatin1String("columnAll")) return QStringLiteral("_velnora_cli_kelimeler '%1 Hepsi'").arg(sütunlar);
+        if (t == QLatin1String("file")) return QStringLiteral("_velnora_cli_dosyalar");
+        if (t == QLatin1String("dir")) return QStringLiteral("_velnora_cli_dosyalar -d");
+        if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
+        if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
+        if (t == QLatin1String("command")) return QStringLiteral("_velnora_cli_kelimeler \"$komutlar\"");
+        if (t == QLatin1String("shell")) return QStringLiteral("_velnora_cli_kelimeler 'bash zsh'");
         return QStringLiteral(":");
     };
     auto zshDeğer = [&](const char* tür) -> QString {
         const QString t = m(tür);
-        if (t == QLatin1String("sütun")) return QStringLiteral("(%1)").arg(sütunlar);
-        if (t == QLatin1String("sütunHepsi")) return QStringLiteral("(%1 Hepsi)").arg(sütunlar);
-        if (t == QLatin1String("dosya")) return QStringLiteral("_files");
-        if (t == QLatin1String("klasör")) return QStringLiteral("_files -/");
-        if (t == QLatin1String("veri")) return QStringLiteral("_velnora_cli_mdb Veri/");
-        if (t == QLatin1String("yedek")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
-        if (t == QLatin1String("komut")) return QStringLiteral("(%1)").arg(görünenler().join(QLatin1Char(' ')));
-        if (t == QLatin1String("kabuk")) return QStringLiteral("(bash zsh)");
+        if (t == QLatin1String("column")) return QStringLiteral("(%1)").arg(sütunlar);
+        if (t == QLatin1String("columnAll")) return QStringLiteral("(%1 Hepsi)").arg(sütunlar);
+        if (t == QLatin1String("file")) return QStringLiteral("_files");
+        if (t == QLatin1String("dir")) return QStringLiteral("_files -/");
+        if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
+        if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
+        if (t == QLatin1String("command")) return QStringLiteral("(%1)").arg(görünenler().join(QLatin1Char(' ')));
+        if (t == QLatin1String("shell")) return QStringLiteral("(bash zsh)");
         return QStringLiteral(" ");
     };
     // zsh's _arguments: brackets, colons and quotes in a help text are taken literally.
@@ -277,29 +277,32 @@ QString tamamlama(const QString& kabuk) {
             "}\n"
             "# The database files of Veri/ or Veri/Yedek/ as velnora-cli files lists them.\n"
             "_velnora_cli_mdb() {\n"
-            "    local satır bölüm= ad\n"
+            "    local satir bolum= ad\n"
             "    local -a ev=()\n"
             "    [[ -n $home ]] && ev=(--home \"$home\")\n"
             "    COMPREPLY=()\n"
-            "    while IFS= read -r satır; do\n"
-            "        if [[ $satır == \"  \"* ]]; then\n"
-            "            ad=${satır#  }; ad=${ad%%$'\\t'*}\n"
-            "            [[ $bölüm == \"$1\" && $ad == \"$cur\"* ]] && COMPREPLY+=(\"$ad\")\n"
+            "    while IFS= read -r satir; do\n"
+            "        if [[ $satir == \"  \"* ]]; then\n"
+            "            ad=${satir#  }; ad=${ad%%$'\\t'*}\n"
+            "            [[ $bolum == \"$1\" && $ad == \"$cur\"* ]] && COMPREPLY+=(\"$ad\")\n"
             "        else\n"
-            "            bölüm=$satır\n"
+            "            bolum=$satir\n"
             "        fi\n"
             "    done < <(\"${COMP_WORDS[0]}\" \"${ev[@]}\" files 2>/dev/null)\n"
             "}\n"
             "_velnora_cli() {\n"
             "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
             "    local komutlar='%1'\n"
-            "    local i w komut= home= seçenekler= bağımsız=:\n"
+            "    local i w komut= home= secenekler=\n"
             "    COMPREPLY=()\n"
             "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
             "        w=${COMP_WORDS[i]}\n"
             "        [[ -n $komut ]] && break\n"
             "        case $w in\n"
-            "            --home) home=${COMP_WORDS[i+1]}; ((i++)) ;;\n"
+            "            --home)\n"
+            "                # bash splits --home=DIR at the =.\n"
+            "                if [[ ${COMP_WORDS[i+1]} == = ]]; then ((i++)); fi\n"
+            "                home=${COMP_WORDS[i+1]}; ((i++)) ;;\n"
             "            --home=*) home=${w#--home=} ;;\n"
             "            -*) ;;\n"
             "            *) komut=$w ;;\n"
@@ -327,14 +330,15 @@ QString tamamlama(const QString& kabuk) {
                 if (s.değerSayısı() > 0)
                     değerli += QStringLiteral("                %1) %2; return 0 ;;\n").arg(m(s.uzun), bashDeğer(s.tamamla));
             }
-            z += QStringLiteral("        %1)\n            seçenekler='%2'\n").arg(m(k.ad), adlar.join(QLatin1Char(' ')));
+            z += QStringLiteral("        %1)\n            secenekler='%2'\n").arg(m(k.ad), adlar.join(QLatin1Char(' ')));
             if (!değerli.isEmpty()) z += QStringLiteral("            case $prev in\n%1            esac\n").arg(değerli);
-            if (k.bağımsız.ad) z += QStringLiteral("            bağımsız='%1'\n").arg(bashDeğer(k.bağımsız.tamamla));
+            if (k.bağımsız.ad)
+                z += QStringLiteral("            if [[ $cur != -* ]]; then %1; return 0; fi\n").arg(bashDeğer(k.bağımsız.tamamla));
             z += QStringLiteral("            ;;\n");
         }
         z += QStringLiteral(
             "    esac\n"
-            "    if [[ $cur == -* ]]; then _velnora_cli_kelimeler \"$seçenekler\"; else $bağımsız; fi\n"
+            "    [[ $cur == -* ]] && _velnora_cli_kelimeler \"$secenekler\"\n"
             "    return 0\n"
             "}\n"
             "complete -F _velnora_cli velnora-cli\n");
@@ -345,18 +349,19 @@ QString tamamlama(const QString& kabuk) {
         "#compdef velnora-cli\n"
         "# zsh completion for velnora-cli (written by velnora-cli completion zsh)\n"
         "\n"
-        "# The database files of Veri/ or Veri/Yedek/ as velnora-cli files lists them.\n"
+        "# The database files of Veri/ or Veri/Yedek/ (the last argument) as velnora-cli files\n"
+        "# lists them; _arguments puts its compadd options before it.\n"
         "_velnora_cli_mdb() {\n"
-        "  local satır bölüm= ; local -a adlar ev\n"
+        "  local satir bolum= klasor=${@[-1]}; local -a adlar ev\n"
         "  [[ -n $velnora_ev ]] && ev=(--home ${(Q)velnora_ev})\n"
-        "  for satır in ${(f)\"$(velnora-cli $ev files 2>/dev/null)\"}; do\n"
-        "    if [[ $satır == '  '* ]]; then\n"
-        "      [[ $bölüm == $1 ]] && adlar+=(${${satır#  }%%$'\\t'*})\n"
+        "  for satir in ${(f)\"$(velnora-cli $ev files 2>/dev/null)\"}; do\n"
+        "    if [[ $satir == '  '* ]]; then\n"
+        "      [[ $bolum == $klasor ]] && adlar+=(${${satir#  }%%$'\\t'*})\n"
         "    else\n"
-        "      bölüm=$satır\n"
+        "      bolum=$satir\n"
         "    fi\n"
         "  done\n"
-        "  compadd -a adlar\n"
+        "  compadd \"${@[1,-2]}\" -a adlar\n"
         "}\n"
         "\n"
         "_velnora-cli() {\n"
@@ -364,13 +369,13 @@ QString tamamlama(const QString& kabuk) {
         "  typeset -A opt_args\n"
         "  _arguments -C \\\n");
     for (const Seçenek& s : genelSeçenekler()) z += QStringLiteral("    %1 \\\n").arg(zshSeçenek(s));
-    z += QStringLiteral("    %1 \\\n    '1:komut:->komut' \\\n    '*::bağımsız:->bağımsız' && ret=0\n")
+    z += QStringLiteral("    %1 \\\n    '1:komut:->komut' \\\n    '*::arg:->arg' && ret=0\n")
              .arg(zshSeçenek(yardımSeçeneği()));
     z += QStringLiteral("  velnora_ev=${opt_args[--home]}\n  case $state in\n    komut)\n      local -a komutlar=(\n");
     for (const KayıtlıKomut& kk : registry())
         z += QStringLiteral("        '%1:%2'\n").arg(m(kk.komut.ad), zshYardım(kk.komut.özet));
     z += QStringLiteral("      )\n      _describe -t commands komut komutlar && ret=0\n      ;;\n"
-                        "    bağımsız)\n      case $line[1] in\n");
+                        "    arg)\n      case $line[1] in\n");
     for (const KayıtlıKomut& kk : registry()) {
         const Komut& k = kk.komut;
         z += QStringLiteral("        %1)\n          _arguments \\\n").arg(m(k.ad));

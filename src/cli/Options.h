@@ -33,7 +33,10 @@ struct Seçenek {
     const char* yardım = "";          // one sentence, Turkish
     bool tekrar = false;              // may be given more than once (each time its own values)
     std::optional<Sayı> sayı = {};    // the (first) value is a number
-    const char* tamamla = nullptr;    // completion of the value: "sütun", "dosya", "mdb" or nullptr
+    // How a shell completes the value: "column" (a search column), "columnAll"
+    // (or Hepsi), "file", "dir", "data" / "backup" (a database file of Veri/
+    // or Veri/Yedek/), "command", "shell"; nullptr: not at all.
+    const char* tamamla = nullptr;
 
     int değerSayısı() const;          // 0 for a flag
 };

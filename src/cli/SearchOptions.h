@@ -17,7 +17,7 @@ inline std::vector<Seçenek> aramaSeçenekTanımları(bool hepsiOlur) {
         {.uzun = "--column", .değer = "SÜTUN",
          .yardım = hepsiOlur ? "Aranacak sütun (ŞairinAdı, ŞiirinAdı, Şiir1, …) ya da bütün sütunlar için Hepsi."
                              : "Aranacak sütun (ŞairinAdı, ŞiirinAdı, Şiir1, …).",
-         .tamamla = hepsiOlur ? "sütunHepsi" : "sütun"},
+         .tamamla = hepsiOlur ? "columnAll" : "column"},
         {.uzun = "--text", .değer = "METİN", .yardım = "Aranacak metin; --column ile birlikte verilir."},
         {.uzun = "--phrase", .yardım = "Metni tek bir kelime grubu olarak arar."},
         {.uzun = "--all", .yardım = "Metnin bütün kelimeleri bulunmalı."},

@@ -25,7 +25,7 @@ namespace velnora::cli {
 // are for the commands that report progress on standard error.
 const std::vector<Seçenek>& genelSeçenekler() {
     static const std::vector<Seçenek> s{
-        {.uzun = "--home", .değer = "KLASÖR", .yardım = "Veri klasörü (içinde Veri/ olan klasör).", .tamamla = "klasör"},
+        {.uzun = "--home", .değer = "KLASÖR", .yardım = "Veri klasörü (içinde Veri/ olan klasör).", .tamamla = "dir"},
         {.uzun = "--quiet", .kısa = 'q', .yardım = "Yalnız sonuçları ve hataları yazar; ilerleme ve özet yazmaz."},
         {.uzun = "--progress", .yardım = "İlerlemeyi, uçbirim olmasa da standart hataya yazar."},
         {.uzun = "--version", .kısa = 'V', .yardım = "Sürümü yazar."},
