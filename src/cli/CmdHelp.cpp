@@ -37,10 +37,7 @@ int yardım(cli::Context& ctx) {
         return 0;
     }
     const cli::KayıtlıKomut* k = cli::komutBul(ctx.args.first());
-    if (!k) {
-        ctx.err << "Bilinmeyen komut: " << ctx.args.first() << "\nKomutların listesi için: velnora-cli help\n";
-        return 2;
-    }
+    if (!k) return cli::bilinmeyenKomut(ctx.err, ctx.args.first());
     ctx.out << cli::yardımSayfası(k->komut);
     return 0;
 }

@@ -2,7 +2,18 @@
 // velnora-cli sub-commands. Each command lives in its own file, declares
 // what it takes in a Komut table (cli/Options.h) and registers itself with
 // VELNORA_CLI_COMMAND, so that subsystems add commands without touching a
-// shared list. The handler gets its arguments already read and checked.
+// shared list. The handler gets its arguments already read and checked:
+//
+//   const cli::Komut kKomut{
+//       .ad = "backup", .özet = "Veri/DOSYA'yı Veri/Yedek/'e kopyalar",
+//       .kullanım = {"[--text YAZI] DOSYA"},
+//       .seçenekler = {{.uzun = "--text", .değer = "YAZI", .yardım = "Yedeğin adına bu yazıyı ekler."}},
+//       .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "data"},
+//       .açıklama = "…", .örnekler = {"velnora-cli backup ŞiirŞiir --text eski"}};
+//   int yedek(cli::Context& ctx) { … ctx.args[0] … ctx.opt.değer(QStringLiteral("--text")) … }
+//   VELNORA_CLI_COMMAND(kKomut, yedek);
+//
+// A mistake the table cannot see is said with ctx.kullanımHatası(message).
 
 #include "cli/Options.h"
 

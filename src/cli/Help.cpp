@@ -140,6 +140,11 @@ QString kullanımBildirisi(const Komut& k) {
     return çıktı + QStringLiteral("Ayrıntı için: velnora-cli help ") + m(k.ad) + QLatin1Char('\n');
 }
 
+int bilinmeyenKomut(QTextStream& err, const QString& ad) {
+    err << "Bilinmeyen komut: " << ad << "\nKomutların listesi için: velnora-cli help\n";
+    return 2;
+}
+
 QString kısaListe() {
     QString çıktı = QStringLiteral("Kullanım: ") +
                     sar(QStringLiteral("velnora-cli [GENEL SEÇENEKLER] KOMUT [SEÇENEKLER] [BAĞIMSIZ DEĞİŞKENLER]"), 14, 10) +

@@ -12,6 +12,8 @@ namespace velnora::cli {
 QStringList kullanımSatırları(const Komut& k);
 // The usage lines as printed under a mistake, with the pointer to the page.
 QString kullanımBildirisi(const Komut& k);
+// "Bilinmeyen komut: X" and where the list is, on err; the exit code 2.
+int bilinmeyenKomut(QTextStream& err, const QString& ad);
 // Every command on one aligned line, the global options, the pointer to help CMD.
 QString kısaListe();
 // A command's whole page: usage, description, options, examples; 80 columns.

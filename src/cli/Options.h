@@ -49,9 +49,6 @@ struct Bağımsız {
     const char* tamamla = nullptr;    // as Seçenek::tamamla
 };
 
-class Argümanlar;
-struct Context;
-
 struct Komut {
     const char* ad = "";
     const char* özet = "";                    // one line of the short list (≤ ~50 characters)

@@ -161,10 +161,7 @@ int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) 
     }
     const QString ad = tümü[genel.son];
     const KayıtlıKomut* k = komutBul(ad);
-    if (!k) {
-        err << "Bilinmeyen komut: " << ad << "\nKomutların listesi için: velnora-cli help\n";
-        return 2;
-    }
+    if (!k) return bilinmeyenKomut(err, ad);
     const Okuma o = oku(k->komut.seçenekler, tümü.mid(genel.son + 1), k->komut.bağımsız);
     if (o.yardım) {
         out << yardımSayfası(k->komut);

@@ -123,8 +123,7 @@ private slots:
     void versionAndList() {
         const Çıktı sürüm = çıplak({QStringLiteral("--version")});
         QCOMPARE(sürüm.kod, 0);
-        QVERIFY2(QRegularExpression(QStringLiteral("^velnora-cli \\d+\\.\\d+(\\.\\d+)?\\n$")).match(sürüm.out).hasMatch(),
-                 qPrintable(sürüm.out));
+        QCOMPARE(sürüm.out, QStringLiteral("velnora-cli " VELNORA_PROJECT_VERSION "\n"));
         for (const QStringList& args : {QStringList{"-V"}, QStringList{"version"}})
             QCOMPARE(çıplak(args).out, sürüm.out);
 
