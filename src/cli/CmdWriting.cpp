@@ -62,7 +62,7 @@ const cli::Komut kYaz{
          {.uzun = "--mode", .değer = "S,S,S",
           .yardım = "Her kıtanın kipi: + kelime kutuları ve uyak göndermeleriyle, - harf aramasıyla."},
          {.uzun = "--words", .değer = "K METİN",
-          .yardım = "K. kıtanın (1–3) ilk beş dizesinde geçecek kelimeler, | ile ayrılmış.", .tekrar = true, .sayı = cli::Sayı{1, 3}},
+          .yardım = "K. kıtanın (1–3) 1–5. dizelerinde geçecek kelimeler (w1|w2|…).", .tekrar = true, .sayı = cli::Sayı{1, 3}},
          {.uzun = "--rhymes", .değer = "K METİN",
           .yardım = "K. kıtanın (1–3) 2–5. dizelerinin uyak göndermeleri, virgülle dört tane.", .tekrar = true, .sayı = cli::Sayı{1, 3}},
          {.uzun = "--rhyme-length", .değer = "N", .yardım = "Uyak için karşılaştırılan son harf sayısı.",
