@@ -31,10 +31,11 @@ const cli::Komut kDosyalar{
 const cli::Komut kYedek{
     .ad = "backup",
     .özet = "Veri/DOSYA'yı Veri/Yedek/'e kopyalar",
-    .kullanım = {"[--date | --text YAZI] [--overwrite] DOSYA"},
+    .kullanım = {"[--date | --text YAZI] [--overwrite] [--json] DOSYA"},
     .seçenekler = {{.uzun = "--date", .yardım = "Yedeğin adına bugünün tarihini ekler."},
                    {.uzun = "--text", .değer = "YAZI", .yardım = "Yedeğin adına bu yazıyı ekler."},
-                   {.uzun = "--overwrite", .yardım = "Aynı adlı bir yedek varsa yerine yazar."}},
+                   {.uzun = "--overwrite", .yardım = "Aynı adlı bir yedek varsa yerine yazar."},
+                   cli::jsonSeçeneği()},
     .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "data"},
     .açıklama = "Veri/ klasöründeki veritabanı dosyasının denetlenmiş bir kopyasını Veri/Yedek/ klasörüne yazar. "
                 "Aynı adlı bir dosya --overwrite verilmedikçe hiç değiştirilmez.",
@@ -43,9 +44,10 @@ const cli::Komut kYedek{
 const cli::Komut kGeri{
     .ad = "restore",
     .özet = "Veri/Yedek/DOSYA'yı Veri/'ye geri yükler",
-    .kullanım = {"[--text YAZI] [--overwrite] DOSYA"},
+    .kullanım = {"[--text YAZI] [--overwrite] [--json] DOSYA"},
     .seçenekler = {{.uzun = "--text", .değer = "YAZI", .yardım = "Geri yüklenen dosyanın adına bu yazıyı ekler."},
-                   {.uzun = "--overwrite", .yardım = "Veri/ içindeki aynı adlı dosyanın yerine yazar."}},
+                   {.uzun = "--overwrite", .yardım = "Veri/ içindeki aynı adlı dosyanın yerine yazar."},
+                   cli::jsonSeçeneği()},
     .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "backup"},
     .açıklama = "Veri/Yedek/ klasöründeki bir yedeği Veri/ klasörüne kopyalar. Aynı adlı bir dosya --overwrite "
                 "verilmedikçe değiştirilmez; pencere programı bu veri klasöründe açıkken --overwrite reddedilir.",
@@ -54,7 +56,8 @@ const cli::Komut kGeri{
 const cli::Komut kSıkıştır{
     .ad = "compact",
     .özet = "Veri/DOSYA'nın sıkıştırılmış kopyasını yazar",
-    .kullanım = {"DOSYA"},
+    .kullanım = {"[--json] DOSYA"},
+    .seçenekler = {cli::jsonSeçeneği()},
     .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "data"},
     .açıklama = "Veri/ klasöründeki veritabanı dosyasının sıkıştırılmış kopyasını Veri/Yedek/ klasörüne yazar; "
                 "asıl dosya değişmez.",
@@ -79,7 +82,15 @@ QString isoTarih(const QDateTime& t) { return t.toOffsetFromUtc(t.offsetFromUtc(
 QString dosyaAdı(const QString& a) { return a.endsWith(QLatin1String(".mdb")) ? a : a + QStringLiteral(".mdb"); }
 
 // Prints the outcome; a question is a refusal here (no --overwrite).
+// With --json a written file is {"written": path, "message": text}; the
+// refusals and errors stay on standard error.
 int bildir(cli::Context& ctx, const dbfiles::Sonuç& s) {
+    const bool yazıldı = s.durum == Durum::Tamam || (s.durum == Durum::Uyarı && !s.hedef.isEmpty());
+    if (ctx.json() && yazıldı) {
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("written"), s.hedef}, {QStringLiteral("message"), s.metin}})
+                       .toJson(QJsonDocument::Indented);
+        return s.durum == Durum::Tamam ? 0 : 1;
+    }
     switch (s.durum) {
     case Durum::Tamam:
         if (!s.metin.isEmpty()) ctx.out << s.metin << '\n';

@@ -66,6 +66,12 @@ private slots:
         QCOMPARE(bio.value(QStringLiteral("added")).toArray(), QJsonArray{QStringLiteral("Ada")});
         QCOMPARE(bio.value(QStringLiteral("updated")).toArray(), QJsonArray());
 
+        // "-j": a value that starts with a dash is still the value.
+        const QJsonObject yedek = json({"backup", "ŞiirŞiir", "--text", "-j"});
+        QVERIFY(yedek.value(QStringLiteral("written")).toString().endsWith(QStringLiteral("Veri/Yedek/ŞiirŞiir-j.mdb")));
+        QCOMPARE(json({"restore", "ŞiirŞiir-j", "--text", "Geri"}).value(QStringLiteral("written")).toString(),
+                 home.filePath(QStringLiteral("Veri/Geri.mdb")));
+
         const QJsonArray denetim = json({"check"}).value(QStringLiteral("files")).toArray();
         QVERIFY(!denetim.isEmpty());
         for (const QJsonValue& d : denetim) QVERIFY(d.toObject().value(QStringLiteral("ok")).toBool());
