@@ -12,7 +12,7 @@ using namespace velnora;
 const cli::Komut kYardım{
     .ad = "help",
     .özet = "komutların listesini ya da bir komutun yardımını yazar",
-    .kullanım = {"[KOMUT]", "--man"},
+    .kullanım = {"[KOMUT]", "--man", "--json"},
     .seçenekler = {{.uzun = "--man", .yardım = "Bütün komutların yardımını kılavuz sayfası (roff) olarak yazar."},
                    {.uzun = "--json", .yardım = "Komutları ve seçeneklerini JSON olarak yazar."}},
     .bağımsız = {.ad = "KOMUT", .enAz = 0, .enÇok = 1, .tamamla = "command"},

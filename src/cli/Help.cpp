@@ -88,7 +88,7 @@ QString kendiliğindenKullanım(const Komut& k) {
     return parçalar.join(QLatin1Char(' '));
 }
 
-QStringList görünenler() {
+QStringList komutAdları() {
     QStringList adlar;
     for (const KayıtlıKomut& k : registry()) adlar << m(k.komut.ad);
     return adlar;
@@ -119,6 +119,182 @@ QString roffParagraflar(const QString& metin) {
     QStringList p;
     for (const QString& s : metin.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts)) p << roff(s.simplified());
     return p.join(QStringLiteral("\n.PP\n")) + QLatin1Char('\n');
+}
+
+// The shell code that completes an option's value or an argument (Seçenek::tamamla).
+QString bashDeğer(const char* tür) {
+    const QString t = m(tür), sütunlar = search::aramaSütunları().join(QLatin1Char(' '));
+    if (t == QLatin1String("column")) return QStringLiteral("_velnora_cli_kelimeler '%1'").arg(sütunlar);
+    if (t == QLatin1String("columnAll")) return QStringLiteral("_velnora_cli_kelimeler '%1 Hepsi'").arg(sütunlar);
+    if (t == QLatin1String("file")) return QStringLiteral("_velnora_cli_dosyalar");
+    if (t == QLatin1String("dir")) return QStringLiteral("_velnora_cli_dosyalar -d");
+    if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
+    if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
+    if (t == QLatin1String("command")) return QStringLiteral("_velnora_cli_kelimeler \"$komutlar\"");
+    if (t == QLatin1String("shell")) return QStringLiteral("_velnora_cli_kelimeler 'bash zsh'");
+    return QStringLiteral(":");
+}
+QString zshDeğer(const char* tür) {
+    const QString t = m(tür), sütunlar = search::aramaSütunları().join(QLatin1Char(' '));
+    if (t == QLatin1String("column")) return QStringLiteral("(%1)").arg(sütunlar);
+    if (t == QLatin1String("columnAll")) return QStringLiteral("(%1 Hepsi)").arg(sütunlar);
+    if (t == QLatin1String("file")) return QStringLiteral("_files");
+    if (t == QLatin1String("dir")) return QStringLiteral("_files -/");
+    if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
+    if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
+    if (t == QLatin1String("command")) return QStringLiteral("(%1)").arg(komutAdları().join(QLatin1Char(' ')));
+    if (t == QLatin1String("shell")) return QStringLiteral("(bash zsh)");
+    return QStringLiteral(" ");
+}
+// zsh's _arguments: brackets, colons and quotes in a help text are taken literally.
+QString zshYardım(QString y) {
+    y.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    y.replace(QLatin1Char('['), QStringLiteral("\\[")).replace(QLatin1Char(']'), QStringLiteral("\\]"));
+    return y.replace(QLatin1Char(':'), QStringLiteral("\\:"));
+}
+// One option as _arguments takes it: '--limit[help]:M: ', '(-h --help)'{-h,--help}'[help]'.
+QString zshSeçenek(const Seçenek& s) {
+    QString özellik = s.tekrar ? QStringLiteral("'*") : QStringLiteral("'");
+    QString ad = m(s.uzun);
+    if (s.kısa) {
+        const QString kısa = QStringLiteral("-%1").arg(QLatin1Char(s.kısa));
+        özellik = QStringLiteral("'(%1 %2)'{%1,%2}'").arg(kısa, ad);
+        ad.clear();
+    }
+    özellik += ad + QLatin1Char('[') + zshYardım(m(s.yardım)) + QLatin1Char(']');
+    const QStringList değerler = m(s.değer).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < değerler.size(); ++i)
+        özellik += QLatin1Char(':') + zshYardım(değerler[i]) + QLatin1Char(':') +
+                   (i == 0 ? zshDeğer(s.tamamla) : QStringLiteral(" "));
+    return özellik + QLatin1Char('\'');
+}
+
+QString bashBetiği() {
+    QString z = QStringLiteral(
+        "# bash completion for velnora-cli (written by velnora-cli completion bash)\n"
+        "_velnora_cli_kelimeler() {\n"
+        "    local IFS=$' \\t\\n'\n"
+        "    mapfile -t COMPREPLY < <(compgen -W \"$1\" -- \"$cur\")\n"
+        "}\n"
+        "_velnora_cli_dosyalar() {\n"
+        "    local IFS=$'\\n'\n"
+        "    compopt -o filenames 2>/dev/null\n"
+        "    mapfile -t COMPREPLY < <(compgen ${1:--f} -- \"$cur\")\n"
+        "}\n"
+        "# The database files of Veri/ or Veri/Yedek/ as velnora-cli files lists them.\n"
+        "_velnora_cli_mdb() {\n"
+        "    local satir bolum= ad\n"
+        "    local -a ev=()\n"
+        "    [[ -n $home ]] && ev=(--home \"$home\")\n"
+        "    COMPREPLY=()\n"
+        "    while IFS= read -r satir; do\n"
+        "        if [[ $satir == \"  \"* ]]; then\n"
+        "            ad=${satir#  }; ad=${ad%%$'\\t'*}\n"
+        "            [[ $bolum == \"$1\" && $ad == \"$cur\"* ]] && COMPREPLY+=(\"$ad\")\n"
+        "        else\n"
+        "            bolum=$satir\n"
+        "        fi\n"
+        "    done < <(\"${COMP_WORDS[0]}\" \"${ev[@]}\" files 2>/dev/null)\n"
+        "}\n"
+        "_velnora_cli() {\n"
+        "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
+        "    local komutlar='%1'\n"
+        "    local i w komut= home= secenekler=\n"
+        "    COMPREPLY=()\n"
+        "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
+        "        w=${COMP_WORDS[i]}\n"
+        "        [[ -n $komut ]] && break\n"
+        "        case $w in\n"
+        "            --home)\n"
+        "                # bash splits --home=DIR at the =.\n"
+        "                if [[ ${COMP_WORDS[i+1]} == = ]]; then ((i++)); fi\n"
+        "                home=${COMP_WORDS[i+1]}; ((i++)) ;;\n"
+        "            --home=*) home=${w#--home=} ;;\n"
+        "            -*) ;;\n"
+        "            *) komut=$w ;;\n"
+        "        esac\n"
+        "    done\n"
+        "    home=${home/#\\~/$HOME}\n"
+        "    if [[ -z $komut ]]; then\n"
+        "        case $prev in\n"
+        "            --home) _velnora_cli_dosyalar -d; return 0 ;;\n"
+        "        esac\n"
+        "        if [[ $cur == -* ]]; then _velnora_cli_kelimeler '%2'; else _velnora_cli_kelimeler \"$komutlar\"; fi\n"
+        "        return 0\n"
+        "    fi\n"
+        "    case $komut in\n")
+            .arg(komutAdları().join(QLatin1Char(' ')));
+    QStringList genel;
+    for (const Seçenek& s : genelSeçenekler()) genel << m(s.uzun);
+    z = z.arg(genel.join(QLatin1Char(' ')) + QStringLiteral(" --help"));
+    for (const KayıtlıKomut& kk : registry()) {
+        const Komut& k = kk.komut;
+        QStringList adlar;
+        QString değerli;
+        for (const Seçenek& s : sayfaSeçenekleri(k)) {
+            adlar << m(s.uzun);
+            if (s.değerSayısı() > 0)
+                değerli += QStringLiteral("                %1) %2; return 0 ;;\n").arg(m(s.uzun), bashDeğer(s.tamamla));
+        }
+        z += QStringLiteral("        %1)\n            secenekler='%2'\n").arg(m(k.ad), adlar.join(QLatin1Char(' ')));
+        if (!değerli.isEmpty()) z += QStringLiteral("            case $prev in\n%1            esac\n").arg(değerli);
+        if (k.bağımsız.ad)
+            z += QStringLiteral("            if [[ $cur != -* ]]; then %1; return 0; fi\n").arg(bashDeğer(k.bağımsız.tamamla));
+        z += QStringLiteral("            ;;\n");
+    }
+    z += QStringLiteral(
+        "    esac\n"
+        "    [[ $cur == -* ]] && _velnora_cli_kelimeler \"$secenekler\"\n"
+        "    return 0\n"
+        "}\n"
+        "complete -F _velnora_cli velnora-cli\n");
+    return z;
+}
+
+QString zshBetiği() {
+    QString z = QStringLiteral(
+        "#compdef velnora-cli\n"
+        "# zsh completion for velnora-cli (written by velnora-cli completion zsh)\n"
+        "\n"
+        "# The database files of Veri/ or Veri/Yedek/ (the last argument) as velnora-cli files\n"
+        "# lists them; _arguments puts its compadd options before it.\n"
+        "_velnora_cli_mdb() {\n"
+        "  local satir bolum= klasor=${@[-1]}; local -a adlar ev\n"
+        "  [[ -n $velnora_ev ]] && ev=(--home ${(Q)velnora_ev})\n"
+        "  for satir in ${(f)\"$(velnora-cli $ev files 2>/dev/null)\"}; do\n"
+        "    if [[ $satir == '  '* ]]; then\n"
+        "      [[ $bolum == $klasor ]] && adlar+=(${${satir#  }%%$'\\t'*})\n"
+        "    else\n"
+        "      bolum=$satir\n"
+        "    fi\n"
+        "  done\n"
+        "  compadd \"${@[1,-2]}\" -a adlar\n"
+        "}\n"
+        "\n"
+        "_velnora-cli() {\n"
+        "  local curcontext=$curcontext state line ret=1 velnora_ev\n"
+        "  typeset -A opt_args\n"
+        "  _arguments -C \\\n");
+    for (const Seçenek& s : genelSeçenekler()) z += QStringLiteral("    %1 \\\n").arg(zshSeçenek(s));
+    z += QStringLiteral("    %1 \\\n    '1:komut:->komut' \\\n    '*::arg:->arg' && ret=0\n")
+             .arg(zshSeçenek(yardımSeçeneği()));
+    z += QStringLiteral("  velnora_ev=${opt_args[--home]}\n  case $state in\n    komut)\n      local -a komutlar=(\n");
+    for (const KayıtlıKomut& kk : registry())
+        z += QStringLiteral("        '%1:%2'\n").arg(m(kk.komut.ad), zshYardım(kk.komut.özet));
+    z += QStringLiteral("      )\n      _describe -t commands komut komutlar && ret=0\n      ;;\n"
+                        "    arg)\n      case $line[1] in\n");
+    for (const KayıtlıKomut& kk : registry()) {
+        const Komut& k = kk.komut;
+        z += QStringLiteral("        %1)\n          _arguments \\\n").arg(m(k.ad));
+        for (const Seçenek& s : sayfaSeçenekleri(k)) z += QStringLiteral("            %1 \\\n").arg(zshSeçenek(s));
+        if (k.bağımsız.ad)
+            z += QStringLiteral("            '%1:%2:%3' \\\n")
+                     .arg(k.bağımsız.enÇok == 1 ? QString() : QStringLiteral("*"), zshYardım(k.bağımsız.ad),
+                          zshDeğer(k.bağımsız.tamamla));
+        z += QStringLiteral("            && ret=0\n          ;;\n");
+    }
+    z += QStringLiteral("      esac\n      ;;\n  esac\n  return ret\n}\n\n_velnora-cli \"$@\"\n");
+    return z;
 }
 
 }  // namespace
@@ -216,183 +392,9 @@ QString kılavuzSayfası(const QString& sürüm) {
 }
 
 QString tamamlama(const QString& kabuk) {
-    const bool bash = kabuk == QLatin1String("bash");
-    if (!bash && kabuk != QLatin1String("zsh")) return {};
-    const QString sütunlar = search::aramaSütunları().join(QLatin1Char(' '));
-    // The value of an option or an argument as the shell completes it.
-    auto bashDeğer = [&](const char* tür) -> QString {
-        const QString t = m(tür);
-        if (t == QLatin1String("column")) return QStringLiteral("_velnora_cli_kelimeler '%1'").arg(sütunlar);
-        if (t == QLatin1String("columnAll")) return QStringLiteral("_velnora_cli_kelimeler '%1 Hepsi'").arg(sütunlar);
-        if (t == QLatin1String("file")) return QStringLiteral("_velnora_cli_dosyalar");
-        if (t == QLatin1String("dir")) return QStringLiteral("_velnora_cli_dosyalar -d");
-        if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
-        if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
-        if (t == QLatin1String("command")) return QStringLiteral("_velnora_cli_kelimeler \"$komutlar\"");
-        if (t == QLatin1String("shell")) return QStringLiteral("_velnora_cli_kelimeler 'bash zsh'");
-        return QStringLiteral(":");
-    };
-    auto zshDeğer = [&](const char* tür) -> QString {
-        const QString t = m(tür);
-        if (t == QLatin1String("column")) return QStringLiteral("(%1)").arg(sütunlar);
-        if (t == QLatin1String("columnAll")) return QStringLiteral("(%1 Hepsi)").arg(sütunlar);
-        if (t == QLatin1String("file")) return QStringLiteral("_files");
-        if (t == QLatin1String("dir")) return QStringLiteral("_files -/");
-        if (t == QLatin1String("data")) return QStringLiteral("_velnora_cli_mdb Veri/");
-        if (t == QLatin1String("backup")) return QStringLiteral("_velnora_cli_mdb Veri/Yedek/");
-        if (t == QLatin1String("command")) return QStringLiteral("(%1)").arg(görünenler().join(QLatin1Char(' ')));
-        if (t == QLatin1String("shell")) return QStringLiteral("(bash zsh)");
-        return QStringLiteral(" ");
-    };
-    // zsh's _arguments: brackets, colons and quotes in a help text are taken literally.
-    auto zshYardım = [](const char* s) {
-        QString y = m(s);
-        y.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-        y.replace(QLatin1Char('['), QStringLiteral("\\[")).replace(QLatin1Char(']'), QStringLiteral("\\]"));
-        return y.replace(QLatin1Char(':'), QStringLiteral("\\:"));
-    };
-    auto zshSeçenek = [&](const Seçenek& s) {
-        QString özellik = s.tekrar ? QStringLiteral("'*") : QStringLiteral("'");
-        QString ad = m(s.uzun);
-        if (s.kısa) {
-            const QString kısa = QStringLiteral("-%1").arg(QLatin1Char(s.kısa));
-            özellik = QStringLiteral("'(%1 %2)'{%1,%2}'").arg(kısa, ad);
-            ad.clear();
-        }
-        özellik += ad + QLatin1Char('[') + zshYardım(s.yardım) + QLatin1Char(']');
-        const QStringList değerler = m(s.değer).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (qsizetype i = 0; i < değerler.size(); ++i)
-            özellik += QLatin1Char(':') + zshYardım(değerler[i].toUtf8().constData()) + QLatin1Char(':') +
-                       (i == 0 ? zshDeğer(s.tamamla) : QStringLiteral(" "));
-        return özellik + QLatin1Char('\'');
-    };
-
-    QString z;
-    if (bash) {
-        z = QStringLiteral(
-            "# bash completion for velnora-cli (written by velnora-cli completion bash)\n"
-            "_velnora_cli_kelimeler() {\n"
-            "    local IFS=$' \\t\\n'\n"
-            "    mapfile -t COMPREPLY < <(compgen -W \"$1\" -- \"$cur\")\n"
-            "}\n"
-            "_velnora_cli_dosyalar() {\n"
-            "    local IFS=$'\\n'\n"
-            "    compopt -o filenames 2>/dev/null\n"
-            "    mapfile -t COMPREPLY < <(compgen ${1:--f} -- \"$cur\")\n"
-            "}\n"
-            "# The database files of Veri/ or Veri/Yedek/ as velnora-cli files lists them.\n"
-            "_velnora_cli_mdb() {\n"
-            "    local satir bolum= ad\n"
-            "    local -a ev=()\n"
-            "    [[ -n $home ]] && ev=(--home \"$home\")\n"
-            "    COMPREPLY=()\n"
-            "    while IFS= read -r satir; do\n"
-            "        if [[ $satir == \"  \"* ]]; then\n"
-            "            ad=${satir#  }; ad=${ad%%$'\\t'*}\n"
-            "            [[ $bolum == \"$1\" && $ad == \"$cur\"* ]] && COMPREPLY+=(\"$ad\")\n"
-            "        else\n"
-            "            bolum=$satir\n"
-            "        fi\n"
-            "    done < <(\"${COMP_WORDS[0]}\" \"${ev[@]}\" files 2>/dev/null)\n"
-            "}\n"
-            "_velnora_cli() {\n"
-            "    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]}\n"
-            "    local komutlar='%1'\n"
-            "    local i w komut= home= secenekler=\n"
-            "    COMPREPLY=()\n"
-            "    for ((i = 1; i < COMP_CWORD; i++)); do\n"
-            "        w=${COMP_WORDS[i]}\n"
-            "        [[ -n $komut ]] && break\n"
-            "        case $w in\n"
-            "            --home)\n"
-            "                # bash splits --home=DIR at the =.\n"
-            "                if [[ ${COMP_WORDS[i+1]} == = ]]; then ((i++)); fi\n"
-            "                home=${COMP_WORDS[i+1]}; ((i++)) ;;\n"
-            "            --home=*) home=${w#--home=} ;;\n"
-            "            -*) ;;\n"
-            "            *) komut=$w ;;\n"
-            "        esac\n"
-            "    done\n"
-            "    home=${home/#\\~/$HOME}\n"
-            "    if [[ -z $komut ]]; then\n"
-            "        case $prev in\n"
-            "            --home) _velnora_cli_dosyalar -d; return 0 ;;\n"
-            "        esac\n"
-            "        if [[ $cur == -* ]]; then _velnora_cli_kelimeler '%2'; else _velnora_cli_kelimeler \"$komutlar\"; fi\n"
-            "        return 0\n"
-            "    fi\n"
-            "    case $komut in\n")
-                .arg(görünenler().join(QLatin1Char(' ')));
-        QStringList genel;
-        for (const Seçenek& s : genelSeçenekler()) genel << m(s.uzun);
-        z = z.arg(genel.join(QLatin1Char(' ')) + QStringLiteral(" --help --version"));
-        for (const KayıtlıKomut& kk : registry()) {
-            const Komut& k = kk.komut;
-            QStringList adlar;
-            QString değerli;
-            for (const Seçenek& s : sayfaSeçenekleri(k)) {
-                adlar << m(s.uzun);
-                if (s.değerSayısı() > 0)
-                    değerli += QStringLiteral("                %1) %2; return 0 ;;\n").arg(m(s.uzun), bashDeğer(s.tamamla));
-            }
-            z += QStringLiteral("        %1)\n            secenekler='%2'\n").arg(m(k.ad), adlar.join(QLatin1Char(' ')));
-            if (!değerli.isEmpty()) z += QStringLiteral("            case $prev in\n%1            esac\n").arg(değerli);
-            if (k.bağımsız.ad)
-                z += QStringLiteral("            if [[ $cur != -* ]]; then %1; return 0; fi\n").arg(bashDeğer(k.bağımsız.tamamla));
-            z += QStringLiteral("            ;;\n");
-        }
-        z += QStringLiteral(
-            "    esac\n"
-            "    [[ $cur == -* ]] && _velnora_cli_kelimeler \"$secenekler\"\n"
-            "    return 0\n"
-            "}\n"
-            "complete -F _velnora_cli velnora-cli\n");
-        return z;
-    }
-
-    z = QStringLiteral(
-        "#compdef velnora-cli\n"
-        "# zsh completion for velnora-cli (written by velnora-cli completion zsh)\n"
-        "\n"
-        "# The database files of Veri/ or Veri/Yedek/ (the last argument) as velnora-cli files\n"
-        "# lists them; _arguments puts its compadd options before it.\n"
-        "_velnora_cli_mdb() {\n"
-        "  local satir bolum= klasor=${@[-1]}; local -a adlar ev\n"
-        "  [[ -n $velnora_ev ]] && ev=(--home ${(Q)velnora_ev})\n"
-        "  for satir in ${(f)\"$(velnora-cli $ev files 2>/dev/null)\"}; do\n"
-        "    if [[ $satir == '  '* ]]; then\n"
-        "      [[ $bolum == $klasor ]] && adlar+=(${${satir#  }%%$'\\t'*})\n"
-        "    else\n"
-        "      bolum=$satir\n"
-        "    fi\n"
-        "  done\n"
-        "  compadd \"${@[1,-2]}\" -a adlar\n"
-        "}\n"
-        "\n"
-        "_velnora-cli() {\n"
-        "  local curcontext=$curcontext state line ret=1 velnora_ev\n"
-        "  typeset -A opt_args\n"
-        "  _arguments -C \\\n");
-    for (const Seçenek& s : genelSeçenekler()) z += QStringLiteral("    %1 \\\n").arg(zshSeçenek(s));
-    z += QStringLiteral("    %1 \\\n    '1:komut:->komut' \\\n    '*::arg:->arg' && ret=0\n")
-             .arg(zshSeçenek(yardımSeçeneği()));
-    z += QStringLiteral("  velnora_ev=${opt_args[--home]}\n  case $state in\n    komut)\n      local -a komutlar=(\n");
-    for (const KayıtlıKomut& kk : registry())
-        z += QStringLiteral("        '%1:%2'\n").arg(m(kk.komut.ad), zshYardım(kk.komut.özet));
-    z += QStringLiteral("      )\n      _describe -t commands komut komutlar && ret=0\n      ;;\n"
-                        "    arg)\n      case $line[1] in\n");
-    for (const KayıtlıKomut& kk : registry()) {
-        const Komut& k = kk.komut;
-        z += QStringLiteral("        %1)\n          _arguments \\\n").arg(m(k.ad));
-        for (const Seçenek& s : sayfaSeçenekleri(k)) z += QStringLiteral("            %1 \\\n").arg(zshSeçenek(s));
-        if (k.bağımsız.ad)
-            z += QStringLiteral("            '%1:%2:%3' \\\n")
-                     .arg(k.bağımsız.enÇok == 1 ? QString() : QStringLiteral("*"), zshYardım(k.bağımsız.ad),
-                          zshDeğer(k.bağımsız.tamamla));
-        z += QStringLiteral("            && ret=0\n          ;;\n");
-    }
-    z += QStringLiteral("      esac\n      ;;\n  esac\n  return ret\n}\n\n_velnora-cli \"$@\"\n");
-    return z;
+    if (kabuk == QLatin1String("bash")) return bashBetiği();
+    if (kabuk == QLatin1String("zsh")) return zshBetiği();
+    return {};
 }
 
 QByteArray tabloJson() {
