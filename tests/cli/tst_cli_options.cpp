@@ -158,6 +158,10 @@ private slots:
         QCOMPARE(ayrı.kod, 0);
         QCOMPARE(run({"generate", "--poems=3", "--seed=5"}).out, ayrı.out);
         QCOMPARE(çıplak({QStringLiteral("--home=") + home.path(), "generate", "--poems", "3", "--seed", "5"}).out, ayrı.out);
+        // The global flags the progress reports read are taken before the command.
+        QCOMPARE(çıplak({"-q", "--progress", QStringLiteral("--home=") + home.path(), "generate", "--poems", "3",
+                         "--seed", "5"}).out,
+                 ayrı.out);
 
         // After "--" an option's name is a plain argument: count takes none.
         reddedildi(run({"count", "--", "--json"}), {QStringLiteral("Fazla bağımsız değişken: --json")});
