@@ -322,9 +322,9 @@ int bilinmeyenKomut(QTextStream& err, const QString& ad) {
 }
 
 QString kısaListe() {
-    QString çıktı = QStringLiteral("Kullanım: ") +
-                    sar(QStringLiteral("velnora-cli [GENEL SEÇENEKLER] KOMUT [SEÇENEKLER] [BAĞIMSIZ DEĞİŞKENLER]"), 14, 10) +
-                    QStringLiteral("\n\nVelnora şiir kütüphanesi için komut satırı aracı.\n\nKomutlar:\n");
+    QString çıktı = QStringLiteral("Kullanım: velnora-cli [GENEL SEÇENEKLER] KOMUT [SEÇENEKLER]\n"
+                                   "              [BAĞIMSIZ DEĞİŞKENLER]\n\n"
+                                   "Velnora şiir kütüphanesi için komut satırı aracı.\n\nKomutlar:\n");
     int sütun = 0;
     for (const KayıtlıKomut& k : registry()) sütun = std::max(sütun, int(m(k.komut.ad).size()));
     for (const KayıtlıKomut& k : registry())

@@ -155,7 +155,7 @@ int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) 
         return 0;
     }
     // Bare velnora-cli asks what there is: the list, as help does.
-    if (genel.yardım || genel.son >= tümü.size()) {
+    if (genel.son >= tümü.size()) {
         out << kısaListe();
         return 0;
     }
@@ -163,7 +163,7 @@ int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) 
     const KayıtlıKomut* k = komutBul(ad);
     if (!k) return bilinmeyenKomut(err, ad);
     const Okuma o = oku(k->komut.seçenekler, tümü.mid(genel.son + 1), k->komut.bağımsız);
-    if (o.yardım) {
+    if (genel.yardım || o.yardım) {
         out << yardımSayfası(k->komut);
         return 0;
     }

@@ -81,7 +81,8 @@ private slots:
             QCOMPARE(sayfa.kod, 0);
             QVERIFY(sayfa.out.startsWith(QStringLiteral("Kullanım: velnora-cli ") + ad));
             for (const QStringList& args : {QStringList{ad, QStringLiteral("-h")}, QStringList{ad, QStringLiteral("--help")},
-                                            QStringList{ad, QStringLiteral("--no-such"), QStringLiteral("-h")}}) {
+                                            QStringList{ad, QStringLiteral("--no-such"), QStringLiteral("-h")},
+                                            QStringList{QStringLiteral("--help"), ad}}) {
                 const Çıktı ç = run(args);
                 QCOMPARE(ç.kod, 0);
                 QCOMPARE(ç.out, sayfa.out);
