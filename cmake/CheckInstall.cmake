@@ -8,7 +8,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${err}")
 endif()
 foreach(f bin/velnora bin/velnora-cli share/applications/velnora.desktop share/mime/packages/velnora.xml
-          share/icons/hicolor/scalable/apps/velnora.svg)
+          share/icons/hicolor/scalable/apps/velnora.svg share/man/man1/velnora.1 share/man/man1/velnora-cli.1
+          share/bash-completion/completions/velnora-cli share/zsh/vendor-completions/_velnora-cli)
   if(NOT EXISTS ${WORK_DIR}/usr/${f})
     message(FATAL_ERROR "not installed: /usr/${f}")
   endif()

@@ -17,6 +17,14 @@ install(FILES ${VELNORA_DATA}/velnora-mime.xml DESTINATION ${CMAKE_INSTALL_DATAD
 install(FILES ${VELNORA_DATA}/icons/velnora.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velnora)
 
+# The manual pages and shell completions the build writes (velnora_cli_docs).
+install(FILES ${CMAKE_BINARY_DIR}/man/velnora.1 ${CMAKE_BINARY_DIR}/man/velnora-cli.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${CMAKE_BINARY_DIR}/completion/velnora-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${CMAKE_BINARY_DIR}/completion/_velnora-cli
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+
 # The installed file list, checked without building a package.
 add_test(NAME package/install_files
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/install-check

@@ -26,10 +26,11 @@ bench)
     cmake --build "$BUILD-bench" -j "$JOBS"
     ;;
 package)
-    # The two programs only (optimised; cpack strips the debug information),
-    # then cpack installs them with the desktop files into the package.
+    # The two programs only (optimised; cpack strips the debug information)
+    # and the manual pages and completions velnora-cli writes, then cpack
+    # installs them with the desktop files into the package.
     cmake -S . -B "$BUILD-package" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-    cmake --build "$BUILD-package" -j "$JOBS" --target velnora velnora-cli
+    cmake --build "$BUILD-package" -j "$JOBS" --target velnora velnora-cli velnora_cli_docs
     (cd "$BUILD-package" && cpack -G DEB)
     mv "$BUILD-package"/velnora_*.deb .
     ls velnora_*.deb

@@ -20,20 +20,53 @@ namespace {
 
 using namespace velnora;
 
-constexpr const char* kArşivle = "archive DOSYA|-               Veri/ klasörünü ve ayarları tek bir arşiv dosyasına yazar";
-constexpr const char* kArşiviAç =
-    "unarchive DOSYA|- [--overwrite]   arşivdeki kütüphaneyi ve ayarları bu veri klasörüne açar";
-constexpr const char* kHesap = "account --reset [--yes]       unutulan şifre için hesabı siler; sonraki açılış yeni hesap ister";
-constexpr const char* kMasaüstü =
-    "desktop [--remove]            dosya türlerini masaüstüne bu kullanıcı için kaydeder / kayıtları siler";
-
-int kullanım(cli::Context& ctx, const char* k) {
-    ctx.err << "Kullanım: velnora-cli " << k << '\n';
-    return 2;
-}
+const cli::Komut kArşivle{
+    .ad = "archive",
+    .özet = "Veri/ klasörünü ve ayarları tek dosyaya yazar",
+    .kullanım = {"DOSYA|-"},
+    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "file"},
+    .açıklama = "Veri/ klasöründeki her şeyi (veritabanları ve yedekleri, resimler, yazı sayfası, dize ve metin "
+                "dosyaları) ve ayar dosyasını (hesap, görünüm) tek bir tar dosyasına yazar. Son üye "
+                "velnora-arsiv.txt her dosyanın boyutunu ve SHA-256 özetini listeler. Veritabanları SQLite'ın "
+                "çevrim içi yedeğiyle kopyalanır; program açıkken de arşiv alınabilir. Dosya ya bütün yazılır ya "
+                "hiç. \"-\" standart çıktıya yazar.",
+    .örnekler = {"velnora-cli archive ~/velnora.tar", "velnora-cli archive - | gzip > ~/velnora.tar.gz"},
+};
+const cli::Komut kArşiviAç{
+    .ad = "unarchive",
+    .özet = "bir arşivi bu veri klasörüne açar",
+    .kullanım = {"[--overwrite] DOSYA|-"},
+    .seçenekler = {{.uzun = "--overwrite",
+                    .yardım = "Var olan kütüphaneyi ve ayarları kenara koyup yerine arşivdekileri açar."}},
+    .bağımsız = {.ad = "DOSYA", .enAz = 1, .enÇok = 1, .tamamla = "file"},
+    .açıklama = "Arşivin her üyesini (yolu, türü, boyutu, SHA-256 özeti) bir şey değiştirmeden önce denetler; "
+                "yarım, bozuk ya da klasör dışına yazmaya çalışan bir arşiv reddedilir. Var olan bir kütüphane "
+                "--overwrite verilmedikçe değiştirilmez; verilince eskisi silinmez, kenara konur. Program bu veri "
+                "klasöründe açıkken reddedilir. \"-\" standart girdiden okur.",
+    .örnekler = {"velnora-cli unarchive ~/velnora.tar", "gunzip -c velnora.tar.gz | velnora-cli unarchive --overwrite -"},
+};
+const cli::Komut kHesap{
+    .ad = "account",
+    .özet = "unutulan şifre için hesabı siler",
+    .kullanım = {"--reset [--yes]"},
+    .seçenekler = {{.uzun = "--reset", .yardım = "Kayıtlı hesabı siler; sonraki açılış yeni hesap ister."},
+                   {.uzun = "--yes", .yardım = "Onay sormaz (betikler için)."}},
+    .açıklama = "Hesap yalnız girişi korur: kilitli şiirler kendi şifreleriyle kilitli kalır. Eski şifreyle "
+                "şifrelenmiş yazı sayfası silinmez, kenara konur. Terminalde onay ister.",
+    .örnekler = {"velnora-cli account --reset", "velnora-cli account --reset --yes"},
+};
+const cli::Komut kMasaüstü{
+    .ad = "desktop",
+    .özet = "dosya türlerini bu kullanıcı için kaydeder ya da siler",
+    .kullanım = {"[--remove]"},
+    .seçenekler = {{.uzun = "--remove", .yardım = "Programın bu kullanıcı için yazdığı masaüstü kayıtlarını siler."}},
+    .açıklama = "Seçeneksiz: yanındaki velnora programı için belge türlerini, masaüstü girdisini, simgeyi ve "
+                "şablonları kullanıcının klasörlerine yazar (sistem genelinde kurulu bir kopya için paket bunu "
+                "yapar). --remove bunları siler; içine yazılmış bir şablon kullanıcınındır, bırakılır.",
+    .örnekler = {"velnora-cli desktop --remove"},
+};
 
 int arşivle(cli::Context& ctx) {
-    if (ctx.args.size() != 1) return kullanım(ctx, kArşivle);
     const QString hedef = ctx.args[0];
     if (cli::noLibrary(ctx)) return 1;
     dbfiles::ArşivYazımı s;
@@ -56,9 +89,8 @@ int arşivle(cli::Context& ctx) {
 }
 
 int arşiviAç(cli::Context& ctx) {
-    QStringList a = ctx.args;
-    const bool üzerine = cli::takeFlag(a, QStringLiteral("--overwrite"));
-    if (a.size() != 1) return kullanım(ctx, kArşiviAç);
+    const QStringList& a = ctx.args;
+    const bool üzerine = ctx.opt.var(QStringLiteral("--overwrite"));
     QFile kaynak;
     bool açık = false;
     if (a[0] == QLatin1String("-")) {
@@ -98,10 +130,8 @@ bool onay(cli::Context& ctx, const QString& soru) {
 }
 
 int hesap(cli::Context& ctx) {
-    QStringList a = ctx.args;
-    const bool evet = cli::takeFlag(a, QStringLiteral("--yes"));
-    const bool sıfırla = cli::takeFlag(a, QStringLiteral("--reset"));
-    if (!a.isEmpty() || !sıfırla) return kullanım(ctx, kHesap);
+    const bool evet = ctx.opt.var(QStringLiteral("--yes"));
+    if (!ctx.opt.var(QStringLiteral("--reset"))) return ctx.kullanımHatası(QStringLiteral("--reset gerekli"));
     if (!evet && !onay(ctx, QStringLiteral("Kayıtlı hesap silinecek; yazı sayfası eski şifreyle açılamayacağı için kenara "
                                            "konacak. Devam edilsin mi?")))
         return 1;
@@ -125,9 +155,7 @@ int hesap(cli::Context& ctx) {
 }
 
 int masaüstü(cli::Context& ctx) {
-    QStringList a = ctx.args;
-    const bool sil = cli::takeFlag(a, QStringLiteral("--remove"));
-    if (!a.isEmpty()) return kullanım(ctx, kMasaüstü);
+    const bool sil = ctx.opt.var(QStringLiteral("--remove"));
     if (sil) {
         const shell::DosyaTürüSilme s = shell::DosyaTürleriniSil();
         for (const QString& y : s.silinenler) ctx.out << "Silindi: " << y << '\n';
@@ -154,7 +182,7 @@ int masaüstü(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("archive", kArşivle, arşivle);
-VELNORA_CLI_COMMAND("unarchive", kArşiviAç, arşiviAç);
-VELNORA_CLI_COMMAND("account", kHesap, hesap);
-VELNORA_CLI_COMMAND("desktop", kMasaüstü, masaüstü);
+VELNORA_CLI_COMMAND(kArşivle, arşivle);
+VELNORA_CLI_COMMAND(kArşiviAç, arşiviAç);
+VELNORA_CLI_COMMAND(kHesap, hesap);
+VELNORA_CLI_COMMAND(kMasaüstü, masaüstü);

@@ -94,6 +94,11 @@ private slots:
         QVERIFY(!widgets::durum().GörünümAçık);
     }
 
+    // The project's version, the one velnora-cli --version says (it read 3.1.0).
+    void showsTheProjectVersion() {
+        QCOMPARE(gui.bul<QLabel>(aç(), "lblYazılar(15)")->text(), QStringLiteral("Velnora Sürüm: " VELNORA_PROJECT_VERSION));
+    }
+
     void pickedTextColourReachesTheMainWindowButNotOwnLabels() {
         frmAL* al = aç();
         frmŞiir* ana = gui.anaPencere();

@@ -3,6 +3,7 @@
 #include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
 #include "shell/Guide.h"
+#include "shell/Version.h"
 #include "settings/ui/WindowSettings.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Effects.h"
@@ -229,7 +230,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     lblGörünümüKaydet->tıklandı = [this] { GörünümüKaydet(); };
     lblÖncekigörünüm->tıklandı = [this] { ÖncekiGörünüm(); };
     lblRenkKapat->tıklandı = [this] { GörünümüKapat(); };
-    lblYazılar[15] = etiket(QStringLiteral("lblYazılar(15)"), QStringLiteral("Velnora Sürüm: 3.1.0"),
+    lblYazılar[15] = etiket(QStringLiteral("lblYazılar(15)"), QStringLiteral("Velnora Sürüm: ") + shell::sürüm(),
                             {12, 404, 200, 16});
     lblYazılar[11] = etiket(QStringLiteral("lblYazılar(11)"), QStringLiteral("Mail"), {230, 384, 40, 18});
     lblYazılar[12] = etiket(QStringLiteral("lblYazılar(12)"), QStringLiteral("Web"), {276, 384, 40, 18});
