@@ -82,6 +82,26 @@ add_test(NAME package/install_files
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/install-check
                  -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DICON_SIZES=${VELNORA_ICON_SIZES}"
                  -P ${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake)
+# The desktop data as the desktop's own validators read it, and the package as
+# lintian does; each skips when its tool is missing (scripts/install-deps.sh
+# installs them for the package command only).
+add_test(NAME package/desktop_file
+         COMMAND ${CMAKE_COMMAND} -DTOOL=desktop-file-validate -DFILE=${VELNORA_DATA}/velnora.desktop
+                 -P ${CMAKE_SOURCE_DIR}/cmake/Validate.cmake)
+add_test(NAME package/metainfo
+         COMMAND ${CMAKE_COMMAND} -DTOOL=appstreamcli "-DARGS=validate;--no-net" -DFILE=${VELNORA_METAINFO}
+                 -P ${CMAKE_SOURCE_DIR}/cmake/Validate.cmake)
+add_test(NAME package/lintian
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/package-check
+                 -DCPACK=${CMAKE_CPACK_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/CheckPackage.cmake)
+set_tests_properties(package/desktop_file package/metainfo package/lintian PROPERTIES
+                     SKIP_REGULAR_EXPRESSION "-- SKIP: ")
+set_tests_properties(package/lintian PROPERTIES TIMEOUT 300)
+# The licence line on every source file (scripts/spdx.sh adds it to new ones),
+# and the script itself on a small tree.
+add_test(NAME package/spdx COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/spdx.sh --check ${CMAKE_SOURCE_DIR})
+add_test(NAME package/spdx_script
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/spdx-script.sh ${CMAKE_SOURCE_DIR}/scripts/spdx.sh)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velnora)

@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as lintian sees it: built by cpack from the programs
+# already built (nothing else is built), then lintian must report no error and
+# no warning. Skipped (a line "-- SKIP ...") without lintian. Run by ctest
+# (package/lintian) with BUILD_DIR, WORK_DIR and SOURCE_DIR.
+find_program(LINTIAN lintian)
+if(NOT LINTIAN)
+  message(STATUS "SKIP: lintian is not installed")
+  return()
+endif()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+# An empty generator: cpack installs what is built instead of building every
+# target (the tests too) first.
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+                        -D CPACK_CMAKE_GENERATOR=
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+file(GLOB deb ${WORK_DIR}/velnora_*.deb)
+if(NOT rc EQUAL 0 OR NOT deb)
+  message(FATAL_ERROR "cpack made no package:\n${out}")
+endif()
+
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb} OUTPUT_VARIABLE report ERROR_VARIABLE report)
+execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
+string(REGEX MATCHALL "[EW]: [^\n]*" tags "${report}")
+# Until the build makes manual pages there are none to ship: the warning that
+# says so is the one let through, and only then.
+if(NOT contents MATCHES "/usr/share/man/")
+  list(FILTER tags EXCLUDE REGEX "^W: velnora: no-manual-page ")
+endif()
+file(REMOVE_RECURSE ${WORK_DIR})
+if(tags)
+  list(JOIN tags "\n  " text)
+  message(FATAL_ERROR "lintian:\n  ${text}")
+endif()
