@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package as lintian sees it: built by cpack from the programs
-# already built (nothing else is built), then lintian must report no error and
-# no warning. Skipped (a line "-- SKIP ...") without lintian. Run by ctest
-# (package/lintian) with BUILD_DIR, WORK_DIR and SOURCE_DIR.
+# The Debian package as lintian sees it: built by cpack, then lintian must
+# report no error and no warning. Skipped (a line "-- SKIP ...") without
+# lintian. Run by ctest (package/lintian) with BUILD_DIR, WORK_DIR and CPACK.
+# cpack first brings the build up to date (nothing to do after a full build,
+# as in "velnora.sh test"; the build-package tree builds the two programs only).
 find_program(LINTIAN lintian)
 if(NOT LINTIAN)
   message(STATUS "SKIP: lintian is not installed")
@@ -10,10 +11,7 @@ if(NOT LINTIAN)
 endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
-# An empty generator: cpack installs what is built instead of building every
-# target (the tests too) first.
 execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
-                        -D CPACK_CMAKE_GENERATOR=
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 file(GLOB deb ${WORK_DIR}/velnora_*.deb)
 if(NOT rc EQUAL 0 OR NOT deb)

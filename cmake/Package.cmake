@@ -22,9 +22,10 @@ endforeach()
 qt_add_resources(velnora_app velnora_window_icons PREFIX /velnora BASE ${VELNORA_DATA}
                  FILES ${VELNORA_WINDOW_ICONS})
 
-# The package's documents folder is named after the package, /usr/share/doc/velnora.
-if(NOT DEFINED CMAKE_INSTALL_DOCDIR)
-  set(CMAKE_INSTALL_DOCDIR share/doc/velnora CACHE PATH "documentation (share/doc/velnora)")
+# The package's documents folder is named after the package, /usr/share/doc/velnora
+# (GNUInstallDirs would take the project's name, Velnora), unless one is given.
+if(NOT CMAKE_INSTALL_DOCDIR)
+  set(CMAKE_INSTALL_DOCDIR share/doc/velnora)
 endif()
 include(GNUInstallDirs)
 
@@ -74,6 +75,8 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/kullanim.md
               ${VELNORA_DATA}/debian/copyright ${CMAKE_BINARY_DIR}/debian/changelog.Debian.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${VELNORA_DATA}/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME velnora)
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/img/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/img
         FILES_MATCHING PATTERN "*.png")
 
@@ -109,10 +112,10 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${VELNORA_DEB_REVISION})
 set(CPACK_PACKAGE_VENDOR Velnora)
 set(CPACK_PACKAGE_CONTACT "Velnora Geliştiricileri <gelistirici@velnora.org>")
-# The first line is the summary; the rest, wrapped, the extended description
-# (an empty line becomes Debian's " ." paragraph break).
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Türkçe şiir kitaplığı ve şiir yazma yardımcısı
-Velnora, Türkçe şiirlerin ve şairlerinin hayatlarının kitaplığını tutar:
+# The summary, then the extended description wrapped as it is shown (cpack
+# puts the summary first and turns an empty line into Debian's " ." break).
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Türkçe şiir kitaplığı ve şiir yazma yardımcısı")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Velnora, Türkçe şiirlerin ve şairlerinin hayatlarının kitaplığını tutar:
 onları gösterir, arar, düzenler, puanlar ve şifreler. Yazma yardımcısı,
 kitaplıktaki dizelerden kelime, uyak ve kıta koşullarına uyan yeni şiirler
 kurar.
@@ -120,7 +123,6 @@ kurar.
 Komut satırı aracı velnora-cli aynı işleri pencere olmadan yapar: toplu
 içe aktarma, arama, dize veritabanı kurma, şiir kurma, metin araçları ve
 şifreleme.")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Türkçe şiir kitaplığı ve şiir yazma yardımcısı")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
