@@ -100,6 +100,8 @@ add_test(NAME package/lintian
 set_tests_properties(package/desktop_file package/metainfo package/lintian PROPERTIES
                      SKIP_REGULAR_EXPRESSION "-- SKIP: ")
 set_tests_properties(package/lintian PROPERTIES TIMEOUT 300)
+add_test(NAME package/prerm
+         COMMAND sh ${CMAKE_SOURCE_DIR}/tests/package/prerm.sh ${VELNORA_DATA}/debian/prerm)
 # The licence line on every source file (scripts/spdx.sh adds it to new ones),
 # and the script itself on a small tree.
 add_test(NAME package/spdx COMMAND sh ${CMAKE_SOURCE_DIR}/scripts/spdx.sh --check ${CMAKE_SOURCE_DIR})
