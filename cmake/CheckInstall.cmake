@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch DESTDIR and checks that every file the
 # package must hold is there and fits together. Run by ctest (package/install_files)
-# with BUILD_DIR, WORK_DIR, SOURCE_DIR and ICON_SIZES.
+# with BUILD_DIR, WORK_DIR and ICON_SIZES.
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env DESTDIR=${WORK_DIR}
                         ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr

@@ -42,11 +42,15 @@ target_include_directories(velnora_shell PUBLIC ${CMAKE_BINARY_DIR}/generated)
 set(VELNORA_DEB_REVISION 1)
 set(VELNORA_DEB_VERSION ${PROJECT_VERSION}-${VELNORA_DEB_REVISION})
 set(VELNORA_RELEASE_EPOCH 1797120000)
-set(_epoch "$ENV{SOURCE_DATE_EPOCH}")
+set(_epoch_given "$ENV{SOURCE_DATE_EPOCH}")
 set(ENV{SOURCE_DATE_EPOCH} ${VELNORA_RELEASE_EPOCH})
 string(TIMESTAMP VELNORA_RELEASE_DATE "%Y-%m-%d" UTC)
 string(TIMESTAMP VELNORA_RELEASE_RFC2822 "%a, %d %b %Y %H:%M:%S +0000" UTC)
-set(ENV{SOURCE_DATE_EPOCH} "${_epoch}")
+if(_epoch_given STREQUAL "")
+  unset(ENV{SOURCE_DATE_EPOCH})
+else()
+  set(ENV{SOURCE_DATE_EPOCH} "${_epoch_given}")
+endif()
 
 set(VELNORA_METAINFO ${CMAKE_BINARY_DIR}/data/org.velnora.Velnora.metainfo.xml)
 configure_file(${VELNORA_DATA}/org.velnora.Velnora.metainfo.xml.in ${VELNORA_METAINFO} @ONLY)
@@ -83,7 +87,7 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/img/ DESTINATION ${CMAKE_INSTALL_DOCD
 # The installed file list, checked without building a package.
 add_test(NAME package/install_files
          COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK_DIR=${CMAKE_BINARY_DIR}/install-check
-                 -DSOURCE_DIR=${CMAKE_SOURCE_DIR} "-DICON_SIZES=${VELNORA_ICON_SIZES}"
+                 "-DICON_SIZES=${VELNORA_ICON_SIZES}"
                  -P ${CMAKE_SOURCE_DIR}/cmake/CheckInstall.cmake)
 # The desktop data as the desktop's own validators read it, and the package as
 # lintian does; each skips when its tool is missing (scripts/install-deps.sh
