@@ -18,7 +18,13 @@ if(NOT rc EQUAL 0 OR NOT deb)
   message(FATAL_ERROR "cpack made no package:\n${out}")
 endif()
 
-execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb} OUTPUT_VARIABLE report ERROR_VARIABLE report)
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb}
+                RESULT_VARIABLE lrc OUTPUT_VARIABLE report ERROR_VARIABLE report)
+# 2 is lintian's "errors found" (listed below); anything else but 0, lintian itself failing.
+if(NOT lrc EQUAL 0 AND NOT lrc EQUAL 2)
+  message(FATAL_ERROR "lintian failed (${lrc}):
+${report}")
+endif()
 execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
 string(REGEX MATCHALL "[EW]: [^\n]*" tags "${report}")
 # Until the build makes manual pages there are none to ship: the warning that
