@@ -2,8 +2,8 @@
 # The Debian package as lintian sees it: built by cpack, then lintian must
 # report no error and no warning. Skipped (a line "-- SKIP ...") without
 # lintian. Run by ctest (package/lintian) with BUILD_DIR, WORK_DIR and CPACK.
-# cpack first brings the build up to date (nothing to do after a full build,
-# as in "velnora.sh test"; the build-package tree builds the two programs only).
+# cpack first brings the build tree up to date: nothing to do after the full
+# build that "velnora.sh test" makes before it runs the tests.
 find_program(LINTIAN lintian)
 if(NOT LINTIAN)
   message(STATUS "SKIP: lintian is not installed")
@@ -22,8 +22,7 @@ execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb}
                 RESULT_VARIABLE lrc OUTPUT_VARIABLE report ERROR_VARIABLE report)
 # 2 is lintian's "errors found" (listed below); anything else but 0, lintian itself failing.
 if(NOT lrc EQUAL 0 AND NOT lrc EQUAL 2)
-  message(FATAL_ERROR "lintian failed (${lrc}):
-${report}")
+  message(FATAL_ERROR "lintian failed (${lrc}):\n${report}")
 endif()
 execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
 string(REGEX MATCHALL "[EW]: [^\n]*" tags "${report}")
