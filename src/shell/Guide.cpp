@@ -1,5 +1,7 @@
 #include "shell/Guide.h"
 
+#include "shell/InstallPaths.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
@@ -9,13 +11,11 @@ namespace velnora::shell {
 QString kılavuzYolu() {
     const QString ad = QStringLiteral("kullanim.md");
     QStringList klasörler;
-#ifdef VELNORA_DOC_DIR
     klasörler << QStringLiteral(VELNORA_DOC_DIR);
-#endif
     // A program installed under a prefix finds its documentation beside its
     // bin/ folder, wherever the prefix is.
     if (QCoreApplication::instance())
-        klasörler << QCoreApplication::applicationDirPath() + QStringLiteral("/../share/doc/velnora");
+        klasörler << QCoreApplication::applicationDirPath() + QStringLiteral("/" VELNORA_DOC_DIR_FROM_BIN);
 #ifdef VELNORA_SOURCE_DOCS
     // A build run from its build folder reads the guide it was built with.
     klasörler << QStringLiteral(VELNORA_SOURCE_DOCS);
