@@ -1,6 +1,12 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, whatever Velnora needs to build, run and test that is
 # not on this Debian machine yet. Installs nothing when everything is there.
+#   sh scripts/install-deps.sh           to build, run and test
+#   sh scripts/install-deps.sh package   also what makes and checks the .deb: the
+#                                        library dependencies (dpkg-dev), lintian and
+#                                        the desktop and AppStream validators (their
+#                                        tests skip without them)
 set -e
 # qt6-translations-l10n: Qt's print dialog in Turkish. poppler-utils and
 # unzip: the publishing tests read the PDFs and e-books back with them.
@@ -8,6 +14,9 @@ PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libsqlite3-dev libsodium-dev libhunspell-dev hunspell-tr libbenchmark-dev \
 fonts-dejavu-core qt6-translations-l10n xvfb xauth \
 poppler-utils unzip"
+if [ "${1:-}" = package ]; then
+  PACKAGES="$PACKAGES dpkg-dev lintian desktop-file-utils appstream"
+fi
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

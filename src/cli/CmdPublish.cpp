@@ -12,7 +12,11 @@
 #include "search/ContainsChains.h"
 #include "shell/DataPaths.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cstdio>
+#include <limits>
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -21,12 +25,46 @@ namespace {
 
 using namespace velnora;
 
-constexpr const char* kPdfKullanım =
-    "print-pdf          (--id N | --poet ŞAİR | --column SÜTUN --text METİN [--phrase] [--all] "
-    "[--exact|--contains|--starts|--ends] [--group]) [--paper A4|A5] [--notes] DOSYA.pdf";
-constexpr const char* kEpubKullanım =
-    "epub               (--id N | --poet ŞAİR | --column SÜTUN --text METİN [--phrase] [--all] "
-    "[--exact|--contains|--starts|--ends] [--group]) [--notes] DOSYA.epub";
+std::vector<cli::Seçenek> seçenekler(bool pdf) {
+    std::vector<cli::Seçenek> s = cli::birlikte(
+        {{.uzun = "--id", .değer = "N", .yardım = "Bu numaralı şiir.", .sayı = cli::Sayı{1, std::numeric_limits<qint64>::max()}},
+         {.uzun = "--poet", .değer = "ŞAİR",
+          .yardım = "Bu şairin şiirleri, kapak ve içindekilerle bir kitapçık olarak (büyük küçük harf ayrımı yapılmaz)."}},
+        cli::aramaSeçenekTanımları(false));
+    if (pdf) s.push_back({.uzun = "--paper", .değer = "A4|A5", .yardım = "Kâğıt boyu (varsayılan A4)."});
+    s.push_back({.uzun = "--notes", .yardım = "Şiirlerin not sayfalarını da yazar."});
+    s.push_back(cli::jsonSeçeneği());
+    return s;
+}
+
+constexpr const char* kAçıklama =
+    "--id, --poet ya da bir arama (arama seçenekleri search'teki gibi) yazılacak şiirleri seçer. Bir şairin "
+    "şiirleri kapak sayfası ve sayfa numaralı içindekilerle bir kitapçık, bir aramanın şiirleri şairlerine göre "
+    "gruplanmış bir seçki olur. Şifreli şiirler yazılmaz; özet kaç tanesinin dışarıda bırakıldığını söyler. "
+    "Yazılacak şiir yoksa dosya yazılmaz.";
+
+const cli::Komut kPdf{
+    .ad = "print-pdf",
+    .özet = "şiirleri dizilmiş bir PDF olarak yazar",
+    .kullanım = {"(--id N | --poet ŞAİR | --column SÜTUN --text METİN [ARAMA SEÇENEKLERİ]) [--paper A4|A5] "
+                 "[--notes] [--json] DOSYA.pdf"},
+    .seçenekler = seçenekler(true),
+    .bağımsız = {.ad = "DOSYA.pdf", .enAz = 1, .enÇok = 1, .tamamla = "file"},
+    .açıklama = kAçıklama,
+    .örnekler = {"velnora-cli print-pdf --poet \"Yunus Emre\" --paper A5 yunus.pdf",
+                 "velnora-cli print-pdf --id 12 --notes şiir.pdf"},
+};
+
+const cli::Komut kEpub{
+    .ad = "epub",
+    .özet = "şiirleri EPUB e-kitap olarak yazar",
+    .kullanım = {"(--id N | --poet ŞAİR | --column SÜTUN --text METİN [ARAMA SEÇENEKLERİ]) [--notes] [--json] "
+                 "DOSYA.epub"},
+    .seçenekler = seçenekler(false),
+    .bağımsız = {.ad = "DOSYA.epub", .enAz = 1, .enÇok = 1, .tamamla = "file"},
+    .açıklama = kAçıklama,
+    .örnekler = {"velnora-cli epub --column Şiir1 --text deniz deniz.epub"},
+};
 
 struct YayınArgümanları {
     publish::Seçim seçim;
@@ -35,62 +73,38 @@ struct YayınArgümanları {
     QString dosya;
 };
 
-// Every argument of both commands, read in one place. nullopt (the reason
-// and the usage said) on a mistake.
-std::optional<YayınArgümanları> argümanlarıOku(cli::Context& ctx, bool pdf, const char* kullanım) {
-    QStringList args = ctx.args;
-    YayınArgümanları a;
-    QString no, şair, sütun, metin, kağıt;
-    const bool noVar = cli::takeOption(args, QStringLiteral("--id"), no);
-    const bool şairVar = cli::takeOption(args, QStringLiteral("--poet"), şair);
-    const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
-    const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
-    const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
-    const bool kağıtVar = pdf && cli::takeOption(args, QStringLiteral("--paper"), kağıt);
-    a.ayar.notlar = cli::takeFlag(args, QStringLiteral("--notes"));
-    const std::optional<search::AramaSeçenekleri> seçenekler = cli::aramaSeçenekleriniOku(args);
-    const auto hata = [&](const QString& neden) {
-        if (!neden.isEmpty()) ctx.err << neden << '\n';
-        ctx.err << "Kullanım: velnora-cli " << kullanım << '\n';
-        return std::nullopt;
-    };
-    if (!seçenekler) return hata(QStringLiteral("--exact, --contains, --starts ve --ends seçeneklerinden yalnız biri verilebilir"));
-    if (args.size() != 1 || args.first().startsWith(QLatin1String("--"))) {
-        if (args.size() > 1) return hata(QStringLiteral("Tanınmayan seçenek: ") + args.mid(0, args.size() - 1).join(QLatin1Char(' ')));
-        return hata(QStringLiteral("Yazılacak dosya verilmedi"));
-    }
-    a.dosya = args.first();
-    if (int(noVar) + int(şairVar) + int(sütunVar || metinVar) != 1 || sütunVar != metinVar)
-        return hata(QStringLiteral("--id, --poet ya da bir arama (--column ve --text) seçeneklerinden biri verilmeli"));
-    if (kağıtVar) {
-        if (kağıt.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) a.kağıt = publish::Kağıt::A4;
-        else if (kağıt.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0) a.kağıt = publish::Kağıt::A5;
-        else return hata(QStringLiteral("Bilinmeyen kağıt boyu: %1 (A4 ya da A5)").arg(kağıt));
-    }
+// What the table cannot check, in one place: exactly one choice of poems and
+// the paper's name. The exit code on a mistake.
+std::optional<int> argümanlarıOku(cli::Context& ctx, YayınArgümanları& a) {
+    std::optional<cli::Aramaİsteği> arama;
+    if (const auto kod = cli::aramaİsteğiniOku(ctx, false, arama)) return *kod;
+    const bool noVar = ctx.opt.var(QStringLiteral("--id")), şairVar = ctx.opt.var(QStringLiteral("--poet"));
+    if (int(noVar) + int(şairVar) + int(arama.has_value()) != 1)
+        return ctx.kullanımHatası(QStringLiteral("--id, --poet ya da bir arama (--column ve --text) seçeneklerinden biri verilmeli"));
+    const QString kağıt = ctx.opt.değer(QStringLiteral("--paper"), QStringLiteral("A4"));
+    if (kağıt.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0) a.kağıt = publish::Kağıt::A5;
+    else if (kağıt.compare(QLatin1String("A4"), Qt::CaseInsensitive) != 0)
+        return ctx.kullanımHatası(QStringLiteral("Bilinmeyen kağıt boyu: %1 (A4 ya da A5)").arg(kağıt));
+    a.ayar.notlar = ctx.opt.var(QStringLiteral("--notes"));
+    a.dosya = ctx.args.value(0);
     if (noVar) {
-        bool sayı = false;
-        a.seçim.tür = publish::Seçim::Tür::Şiir;
-        a.seçim.no = no.toLongLong(&sayı);
-        if (!sayı || a.seçim.no <= 0) return hata(QStringLiteral("Geçersiz şiir numarası: ") + no);
+        a.seçim = {publish::Seçim::Tür::Şiir, ctx.opt.sayı(QStringLiteral("--id"), 0), {}, {}};
     } else if (şairVar) {
-        a.seçim.tür = publish::Seçim::Tür::Şair;
-        a.seçim.şair = şair;
+        a.seçim = {publish::Seçim::Tür::Şair, 0, ctx.opt.değer(QStringLiteral("--poet")), {}};
     } else {
-        if (!search::aramaSütunuMu(sütun))
-            return hata(QStringLiteral("Bilinmeyen sütun: %1 (geçerli sütunlar: %2)")
-                            .arg(sütun, search::aramaSütunları().join(QStringLiteral(", "))));
-        const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
-        a.seçim.tür = publish::Seçim::Tür::Arama;
-        a.seçim.süzgeç = {false, koşul.sql(), koşul.params(), search::içerirZincirleri({koşul})};
+        const search::Condition koşul = search::SeçiliAramaKoşulu(arama->sütun, arama->metin, arama->seçenekler, arama->grup);
+        a.seçim = {publish::Seçim::Tür::Arama, 0, {}, {false, koşul.sql(), koşul.params(), search::içerirZincirleri({koşul})}};
     }
-    return a;
+    return std::nullopt;
 }
 
-// Progress on a terminal only: a script reading standard error gets the summary alone.
+// Progress on a terminal (or with --progress), never with --quiet.
 publish::İlerleme ilerleme(cli::Context& ctx) {
+    bool göster = ctx.progress;
 #ifdef Q_OS_UNIX
-    if (!isatty(STDERR_FILENO)) return {};
+    göster = göster || isatty(STDERR_FILENO);
 #endif
+    if (!göster || ctx.quiet) return {};
     return [&ctx](qsizetype yapılan, qsizetype toplam) {
         if (toplam < 200) return;
         ctx.err << '\r' << yapılan << '/' << toplam << " şiir" << (yapılan == toplam ? "\n" : "");
@@ -99,35 +113,42 @@ publish::İlerleme ilerleme(cli::Context& ctx) {
 }
 
 int yayımla(cli::Context& ctx, bool pdf) {
-    const char* kullanım = pdf ? kPdfKullanım : kEpubKullanım;
-    const std::optional<YayınArgümanları> a = argümanlarıOku(ctx, pdf, kullanım);
-    if (!a) return 2;
+    YayınArgümanları a;
+    if (const auto kod = argümanlarıOku(ctx, a)) return *kod;
 
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!cli::kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
-    const std::optional<publish::Yayın> yayın = publish::yayınıTopla(vt, a->seçim);
+    const std::optional<publish::Yayın> yayın = publish::yayınıTopla(vt, a.seçim);
     if (!yayın) {
-        ctx.err << "Hata: " << a->seçim.no << " numaralı şiir yok\n";
+        ctx.err << "Hata: " << a.seçim.no << " numaralı şiir yok\n";
         return 1;
     }
     if (yayın->şiirler.empty()) {
         ctx.err << "Hata: yazılacak şiir yok";
         if (yayın->kilitliAtlanan > 0) ctx.err << " (şifreli " << yayın->kilitliAtlanan << " şiir dışarıda bırakıldı)";
-        ctx.err << "; " << a->dosya << " yazılmadı.\n";
+        ctx.err << "; " << a.dosya << " yazılmadı.\n";
         return 1;
     }
     QString hata;
-    const bool yazıldı = pdf ? publish::pdfYaz(*yayın, a->dosya, a->kağıt, a->ayar, &hata, ilerleme(ctx))
-                             : publish::epubYaz(*yayın, a->dosya, a->ayar, &hata, ilerleme(ctx));
+    const bool yazıldı = pdf ? publish::pdfYaz(*yayın, a.dosya, a.kağıt, a.ayar, &hata, ilerleme(ctx))
+                             : publish::epubYaz(*yayın, a.dosya, a.ayar, &hata, ilerleme(ctx));
     if (!yazıldı) {
         ctx.err << "Hata: " << hata << '\n';
         return 1;
     }
-    ctx.out << a->dosya << ": " << publish::özet(*yayın) << '\n';
+    if (ctx.json()) {
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("written"), a.dosya},
+                                             {QStringLiteral("poems"), qint64(yayın->şiirler.size())},
+                                             {QStringLiteral("locked"), yayın->kilitliAtlanan},
+                                             {QStringLiteral("message"), publish::özet(*yayın)}})
+                       .toJson(QJsonDocument::Indented);
+    } else if (!ctx.quiet) {
+        ctx.out << a.dosya << ": " << publish::özet(*yayın) << '\n';
+    }
     return 0;
 }
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("print-pdf", kPdfKullanım, [](cli::Context& ctx) { return yayımla(ctx, true); });
-VELNORA_CLI_COMMAND("epub", kEpubKullanım, [](cli::Context& ctx) { return yayımla(ctx, false); });
+VELNORA_CLI_COMMAND(kPdf, [](cli::Context& ctx) { return yayımla(ctx, true); });
+VELNORA_CLI_COMMAND(kEpub, [](cli::Context& ctx) { return yayımla(ctx, false); });

@@ -1,11 +1,13 @@
 // velnora-cli: the Velnora core without a window, for scripts and bulk work.
 
 #include "cli/Command.h"
+#include "cli/Help.h"
 #include "db/Database.h"
 #include "dbfiles/DbFiles.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
+#include "shell/Version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,22 +23,44 @@
 
 namespace velnora::cli {
 
-std::vector<Command>& registry() {
-    static std::vector<Command> r;
+// The options every command accepts before its name. --quiet and --progress
+// are for the commands that report progress on standard error.
+const std::vector<Seçenek>& genelSeçenekler() {
+    static const std::vector<Seçenek> s{
+        {.uzun = "--home", .değer = "KLASÖR", .yardım = "Veri klasörü (içinde Veri/ olan klasör).", .tamamla = "dir"},
+        {.uzun = "--quiet", .kısa = 'q', .yardım = "Yalnız sonuçları ve hataları yazar; ilerleme ve özet yazmaz."},
+        {.uzun = "--progress", .yardım = "İlerlemeyi, uçbirim olmasa da standart hataya yazar."},
+        {.uzun = "--version", .kısa = 'V', .yardım = "Sürümü yazar."},
+    };
+    return s;
+}
+
+std::vector<KayıtlıKomut>& registry() {
+    static std::vector<KayıtlıKomut> r;
     return r;
 }
 
-bool takeOption(QStringList& args, const QString& flag, QString& value) {
-    int i = int(args.indexOf(flag));
-    if (i < 0 || i + 1 >= args.size()) return false;
-    value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
+const KayıtlıKomut* komutBul(const QString& ad) {
+    for (const KayıtlıKomut& k : registry())
+        if (ad == QLatin1String(k.komut.ad)) return &k;
+    return nullptr;
 }
 
-bool takeFlag(QStringList& args, const QString& flag) {
-    return args.removeAll(flag) > 0;
+Seçenek jsonSeçeneği() { return {.uzun = "--json", .yardım = "Sonucu JSON olarak yazar."}; }
+
+int Context::kullanımHatası(const QString& mesaj) {
+    err << mesaj << '\n';
+    if (komut) err << kullanımBildirisi(*komut);
+    return 2;
 }
+
+bool girdiDosyasıAç(QFile& f, const QString& ad) {
+    if (ad == QLatin1String("-")) return f.open(stdin, QIODevice::ReadOnly);
+    f.setFileName(ad);
+    return f.open(QIODevice::ReadOnly);
+}
+
+QString dosyaAdıYazısı(const QString& ad) { return ad == QLatin1String("-") ? QStringLiteral("standart girdi") : ad; }
 
 bool noLibrary(Context& ctx) {
     if (!ctx.homeGiven || QDir(ctx.home).exists(QStringLiteral("Veri"))) return false;
@@ -122,12 +146,76 @@ std::unique_ptr<QCoreApplication> uygulama(int& argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "print-pdf") != 0) continue;
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
+        // Its start-up warns about a desktop session (no XDG_RUNTIME_DIR) that
+        // a command-line run does not use; standard error stays the command's.
+        static QtMessageHandler önceki = nullptr;
+        önceki = qInstallMessageHandler([](QtMsgType tür, const QMessageLogContext& yer, const QString& ileti) {
+            if ((tür == QtCriticalMsg || tür == QtFatalMsg) && önceki) önceki(tür, yer, ileti);
+        });
+        auto uyg = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(önceki);
+        return uyg;
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
 
 }  // namespace
+
+namespace velnora::cli {
+
+// Reads the global options and the command's; runs it. The exit code.
+int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) {
+    auto& komutlar = registry();
+    std::sort(komutlar.begin(), komutlar.end(),
+              [](const auto& a, const auto& b) { return qstrcmp(a.komut.ad, b.komut.ad) < 0; });
+    const Okuma genel = oku(genelSeçenekler(), tümü, {}, true);
+    if (!genel.hata.isEmpty()) {
+        err << genel.hata << "\nKullanım: velnora-cli [GENEL SEÇENEKLER] KOMUT [SEÇENEKLER]\n"
+            << "Ayrıntı için: velnora-cli help\n";
+        return 2;
+    }
+    const Argümanlar& g = genel.argümanlar;
+    if (g.var(QStringLiteral("--version"))) {
+        out << "velnora-cli " << shell::sürüm() << '\n';
+        return 0;
+    }
+    // Bare velnora-cli asks what there is: the list, as help does.
+    if (genel.son >= tümü.size()) {
+        out << kısaListe();
+        return 0;
+    }
+    const QString ad = tümü[genel.son];
+    const KayıtlıKomut* k = komutBul(ad);
+    if (!k) return bilinmeyenKomut(err, ad);
+    const Okuma o = oku(k->komut.seçenekler, tümü.mid(genel.son + 1), k->komut.bağımsız);
+    if (genel.yardım || o.yardım) {
+        out << yardımSayfası(k->komut);
+        return 0;
+    }
+    Context ctx{.out = out, .err = err};
+    ctx.komut = &k->komut;
+    if (!o.hata.isEmpty()) return ctx.kullanımHatası(o.hata);
+    ctx.homeGiven = g.var(QStringLiteral("--home"));
+    ctx.home = ctx.homeGiven ? g.değer(QStringLiteral("--home")) : shell::anaKlasör();
+    ctx.quiet = g.var(QStringLiteral("--quiet"));
+    ctx.progress = g.var(QStringLiteral("--progress"));
+    ctx.opt = o.argümanlar;
+    ctx.args = o.argümanlar.bağımsız;
+    shell::anaKlasörüBelirle(ctx.home);   // every command's Veri/ paths follow --home
+
+    // Temporary copies of a run that was killed (a backup, a compaction).
+    if (QDir(ctx.home).exists(QStringLiteral("Veri"))) dbfiles::yarımKalanlarıTemizle();
+    int rc = k->run(ctx);
+    // A damaged page read as the end of a table: the output looks whole but is not.
+    if (const QString hasarlı = db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
+        err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu (" << db::sorunMetni(db::Sorun::Bozuk)
+            << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
+        rc = 1;
+    }
+    return rc;
+}
+
+}  // namespace velnora::cli
 
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> uyg = uygulama(argc, argv);
@@ -138,38 +226,6 @@ int main(int argc, char** argv) {
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList args = app.arguments().mid(1);
-    QString home;
-    const bool evVerildi = velnora::cli::takeOption(args, QStringLiteral("--home"), home);
-    if (!evVerildi) home = velnora::shell::anaKlasör();
-    velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
-
-    auto& commands = velnora::cli::registry();
-    std::sort(commands.begin(), commands.end(),
-              [](const auto& a, const auto& b) { return qstrcmp(a.name, b.name) < 0; });
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
-        out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
-        for (const auto& c : commands) out << "  " << c.usage << '\n';
-        return çıktıyıBitir(out, standartÇıktı, err, args.isEmpty() ? 1 : 0);
-    }
-    QString name = args.takeFirst();
-    for (const auto& c : commands) {
-        if (name == QLatin1String(c.name)) {
-            velnora::cli::Context ctx{home, args, out, err, evVerildi};
-            // Temporary copies of a run that was killed (a backup, a compaction).
-            if (QDir(home).exists(QStringLiteral("Veri"))) velnora::dbfiles::yarımKalanlarıTemizle();
-            int rc = c.run(ctx);
-            // A damaged page read as the end of a table: the output looks
-            // whole but is not.
-            if (const QString hasarlı = velnora::db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
-                err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu ("
-                    << velnora::db::sorunMetni(velnora::db::Sorun::Bozuk)
-                    << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
-                rc = 1;
-            }
-            return çıktıyıBitir(out, standartÇıktı, err, rc);
-        }
-    }
-    err << "Bilinmeyen komut: " << name << "\n";
-    return 2;
+    const int kod = velnora::cli::çalıştır(app.arguments().mid(1), out, err);
+    return çıktıyıBitir(out, standartÇıktı, err, kod);
 }

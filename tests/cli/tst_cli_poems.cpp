@@ -150,7 +150,8 @@ private slots:
         QFETCH(QStringList, args);
         const Çıktı ç = run(args);
         QCOMPARE(ç.kod, 2);
-        QVERIFY(ç.err.startsWith(QStringLiteral("Kullanım:")));
+        // The mistake first, then the command's usage.
+        QVERIFY2(ç.err.contains(QStringLiteral("\nKullanım: velnora-cli ") + args.first()), qPrintable(ç.err));
     }
 };
 

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,20 +48,20 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("kod");
         QTest::addColumn<QString>("mesaj");
-        const QString f = QStringLiteral("çıktı");
+        const QString f = QStringLiteral("çıktı");   // the file, under the test's folder
         QTest::newRow("nothing chosen") << QStringList{"print-pdf", f} << 2 << "--id, --poet ya da bir arama";
         QTest::newRow("two choices") << QStringList{"epub", "--id", "1", "--poet", "Ayşe Gül", f} << 2
                                      << "--id, --poet ya da bir arama";
-        QTest::newRow("no file") << QStringList{"print-pdf", "--id", "1"} << 2 << "Yazılacak dosya verilmedi";
+        QTest::newRow("no file") << QStringList{"print-pdf", "--id", "1"} << 2 << "Eksik bağımsız değişken: DOSYA.pdf";
         QTest::newRow("text without column") << QStringList{"epub", "--text", "deniz", f} << 2
-                                             << "--id, --poet ya da bir arama";
+                                             << "--column ile --text birlikte verilir";
         QTest::newRow("unknown paper") << QStringList{"print-pdf", "--id", "1", "--paper", "B5", f} << 2
                                        << "Bilinmeyen kağıt boyu: B5";
         QTest::newRow("paper is for print only") << QStringList{"epub", "--id", "1", "--paper", "A5", f} << 2
-                                                 << "Tanınmayan seçenek: --paper A5";
+                                                 << "Bilinmeyen seçenek: --paper";
         QTest::newRow("unknown column") << QStringList{"print-pdf", "--column", "Yok", "--text", "a", f} << 2
                                         << "Bilinmeyen sütun: Yok";
-        QTest::newRow("bad number") << QStringList{"print-pdf", "--id", "bir", f} << 2 << "Geçersiz şiir numarası: bir";
+        QTest::newRow("bad number") << QStringList{"print-pdf", "--id", "bir", f} << 2 << "--id bir sayı ister: bir";
         QTest::newRow("no such poem") << QStringList{"print-pdf", "--id", "99", f} << 1 << "99 numaralı şiir yok";
         QTest::newRow("only a locked poem") << QStringList{"epub", "--id", "2", f} << 1
                                             << "yazılacak şiir yok (şifreli 1 şiir dışarıda bırakıldı)";
@@ -70,7 +72,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(int, kod);
         QFETCH(QString, mesaj);
-        args.last() = dir_.filePath(args.last());
+        if (args.last() == QLatin1String("çıktı")) args.last() = dir_.filePath(args.last());
         const test::CliÇıktı r = test::cliÇalıştır(ev(), args);
         QCOMPARE(r.kod, kod);
         QVERIFY2(r.err.contains(mesaj), qPrintable(r.err));
@@ -104,6 +106,21 @@ private slots:
         for (const auto& [ad, veri] : *girdiler) xhtml += veri;
         QVERIFY(xhtml.contains(QStringLiteral("<span class=\"line\">Güz iner deniz kıyısına</span>").toUtf8()));
         QVERIFY(!xhtml.contains("Gizli Defter"));
+    }
+
+    // --json says what was written, for scripts; --quiet keeps the summary back.
+    void jsonAndQuiet() {
+        const QString pdf = dir_.filePath(QStringLiteral("json.pdf"));
+        const test::CliÇıktı r = test::cliÇalıştır(ev(), {"print-pdf", "--poet", "Ayşe Gül", "--json", pdf});
+        QCOMPARE(r.kod, 0);
+        const QJsonObject j = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(j.value(QStringLiteral("written")).toString(), pdf);
+        QCOMPARE(j.value(QStringLiteral("poems")).toInt(), 1);
+        QCOMPARE(j.value(QStringLiteral("locked")).toInt(), 1);
+        const test::CliÇıktı sessiz = test::cliÇalıştır(ev(), {"--quiet", "epub", "--id", "1", dir_.filePath(QStringLiteral("q.epub"))});
+        QCOMPARE(sessiz.kod, 0);
+        QCOMPARE(sessiz.out, QString());
+        QVERIFY(QFile::exists(dir_.filePath(QStringLiteral("q.epub"))));
     }
 };
 
