@@ -1,0 +1,85 @@
+#pragma once
+// Progress of long work (an import, a verse build, a compaction), told to
+// whoever watches: the command line's bar, a window's bar. A value and a
+// callback, nothing of a terminal or a widget. The work tells its progress
+// every few hundred rows and once at the end of each stage; the watcher
+// decides how often to draw. Watching never changes what the work does, and
+// an empty callback costs nothing.
+
+#include <QString>
+
+#include <functional>
+
+namespace velnora::shell {
+
+// What the counts count.
+enum class Birim {
+    Şiir,
+    Dize,
+    Biyografi,
+    Bayt,
+    Adım,   // steps of the engine's own work: no measure a user knows
+};
+
+// The Turkish noun after a count ("şiir", "dize", ...); empty for Adım.
+QString birimAdı(Birim b);
+
+struct İlerlemeAdımı {
+    QString iş;             // the stage, in Turkish ("İçe aktarılıyor")
+    qint64 yapılan = 0;
+    qint64 toplam = 0;      // 0: not known
+    Birim birim = Birim::Şiir;
+    bool tahmini = false;   // toplam is reckoned from what was read so far
+    int aşama = 0;          // this stage among aşamaSayısı (from 0)
+    int aşamaSayısı = 1;
+
+    // The whole work's progress in thousandths, the stages counting alike.
+    int binde() const;
+};
+
+using İlerlemeBildirimi = std::function<void(const İlerlemeAdımı&)>;
+
+// One stage of a long work, counted: ilerle() after each item tells the
+// watcher every `aralık` items (a few hundred: telling every row would cost
+// more than the rows); bitir() tells the last count. Nothing is told
+// without a watcher.
+class İlerlemeSayacı {
+public:
+    static constexpr qint64 kAralık = 256;
+
+    İlerlemeSayacı(const İlerlemeBildirimi& bildirim, QString iş, Birim birim, qint64 toplam = 0, int aşama = 0,
+                   int aşamaSayısı = 1, qint64 aralık = kAralık)
+        : bildirim_(bildirim), adım_{std::move(iş), 0, toplam, birim, false, aşama, aşamaSayısı}, aralık_(aralık) {}
+
+    void ilerle(qint64 n = 1) {
+        adım_.yapılan += n;
+        if (bildirim_ && adım_.yapılan - son_ >= aralık_) bildir();
+    }
+    // A total reckoned from a share of the input read (okunan of boyut).
+    void tahminEt(qint64 okunan, qint64 boyut) {
+        if (okunan > 0 && boyut > 0) {
+            adım_.toplam = qMax(adım_.yapılan, qint64(double(adım_.yapılan) * double(boyut) / double(okunan)));
+            adım_.tahmini = okunan < boyut;
+        }
+    }
+    // The last count of the stage; the total becomes what was done when it
+    // was unknown or reckoned.
+    void bitir() {
+        if (adım_.tahmini || adım_.toplam == 0) adım_.toplam = adım_.yapılan;
+        adım_.tahmini = false;
+        if (bildirim_) bildir();
+    }
+    qint64 yapılan() const { return adım_.yapılan; }
+
+private:
+    void bildir() {
+        son_ = adım_.yapılan;
+        bildirim_(adım_);
+    }
+    const İlerlemeBildirimi& bildirim_;
+    İlerlemeAdımı adım_;
+    qint64 aralık_;
+    qint64 son_ = 0;
+};
+
+}  // namespace velnora::shell
