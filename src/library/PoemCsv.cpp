@@ -122,7 +122,7 @@ QString csvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, fals
 QString tamCsvBaşlığı() { return csvSatırı(başlıkAdları(true)); }
 QString tamCsvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, true)); }
 
-AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İlerlemeBildirimi& ilerleme) {
     CsvOkuyucu okuyucu(giriş);
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
@@ -161,7 +161,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         Şiir ş;
         int satır = 0;
         DizinKelimeleri kelimeler;
+        qint64 konum = 0;   // bytes of the file read up to this poem
     };
+    const qint64 boyut = giriş.isSequential() ? 0 : giriş.size();
     AktarımSonucu okumaSonucu{true, 0, 0, {}};
     İleriOkuma<Okunan> okunanlar([&](const auto& ver) {
         auto dur = [&](const AktarımSonucu& s) { okumaSonucu = s; };
@@ -181,15 +183,20 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
             değerler.fill(QString(), şiirSütunları().size());
             for (size_t i = 0; i < hedef.size(); ++i)
                 if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
-            Okunan o{Şiir::değerlerden(değerler), okuyucu.satır(), {}};
+            Okunan o{Şiir::değerlerden(değerler), okuyucu.satır(), {}, giriş.pos()};
             if (const QString h = defterHatası(o.ş); !h.isEmpty()) return dur(hata(o.satır, h));
             toplu.kelimeleriBul(o.ş, o.kelimeler);
             if (!ver(std::move(o))) return;
         }
     });
-    while (const Okunan* o = okunanlar.al())
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("İçe aktarılıyor"), shell::Birim::Şiir);
+    while (const Okunan* o = okunanlar.al()) {
         if (!toplu.ekle(o->ş, true, o->kelimeler)) return yazmaHatası(o->satır, QStringLiteral("şiir veritabanına yazılamadı"));
+        sayaç.tahminEt(o->konum, boyut);
+        sayaç.ilerle();
+    }
     if (!okumaSonucu.başarılı) return okumaSonucu;
+    sayaç.bitir();
     const bool kaydedildi = toplu.bitir();
     AktarımSonucu s = kaydedildi ? AktarımSonucu{true, 0, 0, {}}
                                  : yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));

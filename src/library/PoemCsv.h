@@ -9,6 +9,7 @@
 // moved by export and import stays the same.
 
 #include "library/PoemDatabase.h"
+#include "shell/Progress.h"
 
 #include <QIODevice>
 #include <QString>
@@ -34,6 +35,8 @@ struct AktarımSonucu {
 
 // Adds every poem of a CSV file in one transaction: either all of them or,
 // on the first bad line, none. Line breaks inside fields are stored as "\n".
-AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş);
+// ilerleme hears the poems added, their total reckoned from the share of the
+// file read (unknown on a stream without a size).
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İlerlemeBildirimi& ilerleme = {});
 
 }  // namespace velnora::library

@@ -62,6 +62,11 @@ public:
             adım_.tahmini = okunan < boyut;
         }
     }
+    // A total foreseen, which the end may prove a little off.
+    void tahminiToplam(qint64 toplam) {
+        adım_.toplam = toplam;
+        adım_.tahmini = true;
+    }
     // The last count of the stage; the total becomes what was done when it
     // was unknown or reckoned.
     void bitir() {
