@@ -85,7 +85,7 @@ bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
 }
 
 int tekŞiir(cli::Context& ctx, KilitSonucu s, const char* başarı) {
-    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) ctx.out << başarı << ": 1\n";
+    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) ctx.özet() << başarı << '\n';
     if (s == KilitSonucu::Tamam) return 0;
     const QString mesaj = library::kilitMesajı(s);
     ctx.err << (mesaj.isEmpty() ? QStringLiteral("Şiir işlenemedi.") : mesaj) << '\n';
@@ -115,7 +115,7 @@ int kilitle(cli::Context& ctx) {
         dizelerKaldı = true;
     };
     if (h.no) {
-        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "1 şiir şifrelendi");
         return dizelerKaldı ? 1 : kod;
     }
 
@@ -124,12 +124,15 @@ int kilitle(cli::Context& ctx) {
         ctx.err << "Bu adla kayıtlı şiir yok: " << h.şair << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
     }
-    ctx.out << "Şifrelenen şiir: " << s.işlenen << "\nZaten şifreli: " << s.kalan << '\n';
+    ctx.özet() << cli::sayıYazısı(s.işlenen) << " şiir şifrelendi, " << cli::sayıYazısı(s.kalan)
+               << " şiir zaten şifreliydi\n";
     return dizelerKaldı ? 1 : 0;
 }
 
@@ -140,13 +143,15 @@ int çöz(cli::Context& ctx) {
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
     const cipher::SilinenMetin parola(gizli.metin());
-    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "Çözülen şiir");
+    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "1 şiirin şifresi çözüldü");
 
     if (library::şairKilitDurumu(vt, h.şair).şifreli == 0) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreliDeğil) << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -155,7 +160,8 @@ int çöz(cli::Context& ctx) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreYanlış) << '\n';
         return 1;
     }
-    ctx.out << "Çözülen şiir: " << s.işlenen << "\nŞifreli kalan: " << s.kalan << '\n';
+    ctx.özet() << cli::sayıYazısı(s.işlenen) << " şiirin şifresi çözüldü, " << cli::sayıYazısı(s.kalan)
+               << " şiir şifreli kaldı\n";
     return açılmayanlarıBildir(ctx, s) ? 1 : 0;
 }
 

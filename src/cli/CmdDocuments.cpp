@@ -142,8 +142,14 @@ int dışaAktar(cli::Context& ctx) {
         ctx.err << "Hata: şiirler okunamadı\n";
         return 1;
     }
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const shell::İlerlemeBildirimi bildirim = çubuk.bildirim();
+    shell::İlerlemeSayacı sayaç(bildirim, QStringLiteral("Dışa aktarılıyor"), shell::Birim::Şiir,
+                                 bildirim ? vt.db().count(sql, değerler) : 0);
     ctx.out << tamCsvBaşlığı();
-    while (q.next()) ctx.out << tamCsvKaydı(Şiir::satırdan(q));
+    for (; q.next(); sayaç.ilerle()) ctx.out << tamCsvKaydı(Şiir::satırdan(q));
+    sayaç.bitir();
+    çubuk.bitir();
     if (q.failed()) {
         ctx.err << "Hata: şiirler okunurken kütüphane hata verdi; çıktı eksik\n";
         return 1;

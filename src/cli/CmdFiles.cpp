@@ -35,8 +35,8 @@ QString dosyaAdı(const QString& a) { return a.endsWith(QLatin1String(".mdb")) ?
 int bildir(cli::Context& ctx, const dbfiles::Sonuç& s) {
     switch (s.durum) {
     case Durum::Tamam:
-        if (!s.metin.isEmpty()) ctx.out << s.metin << '\n';
-        else if (!s.hedef.isEmpty()) ctx.out << "Yazıldı: " << s.hedef << '\n';
+        if (!s.metin.isEmpty()) ctx.özet() << s.metin << '\n';
+        else if (!s.hedef.isEmpty()) ctx.özet() << "Yazıldı: " << s.hedef << '\n';
         return 0;
     case Durum::Soru:
         ctx.err << "Aynı isimde bir dosya var: " << s.hedef << " (değiştirmek için --overwrite)\n";
@@ -97,7 +97,10 @@ int geri(cli::Context& ctx) {
 
 int sıkıştır(cli::Context& ctx) {
     if (ctx.args.size() != 1) return kullanım(ctx, kSıkıştır);
-    return bildir(ctx, dbfiles::sıkıştır(dosyaAdı(ctx.args[0]), QDateTime::currentDateTime()));
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const dbfiles::Sonuç s = dbfiles::sıkıştır(dosyaAdı(ctx.args[0]), QDateTime::currentDateTime(), çubuk.bildirim());
+    çubuk.bitir();
+    return bildir(ctx, s);
 }
 
 // A name is looked for in Veri/, then in Veri/Yedek/; a path is taken as it is
@@ -118,9 +121,11 @@ int denetle(cli::Context& ctx) {
     int sonuç = 0;
     for (const QString& yol : yollar) {
         const QString ad = QFileInfo(yol).fileName();
-        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol, dbfiles::beklenenTablo(ad));
+        cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol, dbfiles::beklenenTablo(ad), çubuk.bildirim());
+        çubuk.bitir();
         if (d.hal == dbfiles::Denetim::Hal::Sorunsuz) {
-            ctx.out << d.açıklama(ad) << '\n';
+            ctx.özet() << d.açıklama(ad) << '\n';
             continue;
         }
         sonuç = 1;

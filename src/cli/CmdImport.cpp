@@ -40,7 +40,7 @@ int içeAktar(cli::Context& ctx) {
             if (!hata.isEmpty()) kök.insert(QStringLiteral("error"), hata);
             ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
         } else if (hata.isEmpty() && dosyalar.size() > 1) {
-            ctx.out << "Toplam: " << toplam << " şiir eklendi\n";
+            ctx.özet() << "Toplam: " << cli::sayıYazısı(toplam) << " şiir eklendi\n";
         }
         return hata.isEmpty() ? 0 : 1;
     };
@@ -48,13 +48,18 @@ int içeAktar(cli::Context& ctx) {
     for (const QString& dosya : dosyalar) {
         QFile f(dosya);
         AktarımSonucu s;
-        if (f.open(QIODevice::ReadOnly)) s = csvAktar(vt, f);
-        else s.hata = QStringLiteral("dosya okunamıyor");
+        if (f.open(QIODevice::ReadOnly)) {
+            cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+            s = csvAktar(vt, f, çubuk.bildirim());
+        } else {
+            s.hata = QStringLiteral("dosya okunamıyor");
+        }
         if (!s.başarılı) {
             const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(dosya).arg(s.satır) : dosya;
             ctx.err << "Hata: " << yer << ": " << s.hata << ". ";
             if (s.belirsiz) ctx.err << "Bu dosyanın şiirlerinin eklenip eklenmediği bilinmiyor; yeniden aktarmadan önce denetleyin.\n";
-            else if (s.eklenen > 0) ctx.err << "Bu dosyadan yine de " << s.eklenen << " şiir eklendi; yeniden aktarmayın.\n";
+            else if (s.eklenen > 0)
+                ctx.err << "Bu dosyadan yine de " << cli::sayıYazısı(s.eklenen) << " şiir eklendi; yeniden aktarmayın.\n";
             else ctx.err << "Bu dosyadan hiçbir şiir eklenmedi.\n";
             toplam += s.eklenen;
             return bitir({{QStringLiteral("file"), dosya},
@@ -64,7 +69,7 @@ int içeAktar(cli::Context& ctx) {
         }
         toplam += s.eklenen;
         jDosyalar.append(QJsonObject{{QStringLiteral("file"), dosya}, {QStringLiteral("added"), s.eklenen}});
-        if (!json) ctx.out << dosya << ": " << s.eklenen << " şiir eklendi\n";
+        if (!json) ctx.özet() << dosya << ": " << cli::sayıYazısı(s.eklenen) << " şiir eklendi\n";
     }
     return bitir({});
 }

@@ -144,13 +144,15 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
         const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
         seçim = {false, koşul.sql(), koşul.params()};
     }
-    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.başarılı) {
         if (s.seçimBoş) ctx.err << s.hata << '\n';
         else ctx.err << "Hata: " << s.hata << '\n';
         return 1;
     }
-    ctx.out << s.dizeSayısı << '\n';
+    ctx.özet() << cli::sayıYazısı(s.dizeSayısı) << " dize yazıldı\n";
     return 0;
 }
 

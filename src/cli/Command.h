@@ -3,6 +3,8 @@
 // itself with VELNORA_CLI_COMMAND, so that subsystems add commands without
 // touching a shared list.
 
+#include "cli/ProgressBar.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -22,6 +24,18 @@ struct Context {
     QTextStream& out;      // standard output, UTF-8
     QTextStream& err;      // standard error, UTF-8
     bool homeGiven = false;   // the folder came from --home (and may be mistyped)
+    // How long work shows its progress (--quiet, --progress), and on what.
+    İlerlemeKipi ilerlemeKipi = İlerlemeKipi::Kendiliğinden;
+    bool hataUçbirimde = false;   // standard error is a terminal
+    int uçbirimGenişliği = 0;     // its columns, 0 when not known
+    bool sessiz = false;          // --quiet: no summary lines (errors and asked-for data still come)
+
+    // The reporter for a long command's work, on standard error.
+    İlerlemeÇubuğu ilerlemeÇubuğu() {
+        return İlerlemeÇubuğu(err, ilerlemeKipi, hataUçbirimde, uçbirimGenişliği);
+    }
+    // Where a summary line goes: standard output, or nowhere under --quiet.
+    QTextStream& özet();
 };
 
 // A command returns the process exit code.

@@ -14,10 +14,32 @@
 #include <cerrno>
 #include <cstdio>
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
 namespace velnora::cli {
+
+namespace {
+
+// Takes what is written to it and keeps nothing: the summaries under --quiet.
+class Atık final : public QIODevice {
+public:
+    Atık() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 boy) override { return boy; }
+};
+
+}  // namespace
+
+QTextStream& Context::özet() {
+    if (!sessiz) return out;
+    static Atık atık;
+    static QTextStream akış(&atık);
+    return akış;
+}
 
 std::vector<Command>& registry() {
     static std::vector<Command> r;
@@ -52,6 +74,27 @@ bool kütüphaneyiOkumakİçinAç(Context& ctx, library::ŞiirVeriTabanı& vt) {
 }  // namespace velnora::cli
 
 namespace {
+
+// --quiet (-q) and --progress, before the command: whether long work shows
+// its progress, how, and whether summary lines are printed. The one place
+// these options are read.
+void ilerlemeSeçenekleri(QStringList& args, velnora::cli::Context& ctx) {
+    bool sessiz = false, satırlar = false;
+    for (; !args.isEmpty(); args.removeFirst()) {
+        const QString& a = args.first();
+        if (a == QLatin1String("--quiet") || a == QLatin1String("-q")) sessiz = true;
+        else if (a == QLatin1String("--progress")) satırlar = true;
+        else break;
+    }
+    using velnora::cli::İlerlemeKipi;
+    ctx.sessiz = sessiz;
+    ctx.ilerlemeKipi = satırlar ? İlerlemeKipi::Satırlar : sessiz ? İlerlemeKipi::Kapalı : İlerlemeKipi::Kendiliğinden;
+#ifdef Q_OS_UNIX
+    ctx.hataUçbirimde = ::isatty(STDERR_FILENO) == 1;
+    winsize boyut{};
+    if (ctx.hataUçbirimde && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &boyut) == 0) ctx.uçbirimGenişliği = boyut.ws_col;
+#endif
+}
 
 // Standard output as a device that keeps the first system error a write met
 // (the disk full, the pipe's reader gone), so that the run can say why its
@@ -126,18 +169,21 @@ int main(int argc, char** argv) {
     if (!evVerildi) home = velnora::shell::anaKlasör();
     velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
 
+    velnora::cli::Context ctx{home, {}, out, err, evVerildi};
+    ilerlemeSeçenekleri(args, ctx);
+
     auto& commands = velnora::cli::registry();
     std::sort(commands.begin(), commands.end(),
               [](const auto& a, const auto& b) { return qstrcmp(a.name, b.name) < 0; });
     if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
-        out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
+        out << "Kullanım: velnora-cli [--home KLASÖR] [--quiet|-q] [--progress] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
         for (const auto& c : commands) out << "  " << c.usage << '\n';
         return çıktıyıBitir(out, standartÇıktı, err, args.isEmpty() ? 1 : 0);
     }
     QString name = args.takeFirst();
     for (const auto& c : commands) {
         if (name == QLatin1String(c.name)) {
-            velnora::cli::Context ctx{home, args, out, err, evVerildi};
+            ctx.args = args;
             // Temporary copies of a run that was killed (a backup, a compaction).
             if (QDir(home).exists(QStringLiteral("Veri"))) velnora::dbfiles::yarımKalanlarıTemizle();
             int rc = c.run(ctx);

@@ -259,7 +259,7 @@ Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>&
         else if (vt.sorun() == db::Sorun::Bozuk) d.hal = Denetim::Hal::Hasarlı;
         return d;
     }
-    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Denetleniyor"), shell::Birim::Adım, 0, 0, 1, 1);
+    shell::İlerlemeSayacı sayaç(ilerleme, fi.fileName() + QStringLiteral(" denetleniyor"), shell::Birim::Adım, 0, 0, 1, 1);
     const std::function<void()> nabız = [&sayaç] { sayaç.ilerle(); };
     const db::MotorNabzı motorNabzı(vt, ilerleme ? nabız : std::function<void()>());
     db::Query q = vt.query(QStringLiteral("PRAGMA integrity_check(10)"));
