@@ -85,7 +85,7 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
     shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Biyografiler aktarılıyor"), shell::Birim::Biyografi, 0, 0, 1,
                                  32);
     const qint64 boyut = giriş.isSequential() ? 0 : giriş.size();
-    for (;; sayaç.tahminEt(giriş.pos(), boyut), sayaç.ilerle()) {
+    for (;; sayaç.ilerle(), sayaç.tahminEt(giriş.pos(), boyut)) {
         const CsvOkuyucu::Sonuç s = okuyucu.sonraki(alanlar);
         if (s == CsvOkuyucu::Sonuç::Son) break;
         if (s == CsvOkuyucu::Sonuç::Hata) return okumaHatası();

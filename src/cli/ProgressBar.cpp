@@ -16,6 +16,9 @@ namespace {
 // costs the work. Lines for a script come twice a second at most.
 constexpr qint64 kÇubukAralığı = 100;
 constexpr qint64 kSatırAralığı = 500;
+// Work done sooner than this draws no bar at all: a quick command stays
+// as quiet as it was.
+constexpr qint64 kÇubukGecikmesi = 500;
 // A rate measured over less than this would jump about.
 constexpr qint64 kHızİçinEnAz = 500;
 constexpr int kVarsayılanGenişlik = 80;
@@ -71,17 +74,25 @@ void İlerlemeÇubuğu::göster(const shell::İlerlemeAdımı& a) {
     yazıldı_ = false;
     if (!sürüyor_) {
         sürüyor_ = true;
+        çizildi_ = false;
         başlangıç_ = şimdi;
-        yaz(şimdi, false);
+        if (biçim_ == Biçim::Satır) yaz(şimdi, false);
         return;
     }
-    if (şimdi - sonYazım_ >= (biçim_ == Biçim::Çubuk ? kÇubukAralığı : kSatırAralığı)) yaz(şimdi, false);
+    // A script learns nothing from a stage without a measure but that it began.
+    if (biçim_ == Biçim::Satır && a.birim == shell::Birim::Adım) {
+        yazıldı_ = true;
+        return;
+    }
+    if (biçim_ == Biçim::Çubuk ? şimdi - başlangıç_ >= kÇubukGecikmesi && şimdi - sonYazım_ >= kÇubukAralığı
+                               : şimdi - sonYazım_ >= kSatırAralığı)
+        yaz(şimdi, false);
 }
 
 void İlerlemeÇubuğu::bitir() {
     if (!sürüyor_) return;
-    // On a terminal the line is drawn once more, with the time it took.
-    if (biçim_ == Biçim::Çubuk || !yazıldı_) yaz(saat_(), true);
+    // On a terminal a bar drawn is drawn once more, with the time it took.
+    if (biçim_ == Biçim::Çubuk ? çizildi_ : !yazıldı_) yaz(saat_(), true);
     sürüyor_ = false;
 }
 
@@ -94,7 +105,7 @@ void İlerlemeÇubuğu::yaz(qint64 şimdi, bool son) {
         err_ << düzSatır() << '\n';
     }
     err_.flush();
-    yazıldı_ = true;
+    yazıldı_ = çizildi_ = true;
     sonYazım_ = şimdi;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Progress of a long command on standard error. On a terminal, one line
-// redrawn in place:
+// Progress of a long command on standard error. On a terminal, once the
+// work has taken half a second, one line redrawn in place:
 //   İçe aktarılıyor  [########......]  41.200 / ~100.000 şiir  12.300/sn  kalan 5 sn
 // finished with its last state and a newline when the stage ends. Off a
 // terminal, nothing (a log should not fill with bars), unless --progress
@@ -61,6 +61,7 @@ private:
     Saat saat_;
     bool sürüyor_ = false;      // a stage has been heard and not yet ended
     bool yazıldı_ = true;       // its last state is on screen
+    bool çizildi_ = false;      // anything of it is on screen
     shell::İlerlemeAdımı adım_;
     qint64 başlangıç_ = 0;      // when the stage began
     qint64 sonYazım_ = 0;

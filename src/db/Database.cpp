@@ -629,8 +629,8 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
     return true;
 }
 
-MotorNabzı::MotorNabzı(Database& db, const std::function<void()>& nabız)
-    : h_(nabız ? db.handle() : nullptr), nabız_(nabız) {
+MotorNabzı::MotorNabzı(Database& db, std::function<void()> nabız)
+    : h_(nabız ? db.handle() : nullptr), nabız_(std::move(nabız)) {
     constexpr int kAdım = 1 << 20;
     if (h_) sqlite3_progress_handler(h_, kAdım, &çağır, this);
 }

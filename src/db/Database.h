@@ -214,7 +214,7 @@ private:
 // a watcher hears of them; never interrupts them. Nothing without a nabız.
 class MotorNabzı {
 public:
-    MotorNabzı(Database& db, const std::function<void()>& nabız);
+    MotorNabzı(Database& db, std::function<void()> nabız);
     ~MotorNabzı();
     MotorNabzı(const MotorNabzı&) = delete;
     MotorNabzı& operator=(const MotorNabzı&) = delete;
@@ -222,7 +222,7 @@ public:
 private:
     static int çağır(void* p);
     sqlite3* h_;
-    const std::function<void()>& nabız_;
+    std::function<void()> nabız_;
 };
 
 }  // namespace velnora::db

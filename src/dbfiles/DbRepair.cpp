@@ -260,8 +260,7 @@ Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>&
         return d;
     }
     shell::İlerlemeSayacı sayaç(ilerleme, fi.fileName() + QStringLiteral(" denetleniyor"), shell::Birim::Adım, 0, 0, 1, 1);
-    const std::function<void()> nabız = [&sayaç] { sayaç.ilerle(); };
-    const db::MotorNabzı motorNabzı(vt, ilerleme ? nabız : std::function<void()>());
+    const db::MotorNabzı motorNabzı(vt, ilerleme ? std::function<void()>([&sayaç] { sayaç.ilerle(); }) : nullptr);
     db::Query q = vt.query(QStringLiteral("PRAGMA integrity_check(10)"));
     while (q.next())
         for (const QString& satır : q.text(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
@@ -409,7 +408,7 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman, const shell::İle
     const std::function<void()> nabız = [&] { sayaç.ilerle(QFileInfo(geçici).size() - sayaç.yapılan()); };
     bool sıkıştı = false;
     {
-        const db::MotorNabzı motorNabzı(vt, ilerleme ? nabız : std::function<void()>());
+        const db::MotorNabzı motorNabzı(vt, ilerleme ? nabız : nullptr);
         sıkıştı = vt.compactInto(geçici);
     }
     if (sıkıştı) {

@@ -192,8 +192,8 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İ
     shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("İçe aktarılıyor"), shell::Birim::Şiir);
     while (const Okunan* o = okunanlar.al()) {
         if (!toplu.ekle(o->ş, true, o->kelimeler)) return yazmaHatası(o->satır, QStringLiteral("şiir veritabanına yazılamadı"));
-        sayaç.tahminEt(o->konum, boyut);
         sayaç.ilerle();
+        sayaç.tahminEt(o->konum, boyut);
     }
     if (!okumaSonucu.başarılı) return okumaSonucu;
     sayaç.bitir();

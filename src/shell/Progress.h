@@ -55,7 +55,8 @@ public:
         adım_.yapılan += n;
         if (bildirim_ && adım_.yapılan - son_ >= aralık_) bildir();
     }
-    // A total reckoned from a share of the input read (okunan of boyut).
+    // A total reckoned from a share of the input read (okunan of boyut),
+    // after ilerle() has counted what that share holds.
     void tahminEt(qint64 okunan, qint64 boyut) {
         if (okunan > 0 && boyut > 0) {
             adım_.toplam = qMax(adım_.yapılan, qint64(double(adım_.yapılan) * double(boyut) / double(okunan)));
@@ -70,7 +71,7 @@ public:
     // The last count of the stage; the total becomes what was done when it
     // was unknown or reckoned.
     void bitir() {
-        if (adım_.tahmini || adım_.toplam == 0) adım_.toplam = adım_.yapılan;
+        if (adım_.tahmini || adım_.toplam < adım_.yapılan) adım_.toplam = adım_.yapılan;
         adım_.tahmini = false;
         if (bildirim_) bildir();
     }

@@ -150,8 +150,8 @@ bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerl
             alan.replace(kVirgülYerine, kVirgül);
             if (!dizeAlınır(alan)) continue;
             if (!ekleyici.ekle(alan)) return false;
-            sayaç.tahminEt(okunan, boyut);
             sayaç.ilerle();
+            sayaç.tahminEt(okunan, boyut);
         }
     }
     sayaç.bitir();
