@@ -8,6 +8,9 @@
 //   ilerleme: 41200/100000 şiir
 // at most twice a second, and the last count of every stage.
 
+// moc cannot read Turkish enumerators; nothing here is for it.
+#ifndef Q_MOC_RUN
+
 #include "shell/Progress.h"
 
 #include <QString>
@@ -69,3 +72,5 @@ private:
 };
 
 }  // namespace velnora::cli
+
+#endif  // Q_MOC_RUN

@@ -6,6 +6,9 @@
 // decides how often to draw. Watching never changes what the work does, and
 // an empty callback costs nothing.
 
+// moc cannot read Turkish enumerators; nothing here is for it.
+#ifndef Q_MOC_RUN
+
 #include <QString>
 
 #include <functional>
@@ -89,3 +92,5 @@ private:
 };
 
 }  // namespace velnora::shell
+
+#endif  // Q_MOC_RUN
