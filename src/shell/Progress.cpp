@@ -18,7 +18,8 @@ QString birimAdı(Birim b) {
 int İlerlemeAdımı::binde() const {
     const int aşamalar = std::max(1, aşamaSayısı);
     double pay = 0;
-    if (toplam > 0) pay = double(std::clamp<qint64>(yapılan, 0, toplam)) / double(toplam);
+    if (son) pay = 1;
+    else if (toplam > 0) pay = double(std::clamp<qint64>(yapılan, 0, toplam)) / double(toplam);
     return std::clamp(int(1000.0 * (std::clamp(aşama, 0, aşamalar - 1) + pay) / aşamalar), 0, 1000);
 }
 

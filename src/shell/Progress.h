@@ -35,6 +35,7 @@ struct İlerlemeAdımı {
     bool tahmini = false;   // toplam is reckoned from what was read so far
     int aşama = 0;          // this stage among aşamaSayısı (from 0)
     int aşamaSayısı = 1;
+    bool son = false;       // the stage's last step: it is over
 
     // The whole work's progress in thousandths, the stages counting alike.
     int binde() const;
@@ -52,7 +53,7 @@ public:
 
     İlerlemeSayacı(const İlerlemeBildirimi& bildirim, QString iş, Birim birim, qint64 toplam = 0, int aşama = 0,
                    int aşamaSayısı = 1, qint64 aralık = kAralık)
-        : bildirim_(bildirim), adım_{std::move(iş), 0, toplam, birim, false, aşama, aşamaSayısı}, aralık_(aralık) {}
+        : bildirim_(bildirim), adım_{std::move(iş), 0, toplam, birim, false, aşama, aşamaSayısı, false}, aralık_(aralık) {}
 
     void ilerle(qint64 n = 1) {
         adım_.yapılan += n;
@@ -76,6 +77,7 @@ public:
     void bitir() {
         if (adım_.tahmini || adım_.toplam < adım_.yapılan) adım_.toplam = adım_.yapılan;
         adım_.tahmini = false;
+        adım_.son = true;
         if (bildirim_) bildir();
     }
     qint64 yapılan() const { return adım_.yapılan; }
