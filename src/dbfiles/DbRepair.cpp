@@ -371,7 +371,7 @@ shell::İlerlemeBildirimi aşamaOlarak(const shell::İlerlemeBildirimi& ilerleme
     };
 }
 
-// The bytes a compacted copy of the open file will about take: its pages in use.
+// About the bytes a compacted copy of the open file takes: its pages in use.
 qint64 kullanılanBayt(db::Database& vt) {
     auto değer = [&vt](const char* pragma) {
         db::Query q = vt.query(QStringLiteral("PRAGMA ") + QLatin1String(pragma));

@@ -43,12 +43,13 @@ YapımSonucu bitmişYapım(const İlerleme& ilerleme) {
     YapımSonucu sonuç;
     if (YazVeriTabanıAç()) {
         sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
-        // Indexing a large table takes seconds: the full bar stays alive meanwhile.
+        // Indexing a large table takes seconds, without a measure: each of
+        // its pulses tells the watcher that it goes on.
         DizeDizini dizin;
         shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Dizin kuruluyor"), shell::Birim::Adım, 0, kDizin,
-                                     kAşamaSayısı);
+                                     kAşamaSayısı, 1);
         DizeDizini::Nabız nabız;
-        if (ilerleme) nabız = [&sayaç] { sayaç.ilerle(shell::İlerlemeSayacı::kAralık); };
+        if (ilerleme) nabız = [&sayaç] { sayaç.ilerle(); };
         dizeleriHazırla(yazBağlantısı(), dizin, nabız);
         sayaç.bitir();
     } else {
