@@ -142,7 +142,7 @@ int dışaAktar(cli::Context& ctx) {
         ctx.err << "Hata: şiirler okunamadı\n";
         return 1;
     }
-    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu(true);
     const shell::İlerlemeBildirimi bildirim = çubuk.bildirim();
     shell::İlerlemeSayacı sayaç(bildirim, QStringLiteral("Dışa aktarılıyor"), shell::Birim::Şiir,
                                  bildirim ? vt.db().count(sql, değerler) : 0);

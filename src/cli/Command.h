@@ -27,12 +27,15 @@ struct Context {
     // How long work shows its progress (--quiet, --progress), and on what.
     İlerlemeKipi ilerlemeKipi = İlerlemeKipi::Kendiliğinden;
     bool hataUçbirimde = false;   // standard error is a terminal
-    int uçbirimGenişliği = 0;     // its columns, 0 when not known
+    bool çıktıUçbirimde = false;  // standard output is one
+    int uçbirimGenişliği = 0;     // standard error's columns, 0 when not known
     bool sessiz = false;          // --quiet: no summary lines (errors and asked-for data still come)
 
-    // The reporter for a long command's work, on standard error.
-    İlerlemeÇubuğu ilerlemeÇubuğu() {
-        return İlerlemeÇubuğu(err, ilerlemeKipi, hataUçbirimde, uçbirimGenişliği);
+    // The reporter for a long command's work, on standard error. veriAkar:
+    // the work writes its data to standard output as it goes (export); a
+    // bar redrawn among those lines on the same terminal would garble them.
+    İlerlemeÇubuğu ilerlemeÇubuğu(bool veriAkar = false) {
+        return İlerlemeÇubuğu(err, ilerlemeKipi, hataUçbirimde && !(veriAkar && çıktıUçbirimde), uçbirimGenişliği);
     }
     // Where a summary line goes: standard output, or nowhere under --quiet.
     QTextStream& özet();

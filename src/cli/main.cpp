@@ -91,6 +91,7 @@ void ilerlemeSeçenekleri(QStringList& args, velnora::cli::Context& ctx) {
     ctx.ilerlemeKipi = satırlar ? İlerlemeKipi::Satırlar : sessiz ? İlerlemeKipi::Kapalı : İlerlemeKipi::Kendiliğinden;
 #ifdef Q_OS_UNIX
     ctx.hataUçbirimde = ::isatty(STDERR_FILENO) == 1;
+    ctx.çıktıUçbirimde = ::isatty(STDOUT_FILENO) == 1;
     winsize boyut{};
     if (ctx.hataUçbirimde && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &boyut) == 0) ctx.uçbirimGenişliği = boyut.ws_col;
 #endif
