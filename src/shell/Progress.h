@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 namespace velnora::shell {
 
@@ -51,9 +52,9 @@ class İlerlemeSayacı {
 public:
     static constexpr qint64 kAralık = 256;
 
-    İlerlemeSayacı(const İlerlemeBildirimi& bildirim, QString iş, Birim birim, qint64 toplam = 0, int aşama = 0,
+    İlerlemeSayacı(İlerlemeBildirimi bildirim, QString iş, Birim birim, qint64 toplam = 0, int aşama = 0,
                    int aşamaSayısı = 1, qint64 aralık = kAralık)
-        : bildirim_(bildirim), adım_{std::move(iş), 0, toplam, birim, false, aşama, aşamaSayısı, false}, aralık_(aralık) {}
+        : bildirim_(std::move(bildirim)), adım_{std::move(iş), 0, toplam, birim, false, aşama, aşamaSayısı, false}, aralık_(aralık) {}
 
     void ilerle(qint64 n = 1) {
         adım_.yapılan += n;
@@ -87,7 +88,7 @@ private:
         son_ = adım_.yapılan;
         bildirim_(adım_);
     }
-    const İlerlemeBildirimi& bildirim_;
+    İlerlemeBildirimi bildirim_;
     İlerlemeAdımı adım_;
     qint64 aralık_;
     qint64 son_ = 0;
