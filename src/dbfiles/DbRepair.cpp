@@ -206,18 +206,18 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     return türetilmişleriKur(hedef, neden);
 }
 
+Sonuç hata(const QString& metin) { return {Durum::Hata, QStringLiteral("Hata"), metin, {}}; }
+
+QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") + QFileInfo(yol).fileName(); }
+
+}  // namespace
+
 // The engine takes a file too short for its header for an empty database
 // (and would write one over it): a database file begins with its mark.
 bool veritabanıİmiVar(const QString& yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
 }
-
-Sonuç hata(const QString& metin) { return {Durum::Hata, QStringLiteral("Hata"), metin, {}}; }
-
-QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") + QFileInfo(yol).fileName(); }
-
-}  // namespace
 
 std::optional<Beklenen> beklenenTablo(const QString& ad) {
     if (ad.startsWith(u"ŞiirŞiir")) return Beklenen{QStringLiteral("tblŞiir"), library::şiirSütunları()};

@@ -47,6 +47,10 @@ struct Denetim {
     QString açıklama(const QString& ad) const;
 };
 
+// True when the file begins with the engine's mark: a database file (the
+// engine would take a file too short for its header for an empty database).
+bool veritabanıİmiVar(const QString& yol);
+
 // Integrity of any database file (read only): the engine's full check, then,
 // when given, the expected table and columns. A path that is not a regular
 // file is not a database (never read: a device or a pipe would not end).

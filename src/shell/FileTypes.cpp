@@ -106,36 +106,80 @@ QString şablonKlasörü() {
 
 #ifndef Q_OS_WIN
 
+namespace {
+struct KayıtYerleri {
+    QString mimeKlasörü, mimePaketi, uygulamalar, masaüstüGirdisi, simge;
+    QStringList şablonlar;
+};
+KayıtYerleri kayıtYerleri() {
+    const QString veri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    KayıtYerleri y;
+    if (veri.isEmpty()) return y;
+    y.mimeKlasörü = veri + QStringLiteral("/mime");
+    y.mimePaketi = y.mimeKlasörü + QStringLiteral("/packages/velnora.xml");
+    y.uygulamalar = veri + QStringLiteral("/applications");
+    y.masaüstüGirdisi = y.uygulamalar + QStringLiteral("/velnora.desktop");
+    y.simge = veri + QStringLiteral("/icons/hicolor/scalable/apps/velnora.svg");
+    if (const QString şablonlar = şablonKlasörü(); !şablonlar.isEmpty())
+        for (const QString& x : kUzantılar) y.şablonlar << şablonlar + QStringLiteral("/Velnora Belgesi.") + x;
+    return y;
+}
+}  // namespace
+
 DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     DosyaTürüKaydı kayıt;
-    const QString veri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (veri.isEmpty()) return kayıt;
+    const KayıtYerleri y = kayıtYerleri();
+    if (y.mimeKlasörü.isEmpty()) return kayıt;
     auto yaz = [&](const QString& yol, const QByteArray& içerik) {
         if (içerik.isEmpty() || !gerekirseYaz(yol, içerik)) return false;
         kayıt.yazılanlar << yol;
         return true;
     };
 
-    const QString mime = veri + QStringLiteral("/mime");
-    if (yaz(mime + QStringLiteral("/packages/velnora.xml"), kaynak(QStringLiteral("velnora-mime.xml"))) ||
-        !QFile::exists(mime + QStringLiteral("/mime.cache")))
-        araçÇalıştır(QStringLiteral("update-mime-database"), mime);
+    if (yaz(y.mimePaketi, kaynak(QStringLiteral("velnora-mime.xml"))) ||
+        !QFile::exists(y.mimeKlasörü + QStringLiteral("/mime.cache")))
+        araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
 
-    const QString uygulamalar = veri + QStringLiteral("/applications");
-    if (yaz(uygulamalar + QStringLiteral("/velnora.desktop"), masaüstüGirdisi(programYolu(program))))
-        araçÇalıştır(QStringLiteral("update-desktop-database"), uygulamalar);
+    if (yaz(y.masaüstüGirdisi, masaüstüGirdisi(programYolu(program))))
+        araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
 
-    yaz(veri + QStringLiteral("/icons/hicolor/scalable/apps/velnora.svg"), kaynak(QStringLiteral("icons/velnora.svg")));
+    yaz(y.simge, kaynak(QStringLiteral("icons/velnora.svg")));
 
     // An empty template of each type; one the user has changed is his own.
-    const QString şablonlar = şablonKlasörü();
-    if (!şablonlar.isEmpty() && QDir().mkpath(şablonlar)) {
-        for (const QString& x : kUzantılar) {
-            QFile f(şablonlar + QStringLiteral("/Velnora Belgesi.") + x);
+    if (!y.şablonlar.isEmpty() && QDir().mkpath(QFileInfo(y.şablonlar.first()).absolutePath())) {
+        for (const QString& şablon : y.şablonlar) {
+            QFile f(şablon);
             if (!f.exists() && f.open(QIODevice::WriteOnly)) kayıt.yazılanlar << f.fileName();
         }
     }
     return kayıt;
+}
+
+DosyaTürüSilme DosyaTürleriniSil() {
+    DosyaTürüSilme s;
+    const KayıtYerleri y = kayıtYerleri();
+    if (y.mimeKlasörü.isEmpty()) return s;
+    const auto sil = [&s](const QString& yol) {
+        const QFileInfo fi(yol);
+        if (!fi.exists() && !fi.isSymLink()) return false;
+        if (QFile::remove(yol)) {
+            s.silinenler << yol;
+            return true;
+        }
+        s.silinemeyenler << yol;
+        return false;
+    };
+    if (sil(y.mimePaketi)) araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
+    if (sil(y.masaüstüGirdisi)) araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
+    sil(y.simge);
+    // A template with something in it is the user's own work.
+    for (const QString& şablon : y.şablonlar) {
+        const QFileInfo fi(şablon);
+        if (!fi.exists()) continue;
+        if (fi.isFile() && !fi.isSymLink() && fi.size() == 0) sil(şablon);
+        else s.kalanlar << şablon;
+    }
+    return s;
 }
 
 #else
@@ -163,6 +207,34 @@ DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     return kayıt;
 }
 
+DosyaTürüSilme DosyaTürleriniSil() {
+    DosyaTürüSilme s;
+    QSettings sınıflar(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
+    for (const QString& x : kUzantılar) {
+        for (const QString& anahtar : {QStringLiteral(".") + x, QStringLiteral("Velnora.") + x}) {
+            if (!sınıflar.childGroups().contains(anahtar)) continue;
+            sınıflar.remove(anahtar);
+            s.silinenler << anahtar;
+        }
+    }
+    sınıflar.sync();
+    return s;
+}
+
 #endif
+
+bool sistemeKurulu(const QString& program) {
+    const QString yol = QFileInfo(program).absoluteFilePath();
+#ifndef Q_OS_WIN
+    if (yol.startsWith(QLatin1String("/usr/"))) return true;
+#endif
+    const QString önek = QFileInfo(QFileInfo(yol).absolutePath()).absolutePath();
+    return QFileInfo::exists(önek + QStringLiteral("/share/applications/velnora.desktop"));
+}
+
+DosyaTürüKaydı gerekirseDosyaTürleriniKaydet() {
+    if (sistemeKurulu(QCoreApplication::applicationFilePath())) return {};
+    return DosyaTürleriniKaydet();
+}
 
 }  // namespace velnora::shell

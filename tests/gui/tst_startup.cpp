@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QLockFile>
 #include <QAction>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -132,6 +133,9 @@ private slots:
         QCOMPARE(sayı->text(), QStringLiteral("0"));
         QVERIFY(QFileInfo::exists(shell::şiirVeriTabanıYolu()));
         QVERIFY(gui.kutular.isEmpty());
+        // A build copy, not installed system-wide, makes its documents known to the desktop.
+        QVERIFY(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                  QStringLiteral("/applications/velnora.desktop")));
     }
 
     // Enter in the name box moves to the password box with its text selected.
