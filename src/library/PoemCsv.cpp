@@ -122,6 +122,23 @@ QString csvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, fals
 QString tamCsvBaşlığı() { return csvSatırı(başlıkAdları(true)); }
 QString tamCsvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, true)); }
 
+CsvYazımı tamCsvYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, QTextStream& çıktı,
+                    const shell::İlerlemeBildirimi& ilerleme) {
+    QString sql = QStringLiteral("SELECT * FROM tblŞiir");
+    if (!koşul.isEmpty()) sql += QStringLiteral(" WHERE ") + koşul;
+    sql += QStringLiteral(" ORDER BY ŞiirSayıNo");
+    db::Query q = vt.db().query(sql, değerler);
+    if (!q.isValid()) return CsvYazımı::Okunamadı;
+    // Counting costs a pass of its own: only for a watcher.
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Dışa aktarılıyor"), shell::Birim::Şiir,
+                                 ilerleme ? qMax<qint64>(0, vt.db().count(sql, değerler)) : 0);
+    çıktı << tamCsvBaşlığı();
+    for (; q.next(); sayaç.ilerle()) çıktı << tamCsvKaydı(Şiir::satırdan(q));
+    if (q.failed()) return CsvYazımı::Eksik;
+    sayaç.bitir();
+    return CsvYazımı::Tamam;
+}
+
 AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İlerlemeBildirimi& ilerleme) {
     CsvOkuyucu okuyucu(giriş);
     QStringList alanlar;

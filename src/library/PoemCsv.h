@@ -13,6 +13,8 @@
 
 #include <QIODevice>
 #include <QString>
+#include <QTextStream>
+#include <QVariantList>
 
 namespace velnora::library {
 
@@ -24,6 +26,15 @@ QString csvKaydı(const Şiir& ş);
 // every tblŞiir column but the number (what export writes).
 QString tamCsvBaşlığı();
 QString tamCsvKaydı(const Şiir& ş);
+
+enum class CsvYazımı { Tamam, Okunamadı, Eksik };
+// Writes the header and every poem the condition (a WHERE text with '?' and
+// its values; empty: every poem) selects, in number order, as export does.
+// Okunamadı: nothing written, the poems could not be read; Eksik: the read
+// stopped part way (damage), so what was written is not all. ilerleme
+// hears the poems written of those selected.
+CsvYazımı tamCsvYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, QTextStream& çıktı,
+                    const shell::İlerlemeBildirimi& ilerleme = {});
 
 struct AktarımSonucu {
     bool başarılı = false;
