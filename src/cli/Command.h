@@ -58,6 +58,7 @@ struct Context {
     // the work writes its data to standard output as it goes (export); a
     // bar redrawn among those lines on the same terminal would garble them.
     İlerlemeÇubuğu ilerlemeÇubuğu(bool veriAkar = false) {
+        out.flush();   // what was said before the work shows above its bar
         return İlerlemeÇubuğu(err, ilerlemeKipi, hataUçbirimde && !(veriAkar && çıktıUçbirimde), uçbirimGenişliği);
     }
     // Where a summary line goes: standard output, or nowhere under --quiet.
