@@ -55,7 +55,9 @@ int içeAktar(cli::Context& ctx) {
     }
     ŞairVeriTabanı vt;
     if (!aç(vt, ctx)) return 1;
-    const BiyografiAktarımı s = biyografileriAktar(vt, f, klasör, boşlarıYaz);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const BiyografiAktarımı s = biyografileriAktar(vt, f, klasör, boşlarıYaz, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(dosya).arg(s.satır) : dosya;
         ctx.err << "Hata: " << yer << ": " << s.hata << ". Bu dosyadan hiçbir biyografi yazılmadı.\n";
@@ -69,12 +71,13 @@ int içeAktar(cli::Context& ctx) {
                                              {QStringLiteral("pictureErrors"), QJsonArray::fromStringList(s.resimHataları)}})
                        .toJson(QJsonDocument::Indented);
     } else {
-        ctx.out << dosya << ": " << s.eklenenler.size() << " biyografi eklendi, " << s.güncellenenler.size()
-                << " biyografi güncellendi";
-        if (s.aynıKalan) ctx.out << ", " << s.aynıKalan << " biyografi zaten aynıydı";
-        ctx.out << '\n';
-        for (const QString& ad : s.eklenenler) ctx.out << "  eklendi: " << ad << '\n';
-        for (const QString& ad : s.güncellenenler) ctx.out << "  güncellendi: " << ad << '\n';
+        QTextStream& özet = ctx.özet();
+        özet << dosya << ": " << cli::sayıYazısı(s.eklenenler.size()) << " biyografi eklendi, "
+             << cli::sayıYazısı(s.güncellenenler.size()) << " biyografi güncellendi";
+        if (s.aynıKalan) özet << ", " << cli::sayıYazısı(s.aynıKalan) << " biyografi zaten aynıydı";
+        özet << '\n';
+        for (const QString& ad : s.eklenenler) özet << "  eklendi: " << ad << '\n';
+        for (const QString& ad : s.güncellenenler) özet << "  güncellendi: " << ad << '\n';
     }
     if (!s.resimHataları.isEmpty()) {
         ctx.err << "Hata: " << dosya << ": biyografiler yukarıdaki gibi kaydedildi, ama şu resimler kaydedilemedi:\n";

@@ -104,23 +104,20 @@ bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
     return false;
 }
 
-// The counts of the outcome: "Şifrelenen şiir: 3" lines, or one JSON object.
-struct Sayım {
-    const char* yazı;
-    const char* anahtar;
-    qint64 sayı;
-};
-void sayımlarıYaz(cli::Context& ctx, std::initializer_list<Sayım> sayımlar) {
-    QJsonObject o;
-    for (const Sayım& s : sayımlar) {
-        if (ctx.json()) o.insert(QLatin1String(s.anahtar), s.sayı);
-        else ctx.out << s.yazı << ": " << s.sayı << '\n';
+// The outcome: one sentence in words (a summary, silent under --quiet), or
+// its counts as one JSON object.
+void sonucuYaz(cli::Context& ctx, const QString& cümle, std::initializer_list<std::pair<const char*, qint64>> sayımlar) {
+    if (!ctx.json()) {
+        ctx.özet() << cümle << '\n';
+        return;
     }
-    if (ctx.json()) ctx.out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+    QJsonObject o;
+    for (const auto& [anahtar, sayı] : sayımlar) o.insert(QLatin1String(anahtar), sayı);
+    ctx.out << QJsonDocument(o).toJson(QJsonDocument::Indented);
 }
 
 int tekŞiir(cli::Context& ctx, KilitSonucu s, const char* başarı, const char* anahtar) {
-    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) sayımlarıYaz(ctx, {{başarı, anahtar, 1}});
+    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) sonucuYaz(ctx, QString::fromUtf8(başarı), {{anahtar, 1}});
     if (s == KilitSonucu::Tamam) return 0;
     const QString mesaj = library::kilitMesajı(s);
     ctx.err << (mesaj.isEmpty() ? QStringLiteral("Şiir işlenemedi.") : mesaj) << '\n';
@@ -150,7 +147,7 @@ int kilitle(cli::Context& ctx) {
         dizelerKaldı = true;
     };
     if (h.no) {
-        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir", "locked");
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "1 şiir şifrelendi", "locked");
         return dizelerKaldı ? 1 : kod;
     }
 
@@ -159,12 +156,17 @@ int kilitle(cli::Context& ctx) {
         ctx.err << "Bu adla kayıtlı şiir yok: " << h.şair << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
     }
-    sayımlarıYaz(ctx, {{"Şifrelenen şiir", "locked", s.işlenen}, {"Zaten şifreli", "alreadyLocked", s.kalan}});
+    sonucuYaz(ctx,
+              cli::sayıYazısı(s.işlenen) + QStringLiteral(" şiir şifrelendi, ") + cli::sayıYazısı(s.kalan) +
+                  QStringLiteral(" şiir zaten şifreliydi"),
+              {{"locked", s.işlenen}, {"alreadyLocked", s.kalan}});
     return dizelerKaldı ? 1 : 0;
 }
 
@@ -175,13 +177,15 @@ int çöz(cli::Context& ctx) {
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
     const cipher::SilinenMetin parola(gizli.metin());
-    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "Çözülen şiir", "unlocked");
+    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "1 şiirin şifresi çözüldü", "unlocked");
 
     if (library::şairKilitDurumu(vt, h.şair).şifreli == 0) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreliDeğil) << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -190,7 +194,10 @@ int çöz(cli::Context& ctx) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreYanlış) << '\n';
         return 1;
     }
-    sayımlarıYaz(ctx, {{"Çözülen şiir", "unlocked", s.işlenen}, {"Şifreli kalan", "stillLocked", s.kalan}});
+    sonucuYaz(ctx,
+              cli::sayıYazısı(s.işlenen) + QStringLiteral(" şiirin şifresi çözüldü, ") + cli::sayıYazısı(s.kalan) +
+                  QStringLiteral(" şiir şifreli kaldı"),
+              {{"unlocked", s.işlenen}, {"stillLocked", s.kalan}});
     return açılmayanlarıBildir(ctx, s) ? 1 : 0;
 }
 

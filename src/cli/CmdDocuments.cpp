@@ -158,20 +158,16 @@ int dışaAktar(cli::Context& ctx) {
         koşullar << QStringLiteral("(") + koşul.sql() + QStringLiteral(")");
         değerler << koşul.params();
     }
-    QString sql = QStringLiteral("SELECT * FROM tblŞiir");
-    if (!koşullar.isEmpty()) sql += QStringLiteral(" WHERE ") + koşullar.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ŞiirSayıNo");
-
     ŞiirVeriTabanı vt;
     if (!kütüphaneyiAç(vt, ctx)) return 1;
-    db::Query q = vt.db().query(sql, değerler);
-    if (!q.isValid()) {
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu(true);
+    const CsvYazımı y = tamCsvYaz(vt, koşullar.join(QStringLiteral(" AND ")), değerler, ctx.out, çubuk.bildirim());
+    çubuk.bitir();
+    if (y == CsvYazımı::Okunamadı) {
         ctx.err << "Hata: şiirler okunamadı\n";
         return 1;
     }
-    ctx.out << tamCsvBaşlığı();
-    while (q.next()) ctx.out << tamCsvKaydı(Şiir::satırdan(q));
-    if (q.failed()) {
+    if (y == CsvYazımı::Eksik) {
         ctx.err << "Hata: şiirler okunurken kütüphane hata verdi; çıktı eksik\n";
         return 1;
     }

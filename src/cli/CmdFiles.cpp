@@ -93,8 +93,8 @@ int bildir(cli::Context& ctx, const dbfiles::Sonuç& s) {
     }
     switch (s.durum) {
     case Durum::Tamam:
-        if (!s.metin.isEmpty()) ctx.out << s.metin << '\n';
-        else if (!s.hedef.isEmpty()) ctx.out << "Yazıldı: " << s.hedef << '\n';
+        if (!s.metin.isEmpty()) ctx.özet() << s.metin << '\n';
+        else if (!s.hedef.isEmpty()) ctx.özet() << "Yazıldı: " << s.hedef << '\n';
         return 0;
     case Durum::Soru:
         ctx.err << "Aynı isimde bir dosya var: " << s.hedef << " (değiştirmek için --overwrite)\n";
@@ -163,7 +163,10 @@ int geri(cli::Context& ctx) {
 }
 
 int sıkıştır(cli::Context& ctx) {
-    return bildir(ctx, dbfiles::sıkıştır(dosyaAdı(ctx.args[0]), QDateTime::currentDateTime()));
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const dbfiles::Sonuç s = dbfiles::sıkıştır(dosyaAdı(ctx.args[0]), QDateTime::currentDateTime(), çubuk.bildirim());
+    çubuk.bitir();
+    return bildir(ctx, s);
 }
 
 // A name is looked for in Veri/, then in Veri/Yedek/; a path is taken as it is
@@ -184,7 +187,9 @@ int denetle(cli::Context& ctx) {
     QJsonArray jDosyalar;
     for (const QString& yol : yollar) {
         const QString ad = QFileInfo(yol).fileName();
-        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol, dbfiles::beklenenTablo(ad));
+        cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+        const dbfiles::Denetim d = dbfiles::bütünlüğüDenetle(yol, dbfiles::beklenenTablo(ad), çubuk.bildirim());
+        çubuk.bitir();
         const bool sağlam = d.hal == dbfiles::Denetim::Hal::Sorunsuz;
         const QString açıklama = sağlam || QFileInfo::exists(yol) ? d.açıklama(ad) : ad + QStringLiteral(" dosyası bulunamadı.");
         if (!sağlam) sonuç = 1;
@@ -197,7 +202,7 @@ int denetle(cli::Context& ctx) {
                                          {QStringLiteral("problems"), QJsonArray::fromStringList(d.sorunlar)}});
             continue;
         }
-        (sağlam ? ctx.out : ctx.err) << açıklama << '\n';
+        (sağlam ? ctx.özet() : ctx.err) << açıklama << '\n';
         for (const QString& s : d.sorunlar) ctx.err << "  " << s << '\n';
     }
     if (ctx.json()) ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("files"), jDosyalar}}).toJson(QJsonDocument::Indented);

@@ -46,7 +46,7 @@ int içeAktar(cli::Context& ctx) {
             if (!hata.isEmpty()) kök.insert(QStringLiteral("error"), hata);
             ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
         } else if (hata.isEmpty() && dosyalar.size() > 1) {
-            ctx.out << "Toplam: " << toplam << " şiir eklendi\n";
+            ctx.özet() << "Toplam: " << cli::sayıYazısı(toplam) << " şiir eklendi\n";
         }
         return hata.isEmpty() ? 0 : 1;
     };
@@ -54,14 +54,19 @@ int içeAktar(cli::Context& ctx) {
     for (const QString& dosya : dosyalar) {
         QFile f;
         AktarımSonucu s;
-        if (cli::girdiDosyasıAç(f, dosya)) s = csvAktar(vt, f);
-        else s.hata = QStringLiteral("dosya okunamıyor");
+        if (cli::girdiDosyasıAç(f, dosya)) {
+            cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+            s = csvAktar(vt, f, çubuk.bildirim());
+        } else {
+            s.hata = QStringLiteral("dosya okunamıyor");
+        }
         const QString ad = cli::dosyaAdıYazısı(dosya);
         if (!s.başarılı) {
             const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(ad).arg(s.satır) : ad;
             ctx.err << "Hata: " << yer << ": " << s.hata << ". ";
             if (s.belirsiz) ctx.err << "Bu dosyanın şiirlerinin eklenip eklenmediği bilinmiyor; yeniden aktarmadan önce denetleyin.\n";
-            else if (s.eklenen > 0) ctx.err << "Bu dosyadan yine de " << s.eklenen << " şiir eklendi; yeniden aktarmayın.\n";
+            else if (s.eklenen > 0)
+                ctx.err << "Bu dosyadan yine de " << cli::sayıYazısı(s.eklenen) << " şiir eklendi; yeniden aktarmayın.\n";
             else ctx.err << "Bu dosyadan hiçbir şiir eklenmedi.\n";
             toplam += s.eklenen;
             return bitir({{QStringLiteral("file"), dosya},
@@ -71,7 +76,7 @@ int içeAktar(cli::Context& ctx) {
         }
         toplam += s.eklenen;
         jDosyalar.append(QJsonObject{{QStringLiteral("file"), dosya}, {QStringLiteral("added"), s.eklenen}});
-        if (!json) ctx.out << ad << ": " << s.eklenen << " şiir eklendi\n";
+        if (!json) ctx.özet() << ad << ": " << cli::sayıYazısı(s.eklenen) << " şiir eklendi\n";
     }
     return bitir({});
 }

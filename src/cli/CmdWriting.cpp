@@ -163,7 +163,9 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
         const search::Condition koşul = search::SeçiliAramaKoşulu(istek->sütun, istek->metin, istek->seçenekler, istek->grup);
         seçim = {false, koşul.sql(), koşul.params()};
     }
-    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.başarılı) {
         if (s.seçimBoş) ctx.err << s.hata << '\n';
         else ctx.err << "Hata: " << s.hata << '\n';
@@ -172,7 +174,7 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
     if (ctx.json())
         ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("verseLines"), qint64(s.dizeSayısı)}}).toJson(QJsonDocument::Indented);
     else
-        ctx.out << s.dizeSayısı << '\n';
+        ctx.özet() << cli::sayıYazısı(s.dizeSayısı) << " dize yazıldı\n";
     return 0;
 }
 

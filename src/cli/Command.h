@@ -16,6 +16,7 @@
 // A mistake the table cannot see is said with ctx.kullanımHatası(message).
 
 #include "cli/Options.h"
+#include "cli/ProgressBar.h"
 
 #include <QFile>
 #include <QString>
@@ -36,8 +37,6 @@ struct Context {
     QTextStream& err;      // standard error, UTF-8
     QString home{};        // the data folder (--home, else the program's own)
     bool homeGiven = false;   // the folder came from --home (and may be mistyped)
-    bool quiet = false;       // --quiet: nothing but results and errors
-    bool progress = false;    // --progress: progress on standard error even off a terminal
     const Komut* komut = nullptr;
     Argümanlar opt{};      // the command's options, read and checked
     QStringList args{};    // its plain arguments, in order
@@ -47,6 +46,23 @@ struct Context {
     // exclude each other, a value of the wrong kind): said with the usage on
     // standard error; returns the exit code 2.
     int kullanımHatası(const QString& mesaj);
+
+    // How long work shows its progress (--quiet, --progress), and on what.
+    İlerlemeKipi ilerlemeKipi = İlerlemeKipi::Kendiliğinden;
+    bool hataUçbirimde = false;   // standard error is a terminal
+    bool çıktıUçbirimde = false;  // standard output is one
+    int uçbirimGenişliği = 0;     // standard error's columns, 0 when not known
+    bool sessiz = false;          // --quiet: no summary lines (errors and asked-for data still come)
+
+    // The reporter for a long command's work, on standard error. veriAkar:
+    // the work writes its data to standard output as it goes (export); a
+    // bar redrawn among those lines on the same terminal would garble them.
+    İlerlemeÇubuğu ilerlemeÇubuğu(bool veriAkar = false) {
+        out.flush();   // what was said before the work shows above its bar
+        return İlerlemeÇubuğu(err, ilerlemeKipi, hataUçbirimde && !(veriAkar && çıktıUçbirimde), uçbirimGenişliği);
+    }
+    // Where a summary line goes: standard output, or nowhere under --quiet.
+    QTextStream& özet();
 };
 
 // A command returns the process exit code.

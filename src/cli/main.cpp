@@ -18,10 +18,32 @@
 #include <cstdio>
 #include <memory>
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
 namespace velnora::cli {
+
+namespace {
+
+// Takes what is written to it and keeps nothing: the summaries under --quiet.
+class Atık final : public QIODevice {
+public:
+    Atık() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 boy) override { return boy; }
+};
+
+}  // namespace
+
+QTextStream& Context::özet() {
+    if (!sessiz) return out;
+    static Atık atık;
+    static QTextStream akış(&atık);
+    return akış;
+}
 
 // The options every command accepts before its name. --quiet and --progress
 // are for the commands that report progress on standard error.
@@ -78,6 +100,23 @@ bool kütüphaneyiOkumakİçinAç(Context& ctx, library::ŞiirVeriTabanı& vt) {
 }  // namespace velnora::cli
 
 namespace {
+
+// --quiet (-q) and --progress, before the command: whether long work shows
+// its progress, how, and whether summary lines are printed. The one place
+// these options are read.
+void ilerlemeSeçenekleri(const velnora::cli::Argümanlar& genel, velnora::cli::Context& ctx) {
+    const bool sessiz = genel.var(QStringLiteral("--quiet"));
+    const bool satırlar = genel.var(QStringLiteral("--progress"));
+    using velnora::cli::İlerlemeKipi;
+    ctx.sessiz = sessiz;
+    ctx.ilerlemeKipi = satırlar ? İlerlemeKipi::Satırlar : sessiz ? İlerlemeKipi::Kapalı : İlerlemeKipi::Kendiliğinden;
+#ifdef Q_OS_UNIX
+    ctx.hataUçbirimde = ::isatty(STDERR_FILENO) == 1;
+    ctx.çıktıUçbirimde = ::isatty(STDOUT_FILENO) == 1;
+    winsize boyut{};
+    if (ctx.hataUçbirimde && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &boyut) == 0) ctx.uçbirimGenişliği = boyut.ws_col;
+#endif
+}
 
 // Standard output as a device that keeps the first system error a write met
 // (the disk full, the pipe's reader gone), so that the run can say why its
@@ -197,8 +236,7 @@ int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) 
     if (!o.hata.isEmpty()) return ctx.kullanımHatası(o.hata);
     ctx.homeGiven = g.var(QStringLiteral("--home"));
     ctx.home = ctx.homeGiven ? g.değer(QStringLiteral("--home")) : shell::anaKlasör();
-    ctx.quiet = g.var(QStringLiteral("--quiet"));
-    ctx.progress = g.var(QStringLiteral("--progress"));
+    ilerlemeSeçenekleri(g, ctx);
     ctx.opt = o.argümanlar;
     ctx.args = o.argümanlar.bağımsız;
     shell::anaKlasörüBelirle(ctx.home);   // every command's Veri/ paths follow --home
