@@ -3,6 +3,7 @@
 // and counted in the summary.
 
 #include "cli/Command.h"
+#include "cli/ProgressBar.h"
 #include "cli/SearchOptions.h"
 #include "library/PoemDatabase.h"
 #include "publish/Collection.h"
@@ -15,11 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 #include <limits>
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -98,20 +95,6 @@ std::optional<int> argümanlarıOku(cli::Context& ctx, YayınArgümanları& a) {
     return std::nullopt;
 }
 
-// Progress on a terminal (or with --progress), never with --quiet.
-publish::İlerleme ilerleme(cli::Context& ctx) {
-    bool göster = ctx.progress;
-#ifdef Q_OS_UNIX
-    göster = göster || isatty(STDERR_FILENO);
-#endif
-    if (!göster || ctx.quiet) return {};
-    return [&ctx](qsizetype yapılan, qsizetype toplam) {
-        if (toplam < 200) return;
-        ctx.err << '\r' << yapılan << '/' << toplam << " şiir" << (yapılan == toplam ? "\n" : "");
-        ctx.err.flush();
-    };
-}
-
 int yayımla(cli::Context& ctx, bool pdf) {
     YayınArgümanları a;
     if (const auto kod = argümanlarıOku(ctx, a)) return *kod;
@@ -130,8 +113,10 @@ int yayımla(cli::Context& ctx, bool pdf) {
         return 1;
     }
     QString hata;
-    const bool yazıldı = pdf ? publish::pdfYaz(*yayın, a.dosya, a.kağıt, a.ayar, &hata, ilerleme(ctx))
-                             : publish::epubYaz(*yayın, a.dosya, a.ayar, &hata, ilerleme(ctx));
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const bool yazıldı = pdf ? publish::pdfYaz(*yayın, a.dosya, a.kağıt, a.ayar, &hata, çubuk.bildirim())
+                             : publish::epubYaz(*yayın, a.dosya, a.ayar, &hata, çubuk.bildirim());
+    çubuk.bitir();
     if (!yazıldı) {
         ctx.err << "Hata: " << hata << '\n';
         return 1;
@@ -142,8 +127,8 @@ int yayımla(cli::Context& ctx, bool pdf) {
                                              {QStringLiteral("locked"), yayın->kilitliAtlanan},
                                              {QStringLiteral("message"), publish::özet(*yayın)}})
                        .toJson(QJsonDocument::Indented);
-    } else if (!ctx.quiet) {
-        ctx.out << a.dosya << ": " << publish::özet(*yayın) << '\n';
+    } else {
+        ctx.özet() << a.dosya << ": " << publish::özet(*yayın) << '\n';
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 // can reach paper or a file in the clear.
 
 #include "library/PoemLists.h"
+#include "shell/Progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -64,8 +65,8 @@ struct DizgiAyarı {
     bool notlar = false;   // the note page after each poem that has one
 };
 
-// Called with (poems done, poems in all) while a large book is set.
-using İlerleme = std::function<void(qsizetype, qsizetype)>;
+// Told how many poems are set while a large book is made (shell/Progress.h).
+using İlerleme = shell::İlerlemeBildirimi;
 
 // The title of an anthology.
 inline const QString kSeçkiBaşlığı = QStringLiteral("Seçki");

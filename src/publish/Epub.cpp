@@ -99,6 +99,7 @@ struct Dosya {
 QByteArray epubVerisi(const Yayın& yayın, const DizgiAyarı& ayar, const İlerleme& ilerleme) {
     std::vector<Dosya> dosyalar;
     const qsizetype n = qsizetype(yayın.şiirler.size());
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("E-kitap hazırlanıyor"), shell::Birim::Şiir, n, 0, 1, 64);
     const bool kitapçık = yayın.tür != Yayın::Tür::Şiir;
     if (kitapçık) {
         QString x = xhtmlBaşı(yayın.başlık, QStringLiteral("style.css"));
@@ -117,7 +118,7 @@ QByteArray epubVerisi(const Yayın& yayın, const DizgiAyarı& ayar, const İler
             for (; i < n && yayın.şiirler[size_t(i)].şair == şair; ++i) {
                 şiirYaz(x, yayın.şiirler[size_t(i)], int(i + 1), "h2", false, ayar);
                 d.altlar << std::pair{QStringLiteral("#s%1").arg(i + 1), yayın.şiirler[size_t(i)].başlık};
-                if (ilerleme && (i % 50 == 49 || i + 1 == n)) ilerleme(i + 1, n);
+                sayaç.ilerle();
             }
             d.içerik = x + kXhtmlSonu;
             dosyalar.push_back(std::move(d));
@@ -129,9 +130,10 @@ QByteArray epubVerisi(const Yayın& yayın, const DizgiAyarı& ayar, const İler
             şiirYaz(x, ş, int(i + 1), "h1", yayın.tür != Yayın::Tür::Şair, ayar);
             dosyalar.push_back({QStringLiteral("text/s%1.xhtml").arg(i + 1, 4, 10, QLatin1Char('0')), ş.başlık,
                                 x + kXhtmlSonu, {}});
-            if (ilerleme && (i % 50 == 49 || i + 1 == n)) ilerleme(i + 1, n);
+            sayaç.ilerle();
         }
     }
+    sayaç.bitir();
 
     // The navigation document: every file, an anthology's poems under their poet.
     QString nav = xhtmlBaşı(QStringLiteral("İçindekiler"), QStringLiteral("style.css"));

@@ -74,11 +74,13 @@ public:
         const bool kitapçık = yayın.tür != Yayın::Tür::Şiir;
         std::vector<int> başlangıç;   // body page index where each poem starts
         const qsizetype n = qsizetype(yayın.şiirler.size());
+        shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Diziliyor"), shell::Birim::Şiir, n, 0, 1, 64);
         for (qsizetype i = 0; i < n; ++i) {
             başlangıç.push_back(int(gövde_.size()));
             şiir(yayın.şiirler[size_t(i)], int(i), yayın.tür != Yayın::Tür::Şair);
-            if (ilerleme && (i % 50 == 49 || i + 1 == n)) ilerleme(i + 1, n);
+            sayaç.ilerle();
         }
+        sayaç.bitir();
         if (yayın.şiirler.empty()) yeniSayfa();   // a device needs a page, even a blank one
         std::vector<Sayfa> önSayfalar;
         if (kitapçık) önSayfalar = önKısım(yayın, başlangıç);
