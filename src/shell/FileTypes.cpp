@@ -155,6 +155,42 @@ DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     return kayıt;
 }
 
+namespace {
+
+// Removes the folder and its parents while they are empty, up to (not
+// including) kök: the folders the registration made for its files.
+void boşKlasörleriSil(QString klasör, const QString& kök) {
+    while (klasör.startsWith(kök + QLatin1Char('/')) && QDir(klasör).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                              QDir::Hidden | QDir::System)) {
+        if (!QDir().rmdir(klasör)) return;
+        klasör = QFileInfo(klasör).absolutePath();
+    }
+}
+
+// What the desktop's tools generated from our files alone goes with them:
+// the user's MIME database once no package of the user's is left in it (it
+// is made wholly from those packages), the desktop entries' cache once no
+// entry is left beside it.
+void üretilenleriSil(const KayıtYerleri& y, bool mimeSilindi, bool girdiSilindi, DosyaTürüSilme& s) {
+    const auto hiçDosyaYok = [](const QString& klasör, const QStringList& süzgeç) {
+        return QDir(klasör).entryList(süzgeç, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+            .isEmpty();
+    };
+    if (mimeSilindi && hiçDosyaYok(y.mimeKlasörü + QStringLiteral("/packages"), {})) {
+        if (QDir(y.mimeKlasörü).removeRecursively()) s.silinenler << y.mimeKlasörü;
+        else s.silinemeyenler << y.mimeKlasörü;
+    }
+    const QString önbellek = y.uygulamalar + QStringLiteral("/mimeinfo.cache");
+    if (girdiSilindi && QFileInfo::exists(önbellek) && hiçDosyaYok(y.uygulamalar, {QStringLiteral("*.desktop")})) {
+        if (QFile::remove(önbellek)) s.silinenler << önbellek;
+        else s.silinemeyenler << önbellek;
+    }
+    const QString kök = QFileInfo(y.mimeKlasörü).absolutePath();
+    for (const QString& k : {y.uygulamalar, QFileInfo(y.simge).absolutePath()}) boşKlasörleriSil(k, kök);
+}
+
+}  // namespace
+
 DosyaTürüSilme DosyaTürleriniSil() {
     DosyaTürüSilme s;
     const KayıtYerleri y = kayıtYerleri();
@@ -169,9 +205,12 @@ DosyaTürüSilme DosyaTürleriniSil() {
         s.silinemeyenler << yol;
         return false;
     };
-    if (sil(y.mimePaketi)) araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
-    if (sil(y.masaüstüGirdisi)) araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
+    const bool mimeSilindi = sil(y.mimePaketi);
+    if (mimeSilindi) araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
+    const bool girdiSilindi = sil(y.masaüstüGirdisi);
+    if (girdiSilindi) araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
     sil(y.simge);
+    üretilenleriSil(y, mimeSilindi, girdiSilindi, s);
     // A template with something in it is the user's own work.
     for (const QString& şablon : y.şablonlar) {
         const QFileInfo fi(şablon);

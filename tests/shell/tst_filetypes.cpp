@@ -7,6 +7,7 @@
 #include "shell/FileTypes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -151,7 +152,9 @@ private slots:
 
         DosyaTürüSilme s = DosyaTürleriniSil();
         s.silinenler.sort();
-        QStringList beklenen{mimeXml(), desktop(), icon(), template_(QStringLiteral("Vn1"))};
+        // The MIME database was made from our package alone and goes with it;
+        // the other program's entry keeps the entries' cache.
+        QStringList beklenen{mimeXml(), desktop(), icon(), template_(QStringLiteral("Vn1")), data_ + QStringLiteral("/mime")};
         beklenen.sort();
         QCOMPARE(s.silinenler, beklenen);
         QCOMPARE(s.kalanlar, QStringList{template_(QStringLiteral("Vn2"))});
@@ -166,6 +169,26 @@ private slots:
         s = DosyaTürleriniSil();
         QCOMPARE(s.silinenler, QStringList());
         QCOMPARE(s.kalanlar, QStringList{template_(QStringLiteral("Vn2"))});
+    }
+
+    // Registered and removed again, a home holds nothing the program or the
+    // desktop's tools wrote; a MIME package of the user's own keeps the
+    // database it is part of.
+    void removalLeavesNothingBehind() {
+        DosyaTürleriniKaydet(QStringLiteral("/opt/velnora/velnora"));
+        DosyaTürleriniSil();
+        QDirIterator kalan(dir_->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QStringList dosyalar;
+        while (kalan.hasNext()) dosyalar << kalan.next();
+        QCOMPARE(dosyalar, QStringList());
+        QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/applications")));
+        QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/icons")));
+
+        DosyaTürleriniKaydet(QStringLiteral("/opt/velnora/velnora"));
+        yaz(data_ + QStringLiteral("/mime/packages/başka.xml"), "<mime-info/>\n");
+        DosyaTürleriniSil();
+        QVERIFY(QFileInfo::exists(data_ + QStringLiteral("/mime/packages/başka.xml")));
+        QVERIFY(!QFileInfo::exists(mimeXml()));
     }
 
     void installedSystemWide_data() {
