@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <filesystem>
 
 namespace velnora::shell {
 
@@ -36,8 +37,26 @@ QString yazılamadıMesajı(const QString& yer, int hataNo) {
 
 QString dosyaAdıyla(const QString& yol) { return yol + QStringLiteral(" dosyası"); }
 
-TamDosya::TamDosya(const QString& yol) : yol_(yol), dosya_(yol) {
+namespace {
+
+// An existing name that is neither a plain file nor a folder: a device, a
+// pipe, a socket.
+bool özelDosyaMı(const QString& yol) {
+    std::error_code hata;
+    const auto tür = std::filesystem::status(std::filesystem::path(yol.toStdU16String()), hata).type();
+    using std::filesystem::file_type;
+    return !hata && tür != file_type::regular && tür != file_type::directory && tür != file_type::not_found;
+}
+
+}  // namespace
+
+TamDosya::TamDosya(const QString& yol) : yol_(yol), dosya_(yol), akış_(yol), doğrudan_(özelDosyaMı(yol)) {
     errno = 0;
+    if (doğrudan_) {
+        açık_ = akış_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        if (!açık_) düştü(errno);
+        return;
+    }
     açık_ = dosya_.open(QIODevice::WriteOnly);
     if (!açık_) {
         // QSaveFile names no folder when its parent is missing.
@@ -50,21 +69,23 @@ TamDosya::TamDosya(const QString& yol) : yol_(yol), dosya_(yol) {
 
 TamDosya::~TamDosya() {
     // Never committed: QSaveFile drops its temporary copy.
-    if (açık_) dosya_.cancelWriting();
+    if (açık_ && !doğrudan_) dosya_.cancelWriting();
 }
+
+QFileDevice& TamDosya::aygıt() { return doğrudan_ ? static_cast<QFileDevice&>(akış_) : dosya_; }
 
 void TamDosya::düştü(int hataNo) {
     if (hata_.isEmpty()) {
         neden_ = yazmaSorunu(hataNo ? hataNo : EIO);
         hata_ = yazılamadıMesajı(dosyaAdıyla(yol_), hataNo);
     }
-    if (açık_) dosya_.cancelWriting();
+    if (açık_ && !doğrudan_) dosya_.cancelWriting();
 }
 
 bool TamDosya::yaz(const char* veri, qint64 boy) {
     if (!hata_.isEmpty() || !açık_) return false;
     errno = 0;
-    if (dosya_.write(veri, boy) != boy) {
+    if (aygıt().write(veri, boy) != boy) {
         düştü(errno);
         return false;
     }
@@ -75,18 +96,24 @@ bool TamDosya::yaz(const QByteArray& veri) { return yaz(veri.constData(), veri.s
 
 bool TamDosya::bitir() {
     if (!hata_.isEmpty() || !açık_) {
-        if (açık_) dosya_.cancelWriting();
+        if (açık_ && !doğrudan_) dosya_.cancelWriting();
         return false;
     }
     errno = 0;
-    const bool tamam = dosya_.flush() && dosya_.commit();
+    bool tamam = aygıt().flush();
+    if (doğrudan_) {
+        akış_.close();
+        tamam = tamam && akış_.error() == QFileDevice::NoError;
+    } else {
+        tamam = tamam && dosya_.commit();
+    }
     const int no = errno;
     açık_ = false;
     if (!tamam) {
         düştü(no);
         return false;
     }
-    özelDosya(yol_);
+    if (!doğrudan_) özelDosya(yol_);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // leaves the old content (or no file), never a half file under the name.
 
 #include <QByteArray>
+#include <QFile>
 #include <QSaveFile>
 #include <QString>
 
@@ -22,6 +23,9 @@ QString dosyaAdıyla(const QString& yol);
 // A file being written: write() as often as needed, then bitir(). A failed
 // write makes every later call a no-op; bitir() then removes the partial copy
 // and hata() says why. Files are private to the user (0600).
+// A name that is a device or a pipe (/dev/stdout, a FIFO) is written to
+// directly: it cannot be replaced, and renaming a copy over it would put a
+// plain file where the device was. Its write errors are said the same way.
 class TamDosya {
 public:
     explicit TamDosya(const QString& yol);
@@ -44,7 +48,10 @@ public:
 private:
     void düştü(int hataNo);
     QString yol_;
+    QFileDevice& aygıt();
     QSaveFile dosya_;
+    QFile akış_;              // the device or pipe written directly
+    bool doğrudan_ = false;
     bool açık_ = false;
     QString hata_;
     QString neden_;

@@ -6,6 +6,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 using namespace velnora::shell;
@@ -53,6 +56,36 @@ private slots:
         QCOMPARE(f.neden(), QStringLiteral("dosya boyu sınırı aşıldı"));
         QCOMPARE(içerik(yol), QByteArray("eski"));
         QCOMPARE(QDir(klasör.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Şiirler.txt")});
+    }
+
+    // A pipe (or a device such as /dev/stdout) named as the file is written
+    // into and stays what it is; its write errors are said like a file's.
+    void aPipeIsWrittenNotReplaced() {
+        const QString yol = dir.filePath(QStringLiteral("boru"));
+        QVERIFY(::mkfifo(QFile::encodeName(yol).constData(), 0600) == 0);
+        const auto borudur = [&yol] {
+            struct stat st {};
+            return ::stat(QFile::encodeName(yol).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+        };
+        int okuyan = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK);
+        QVERIFY(okuyan >= 0);
+        QString hata;
+        QVERIFY2(dosyayıYaz(yol, "gül", &hata), qPrintable(hata));
+        char gelen[16] = {};
+        QCOMPARE(::read(okuyan, gelen, sizeof gelen), qint64(4));
+        QCOMPARE(QByteArray(gelen), QByteArray("gül"));
+        QVERIFY(borudur());
+
+        const auto eskiSinyal = std::signal(SIGPIPE, SIG_IGN);
+        TamDosya f(yol);
+        ::close(okuyan);
+        const bool yazıldı = f.yaz("diken") && f.bitir();
+        std::signal(SIGPIPE, eskiSinyal);
+        QVERIFY(!yazıldı);
+        QCOMPARE(f.hata(), yol + QStringLiteral(" dosyası yazılamadı (okuyan taraf kapandı)."));
+        QVERIFY(borudur());
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*boru*")}, QDir::AllEntries | QDir::Hidden | QDir::System),
+                 QStringList{QStringLiteral("boru")});
     }
 
     void missingFolderIsNamed() {
