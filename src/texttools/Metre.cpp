@@ -273,7 +273,7 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
     return true;
 }
 
-Ölçü ölçüBul(const Şiir& ş) {
+Ölçü ölçüBul(const Şiir& ş, std::vector<AruzDizesi>* aruzDizeleri = nullptr) {
     Ölçü ö;
     const auto& dz = ş.dizeler;
     if (dz.empty()) return ö;
@@ -284,6 +284,17 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
         if (d.hece < kEnUzun) ++sayılar[size_t(d.hece)];
     const auto enSık = std::max_element(sayılar.begin() + 1, sayılar.end());
     const int enÇok = *enSık, değer = int(enSık - sayılar.begin());
+    std::vector<QStringView> satırlar;
+    std::vector<int> numaralar;
+    satırlar.reserve(dz.size());
+    numaralar.reserve(dz.size());
+    for (const Dize& d : dz) {
+        satırlar.push_back(d.satır);
+        numaralar.push_back(d.satırNo);
+    }
+    Aruz aruz = aruzBul(satırlar, numaralar, double(enÇok) / double(dz.size()));
+    ö.aruz = aruz.kalıp;
+    if (aruzDizeleri) *aruzDizeleri = std::move(aruz.dizeler);
     if (enÇok * 3 < int(dz.size()) * 2) return ö;
     ö.hece = değer;
     int enİyi = 0;
@@ -499,7 +510,7 @@ QString uyakDüzeni(QStringView metin) {
     const tr::Birleşik birleşik(metin);
     Şiir ş(birleşik.metin());
     ÖlçüVeUyak ö;
-    ö.ölçü = ölçüBul(ş);
+    ö.ölçü = ölçüBul(ş, &ö.aruz);
     Düzen d = düzenBul(ş);
     ö.uyakDüzeni = std::move(d.yazı);
     ö.dizeler = std::move(d.dizeler);
@@ -507,6 +518,7 @@ QString uyakDüzeni(QStringView metin) {
 }
 
 QString ölçüYazısı(const Ölçü& ö) {
+    if (ö.aruzMu()) return QStringLiteral("Aruz: ") + kalıplar()[size_t(ö.aruz)].ayaklar;
     if (ö.serbest()) return QStringLiteral("Serbest ölçü");
     QString s = QString::number(ö.hece) + QLatin1Char('\'') + lıEki(ö.hece) + QStringLiteral(" hece ölçüsü");
     if (!ö.duraklar.empty()) {

@@ -11,6 +11,8 @@
 // (dizeMi, Syllables.h); any other line (blank, "***", "II") ends a stanza.
 // Decomposed letters are read composed.
 
+#include "texttools/Aruz.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -56,9 +58,12 @@ std::vector<QStringView> satırlar(QStringView metin);
 std::vector<int> satırHeceleri(QStringView metin);
 
 struct Ölçü {
-    int hece = 0;                // syllables a line; 0: free verse
+    int hece = 0;                // syllables a line; 0: no count most lines share
     std::vector<int> duraklar;   // the caesura's parts ({6, 5}); empty when no steady one shows
-    bool serbest() const { return hece == 0; }
+    int aruz = -1;               // the kalıp (index in kalıplar()) of a poem in aruz, which then it is measured by
+    bool aruzMu() const { return aruz >= 0; }
+    bool heceMi() const { return hece > 0 && !aruzMu(); }
+    bool serbest() const { return hece == 0 && !aruzMu(); }
     bool operator==(const Ölçü&) const = default;
 };
 
@@ -81,10 +86,11 @@ struct ÖlçüVeUyak {
     // line of the poem is "x" (the mani's "aaxa").
     QString uyakDüzeni;
     std::vector<DizeUyağı> dizeler;   // one for each verse line, in order
+    std::vector<AruzDizesi> aruz;     // a poem in aruz: each verse line's scansion, in order
 };
 
-// The measure: the syllable count that at least two thirds of the verse
-// lines share. Its caesura is the known split (8: 4+4, 11: 6+5 or 4+4+3, …)
+// The measure: the kalıp of a poem in aruz (aruzBul, Aruz.h); otherwise the
+// syllable count that at least two thirds of the verse lines share. Its caesura is the known split (8: 4+4, 11: 6+5 or 4+4+3, …)
 // that falls on word boundaries in most of those lines, when it does so in
 // at least half of them.
 Ölçü şiirÖlçüsü(QStringView metin);
@@ -103,7 +109,8 @@ QString uyakDüzeni(QStringView metin);
 // Both in one pass over the text.
 ÖlçüVeUyak ölçüVeUyak(QStringView metin);
 
-// "11'li hece ölçüsü (6+5)", "8'li hece ölçüsü", "Serbest ölçü".
+// "11'li hece ölçüsü (6+5)", "8'li hece ölçüsü", "Serbest ölçü",
+// "Aruz: Fâilâtün Fâilâtün Fâilâtün Fâilün".
 QString ölçüYazısı(const Ölçü& ö);
 // The header line: "11'li hece ölçüsü (6+5) · abab cccb dddb"; empty for a
 // text without verse lines.
