@@ -24,7 +24,7 @@ using namespace velnora::texttools;
 
 constexpr const char* kKullanım =
     "metre              [--json]  standart girdideki şiirin hece sayılarını, ölçüsünü ve uyak düzenini yazar "
-    "(search --metre N [--poems] [--json]: bu ölçüdeki şairler)";
+    "(search --metre N|aruz|KALIP [--poems] [--json]: bu ölçüdeki şairler)";
 
 QString satırSayısıYazısı(QStringView satır) {
     return dizeMi(satır) ? QString::number(heceSayısı(satır)) : QStringLiteral("-");
@@ -47,9 +47,16 @@ int ölçüYaz(cli::Context& ctx) {
     if (satırlar.size() > 1 && satırlar.back().isEmpty()) satırlar.pop_back();   // the input's last line break
     const ÖlçüVeUyak ö = ölçüVeUyak(metin);
     if (!json) {
-        for (QStringView s : satırlar) {
+        // A poem in aruz shows each verse line's scansion beside its count.
+        auto tartı = ö.aruz.begin();
+        for (qsizetype i = 0; i < qsizetype(satırlar.size()); ++i) {
+            const QStringView s = satırlar[size_t(i)];
             // A heading, a date or a note is shown with "-": not counted.
-            if (!s.trimmed().isEmpty()) ctx.out << satırSayısıYazısı(s) << '\t' << s.toString();
+            if (!s.trimmed().isEmpty()) {
+                ctx.out << satırSayısıYazısı(s) << '\t';
+                if (tartı != ö.aruz.end() && tartı->satır == i) ctx.out << (tartı++)->tartı << '\t';
+                ctx.out << s.toString();
+            }
             ctx.out << '\n';
         }
         ctx.out << "\nÖlçü: " << ölçüYazısı(ö.ölçü) << "\nUyak: " << ö.uyakDüzeni << '\n';
@@ -73,15 +80,38 @@ int ölçüYaz(cli::Context& ctx) {
         jSatırlar.append(satır);
     }
     for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
+    // The kalıp of a poem in aruz, and how each verse line is read in it.
+    QJsonValue jAruz;
+    if (ö.ölçü.aruzMu()) {
+        const Kalıp& k = kalıplar()[size_t(ö.ölçü.aruz)];
+        QJsonArray jDizeler;
+        for (const AruzDizesi& d : ö.aruz)
+            jDizeler.append(QJsonObject{{QStringLiteral("line"), d.satır},
+                                        {QStringLiteral("scansion"), d.tartı},
+                                        {QStringLiteral("fits"), d.uyar},
+                                        {QStringLiteral("licences"), QJsonArray::fromStringList(d.ruhsatlar)}});
+        jAruz = QJsonObject{{QStringLiteral("pattern"), k.ayaklar}, {QStringLiteral("name"), k.ad}, {QStringLiteral("lines"), jDizeler}};
+    }
     const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},
                           {QStringLiteral("syllables"), ö.ölçü.hece},
                           {QStringLiteral("free"), ö.ölçü.serbest()},
                           {QStringLiteral("caesura"), jDuraklar},
+                          {QStringLiteral("aruz"), jAruz},
                           {QStringLiteral("measure"), ölçüYazısı(ö.ölçü)},
                           {QStringLiteral("scheme"), ö.uyakDüzeni},
                           {QStringLiteral("display"), ölçüVeUyakYazısı(ö)}};
     ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
     return 0;
+}
+
+// The measure searched for, as --json says it: the syllable count (0 for
+// free verse), "aruz", or the kalıp's feet.
+QJsonValue arananYazısı(const ArananÖlçü& a) {
+    switch (a.tür) {
+    case ArananÖlçü::Tür::Aruz: return QStringLiteral("aruz");
+    case ArananÖlçü::Tür::Kalıp: return kalıplar()[size_t(a.değer)].ayaklar;
+    default: return a.değer;
+    }
 }
 
 }  // namespace
@@ -91,24 +121,19 @@ namespace velnora::cli {
 int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
     const bool şiirler = takeFlag(args, QStringLiteral("--poems"));
     const bool json = takeFlag(args, QStringLiteral("--json"));
-    int hece = 0;
-    bool geçerli = ölçü == QLatin1String("serbest");
-    if (!geçerli) {
-        hece = ölçü.toInt(&geçerli);
-        geçerli = geçerli && hece >= 0;
-    }
-    if (!geçerli || !args.isEmpty()) {
+    const std::optional<ArananÖlçü> aranan = arananÖlçü(ölçü);
+    if (!aranan || !args.isEmpty()) {
         if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
-        ctx.err << "Kullanım: velnora-cli search --metre HECE|serbest [--poems] [--json]\n";
+        ctx.err << "Kullanım: velnora-cli search --metre HECE|serbest|aruz|KALIP [--poems] [--json]\n";
         return 2;
     }
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
     QJsonArray jŞairler;
-    for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, hece))
+    for (const library::ÖlçüdekiŞair& ş : library::ölçüdekiŞairler(vt, *aranan))
         jŞairler.append(şairiYaz(ctx, ş.ad, şiirler ? &ş.şiirler : nullptr, json));
     if (json)
-        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("metre"), hece}, {QStringLiteral("poets"), jŞairler}})
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("metre"), arananYazısı(*aranan)}, {QStringLiteral("poets"), jŞairler}})
                        .toJson(QJsonDocument::Indented);
     return 0;
 }

@@ -262,7 +262,10 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
             if (j + 1 < m && ünsüz == 1 && k.duvar[size_t(son - 1)]) kapalı = true;
             if (j + 1 < m && ünsüz == 1 && k.duvar[size_t(son)]) kapalı = true;
             const bool uzunÜnlü = k.uzun[size_t(v)];
-            çıktı.push_back({kapalı || uzunÜnlü, false, false});
+            // Within a word a syllable is overlong before three consonants
+            // ("eşkden", "dostlar") or with a long vowel before two ("cânlar").
+            const bool içMedd = j + 1 < m && (ünsüz >= 3 || (uzunÜnlü && ünsüz >= 2));
+            çıktı.push_back({kapalı || uzunÜnlü, false, içMedd});
             if (j + 1 == m) {
                 öncekiSonHece = int(çıktı.size()) - 1;
                 öncekiSonÜnsüz = ünsüz;
@@ -475,7 +478,7 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
     // outweigh the hece reading.
     const bool heceTutarlı = heceUyumu >= 0.9;
     const int gerekli = heceTutarlı ? (V * 4 + 4) / 5 : (V * 2 + 2) / 3;
-    std::vector<int> uyan(size_t(K), 0), ruhsat(size_t(K), 0), bedel(size_t(K), 0);
+    std::vector<int> uyan(size_t(K), 0), ruhsat(size_t(K), 0), bedel(size_t(K), 0), hece(size_t(K), 0);
     std::vector<Hece> h;
     h.reserve(kEnÇokHece);
     std::array<Okuma, 1 << kEnÇokMedd> o;
@@ -504,6 +507,7 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
             ++uyan[size_t(k)];
             ruhsat[size_t(k)] += satırRuhsatı[size_t(k)];
             bedel[size_t(k)] += satırBedeli[size_t(k)];
+            hece[size_t(k)] += int(h.size());
         }
     }
     int seçilen = -1;
@@ -514,10 +518,9 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
             seçilen = k;
     }
     if (seçilen < 0) return a;
-    // Few licences: at most one a fitting line on average, fewer when the
-    // syllable counts agree.
-    const int izin = heceTutarlı ? uyan[size_t(seçilen)] * 2 / 3 : uyan[size_t(seçilen)];
-    if (ruhsat[size_t(seçilen)] > izin) return a;
+    // Few licences: one in seven syllables of the fitting lines, one in ten
+    // when the syllable counts agree.
+    if (ruhsat[size_t(seçilen)] * (heceTutarlı ? 10 : 7) > hece[size_t(seçilen)]) return a;
     a.kalıp = seçilen;
     for (int d = 0; d < V; ++d) {
         const bool okundu = heceler(dizeler[size_t(d)], h);

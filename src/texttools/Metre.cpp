@@ -517,6 +517,32 @@ QString uyakDüzeni(QStringView metin) {
     return ö;
 }
 
+bool ArananÖlçü::uyar(const Ölçü& ö) const {
+    switch (tür) {
+    case Tür::Hece: return ö.heceMi() && ö.hece == değer;
+    case Tür::Serbest: return ö.serbest();
+    case Tür::Aruz: return ö.aruzMu();
+    case Tür::Kalıp: return ö.aruz == değer;
+    }
+    return false;
+}
+
+std::optional<ArananÖlçü> arananÖlçü(QStringView yazı) {
+    using Tür = ArananÖlçü::Tür;
+    const QString t = tr::fold(yazı.trimmed());
+    if (t == u"serbest") return ArananÖlçü{Tür::Serbest, 0};
+    if (t == u"aruz") return ArananÖlçü{Tür::Aruz, 0};
+    bool sayı = false;
+    const int hece = t.toInt(&sayı);
+    if (sayı) {
+        if (hece < 0) return std::nullopt;
+        return ArananÖlçü{hece == 0 ? Tür::Serbest : Tür::Hece, hece};
+    }
+    const int k = kalıpBul(yazı);
+    if (k < 0) return std::nullopt;
+    return ArananÖlçü{Tür::Kalıp, k};
+}
+
 QString ölçüYazısı(const Ölçü& ö) {
     if (ö.aruzMu()) return QStringLiteral("Aruz: ") + kalıplar()[size_t(ö.aruz)].ayaklar;
     if (ö.serbest()) return QStringLiteral("Serbest ölçü");

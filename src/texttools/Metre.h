@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 namespace velnora::texttools {
@@ -108,6 +109,18 @@ QString uyakDüzeni(QStringView metin);
 
 // Both in one pass over the text.
 ÖlçüVeUyak ölçüVeUyak(QStringView metin);
+
+// What a search by measure asks for: a syllable count, free verse, any poem
+// in aruz, or the poems of one kalıp.
+struct ArananÖlçü {
+    enum class Tür { Hece, Serbest, Aruz, Kalıp };
+    Tür tür = Tür::Serbest;
+    int değer = 0;   // the syllables (Hece) or the kalıp's index in kalıplar() (Kalıp)
+    bool uyar(const Ölçü& ö) const;
+};
+// Reads "11", "serbest" (or "0"), "aruz", or a kalıp's feet or name
+// ("Mef'ûlü Mefâîlü Mefâîlü Feûlün"); nothing when it is none of these.
+std::optional<ArananÖlçü> arananÖlçü(QStringView yazı);
 
 // "11'li hece ölçüsü (6+5)", "8'li hece ölçüsü", "Serbest ölçü",
 // "Aruz: Fâilâtün Fâilâtün Fâilâtün Fâilün".
