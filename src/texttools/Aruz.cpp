@@ -196,6 +196,7 @@ struct Kelime {
     std::array<char16_t, 48> harf{};
     std::array<bool, 48> uzun{};     // the letter is a long vowel
     std::array<bool, 48> duvar{};    // a glottal-stop apostrophe stands before the letter
+    std::array<int, 48> yer{};       // where the letter is written in the line
     int n = 0;
 };
 
@@ -227,6 +228,8 @@ struct Hece {
     bool uzun = false;
     bool ulamalı = false;   // a closed word end before a vowel: ulama may open it
     bool medd = false;      // overlong before a consonant: may be read long and short
+    int yer = 0;            // where its vowel is written in the line
+    int meddYeri = 0;       // where the consonant after the vowel is
 };
 
 // The syllables of a line, by spelling and the word list. False when the
@@ -265,7 +268,7 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
             // Within a word a syllable is overlong before three consonants
             // ("eşkden", "dostlar") or with a long vowel before two ("cânlar").
             const bool içMedd = j + 1 < m && (ünsüz >= 3 || (uzunÜnlü && ünsüz >= 2));
-            çıktı.push_back({kapalı || uzunÜnlü, false, içMedd});
+            çıktı.push_back({kapalı || uzunÜnlü, false, içMedd, k.yer[size_t(v)], k.yer[size_t(std::min(v + 1, k.n - 1))]});
             if (j + 1 == m) {
                 öncekiSonHece = int(çıktı.size()) - 1;
                 öncekiSonÜnsüz = ünsüz;
@@ -285,6 +288,7 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
             if (k->n >= int(k->harf.size())) return false;
             const char16_t f = char16_t(tr::fold(c));
             k->harf[size_t(k->n)] = düz(f);
+            k->yer[size_t(k->n)] = int(i);
             k->uzun[size_t(k->n)] = düzeltmeli(f);
             ++k->n;
             continue;
@@ -398,6 +402,7 @@ AruzDizesi dizeYazısı(const EnİyiOkuma& e, const std::vector<Hece>& h) {
         for (size_t i = 0; i < h.size(); ++i)
             if (h[i].uzun) uzun |= uint32_t(1) << i;
         d.tartı = tartıYazısı(uzun, int(h.size()));
+        for (const Hece& x : h) d.yerler.push_back(x.yer);
         return d;
     }
     const Okuma& o = e.okuma;
@@ -406,7 +411,9 @@ AruzDizesi dizeYazısı(const EnİyiOkuma& e, const std::vector<Hece>& h) {
     const uint32_t okunan = (v.uzun & ~v.serbest) | (o.uzun & v.serbest);
     d.tartı = tartıYazısı(okunan, o.n);
     const Maskeler m = maskeler(o, v);
-    for (int i = 0; i < o.n; ++i) {
+    for (int i = 0, j = 0; i < o.n; ++i) {
+        if (o.medd & (uint32_t(1) << i)) d.yerler.push_back(h[size_t(j - 1)].meddYeri);
+        else d.yerler.push_back(h[size_t(j++)].yer);
         const uint32_t b = uint32_t(1) << i;
         if (m.ulama & b) d.ruhsatlar << QStringLiteral("ulama");
         if (m.imâle & b) d.ruhsatlar << QStringLiteral("imâle");

@@ -46,6 +46,8 @@ struct AruzDizesi {
     QString tartı;         // "." and "-", as read (with its licences) when it fits, by spelling otherwise
     bool uyar = false;     // fits the kalıp
     QStringList ruhsatlar; // the licences taken: "ulama", "imâle", "zihaf", "medd", "Fâilâtün", "Fa'lün"
+    std::vector<int> yerler; // for each mark, where in the line its syllable's vowel is written (a medd's
+                             // short half: the consonant after it), so that a view can set it under it
     bool operator==(const AruzDizesi&) const = default;
 };
 

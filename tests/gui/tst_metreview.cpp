@@ -25,6 +25,9 @@ const QString kKoşma = QStringLiteral(
     "Sabah yeli eser dağın başından\r\nIrmaklar akar da bu gönül yanar\r\n"
     "Turnalar geçer hep göl kıyısından\r\nHasretin közüyle yürekler kanar");
 const QString kManiÖlçüsü = QStringLiteral("7'li hece ölçüsü (4+3) · aaxa");
+// Yahya Kemal, "Sessiz Gemi": Mef'ûlü Mefâîlü Mefâîlü Feûlün.
+const QString kSessizGemi = QStringLiteral("Artık demir almak günü gelmişse zamandan,\n"
+                                           "Meçhule giden bir gemi kalkar bu limandan.");
 
 }  // namespace
 
@@ -167,6 +170,31 @@ private slots:
         QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · xx"));
         QVERIFY(yakın != uyaksız);
         QCOMPARE(kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu")), uyaksız);
+    }
+
+    // A poem in aruz shows its kalıp in the header and its scansion marks
+    // over the text, under each line; a syllabic poem has no marks there.
+    void aruzShowsItsPatternAndMarks() {
+        aç();
+        şairSeç(0);
+        QTest::keyClick(w, Qt::Key_F4);
+        QWidget* görüntü = şiirKutusu()->viewport();
+        auto açıkVeKapalı = [&](const QString& metin) {
+            şiirKutusu()->setPlainText(metin);
+            öğe()->trigger();
+            const QImage açık = görüntü->grab().toImage();
+            öğe()->trigger();
+            return std::pair{açık, görüntü->grab().toImage()};
+        };
+        auto [aruzlu, aruzsuz] = açıkVeKapalı(kSessizGemi);
+        QVERIFY(aruzlu != aruzsuz);
+        öğe()->trigger();
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · aa"));
+        QVERIFY(bul("picTartı")->isVisible());
+        öğe()->trigger();
+        auto [maniAçık, maniKapalı] = açıkVeKapalı(kMani);
+        QCOMPARE(maniAçık, maniKapalı);
+        QVERIFY(!bul("picTartı")->isVisible());
     }
 
     // The mark is kept with the window's settings, like "Hecele".
