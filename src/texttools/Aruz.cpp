@@ -191,6 +191,10 @@ constexpr std::u16string_view kKısaEkler[] = {
     u"ına", u"ine", u"ını", u"ini", u"ında", u"inde", u"ından", u"inden", u"ıma", u"ime", u"la", u"le",
 };
 
+// Turkish words that a word of the list with a suffix would be taken for:
+// "yarın" is tomorrow far more often than the beloved's.
+constexpr std::u16string_view kTürkçeKelimeler[] = {u"yarın", u"yara", u"yaram", u"yaran", u"yarası", u"yarım"};
+
 // One word of a line: its letters, folded, circumflexes plain.
 struct Kelime {
     std::array<char16_t, 48> harf{};
@@ -216,6 +220,8 @@ void sözlüğeBak(Kelime& k) {
     if (d.heceler <= 1 && boy < k.n) {
         const std::u16string_view kalan(k.harf.data() + boy, size_t(k.n - boy));
         if (std::find(std::begin(kKısaEkler), std::end(kKısaEkler), kalan) == std::end(kKısaEkler)) return;
+        const std::u16string_view kelime(k.harf.data(), size_t(k.n));
+        if (std::find(std::begin(kTürkçeKelimeler), std::end(kTürkçeKelimeler), kelime) != std::end(kTürkçeKelimeler)) return;
     }
     for (int i = 0, hece = 0; i < k.n && hece < d.heceler; ++i) {
         if (!ünlüMü(k.harf[size_t(i)])) continue;
@@ -441,10 +447,21 @@ EnİyiOkuma enİyisi(const std::array<Okuma, 1 << kEnÇokMedd>& o, int sayı, in
     return e;
 }
 
+// A kalıp as typed on any keyboard: case, circumflexes, apostrophes and the
+// Turkish letters aside ("mefulu" is "Mef'ûlü").
 QString sadeYazı(QStringView s) {
     QString t;
     for (QChar q : s) {
-        const char16_t c = düz(char16_t(tr::fold(q.unicode())));
+        char16_t c = düz(char16_t(tr::fold(q.unicode())));
+        switch (c) {
+        case u'ü': c = u'u'; break;
+        case u'ö': c = u'o'; break;
+        case u'ı': c = u'i'; break;
+        case u'ş': c = u's'; break;
+        case u'ç': c = u'c'; break;
+        case u'ğ': c = u'g'; break;
+        default: break;
+        }
         if (QChar::isLetter(c)) t += QChar(c);
         else if (QChar::isSpace(c) && !t.isEmpty() && !t.endsWith(u' ')) t += u' ';
     }

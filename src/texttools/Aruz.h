@@ -35,9 +35,9 @@ struct Kalıp {
 // The kalıplar Velnora knows, the commonest first.
 const std::vector<Kalıp>& kalıplar();
 
-// The kalıp whose feet are written so (blanks and the apostrophe's form and
-// the circumflexes aside: "Failatun Failatun Failatun Failun" finds the
-// remel) or whose name this is; -1 when none.
+// The kalıp whose feet are written so (case, blanks, apostrophes,
+// circumflexes and the Turkish letters aside: "Failatun Failatun Failatun
+// Failun" finds the remel) or whose name this is; -1 when none.
 int kalıpBul(QStringView ayaklarYaDaAd);
 
 // One verse line read in the poem's kalıp.
