@@ -19,6 +19,7 @@ velnora-cli failed or a file's header is malformed."""
 
 import argparse
 import json
+import shutil
 import subprocess
 import sys
 from dataclasses import dataclass, field
@@ -126,6 +127,9 @@ def main() -> int:
     ap.add_argument("files", nargs="*")
     a = ap.parse_args()
 
+    if not Path(a.cli).is_file() and not shutil.which(a.cli):
+        print(f"no velnora-cli at {a.cli}: build it (cmake --build build --target velnora-cli) or give --cli", file=sys.stderr)
+        return 1
     paths = [Path(f) for f in a.files] if a.files else sorted(Path(a.dir).glob("*.txt"))
     if not paths:
         print(f"no poems in {a.dir}", file=sys.stderr)
