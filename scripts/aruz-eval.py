@@ -56,14 +56,14 @@ def read_poem(path: Path) -> Poem:
         header[key.strip()] = value.strip()
         i += 1
     if i >= len(lines) or lines[i].strip():
-        raise CorpusError(f"no blank line after the header")
+        raise CorpusError("no blank line after the header")
     measure = header.get("ölçü")
     if measure not in MEASURES:
         raise CorpusError(f"'# ölçü:' must be one of {', '.join(MEASURES)}, not {measure!r}")
     if measure == "aruz" and not header.get("kalıp"):
-        raise CorpusError(f"an aruz poem needs '# kalıp:'")
+        raise CorpusError("an aruz poem needs '# kalıp:'")
     if measure == "hece" and not header.get("hece", "").isdigit():
-        raise CorpusError(f"a hece poem needs '# hece: N'")
+        raise CorpusError("a hece poem needs '# hece: N'")
 
     body, vezin, pending = [], {}, None
     for line in lines[i + 1:]:
@@ -82,7 +82,7 @@ def read_poem(path: Path) -> Poem:
     while body and not body[-1].strip():
         body.pop()
     if sum(1 for line in body if line.strip()) < 4:
-        raise CorpusError(f"fewer than four lines of verse")
+        raise CorpusError("fewer than four lines of verse")
     return Poem(path, header, "\n".join(body) + "\n", vezin)
 
 
