@@ -202,6 +202,7 @@ struct Kelime {
     std::array<bool, 48> duvar{};    // a glottal-stop apostrophe stands before the letter
     std::array<int, 48> yer{};       // where the letter is written in the line
     int n = 0;
+    bool tiredenSonra = false;       // written after a hyphen: "dil-i", "bî-vefâ"
 };
 
 // The long vowels the word list gives the word.
@@ -236,6 +237,7 @@ struct Hece {
     bool medd = false;      // overlong before a consonant: may be read long and short
     int yer = 0;            // where its vowel is written in the line
     int meddYeri = 0;       // where the consonant after the vowel is
+    bool serbest = false;   // the izafet's vowel ("dil-i") or the "u" of "derd ü gam": either weight
 };
 
 // The syllables of a line, by spelling and the word list. False when the
@@ -274,7 +276,11 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
             // Within a word a syllable is overlong before three consonants
             // ("eşkden", "dostlar") or with a long vowel before two ("cânlar").
             const bool içMedd = j + 1 < m && (ünsüz >= 3 || (uzunÜnlü && ünsüz >= 2));
-            çıktı.push_back({kapalı || uzunÜnlü, false, içMedd, k.yer[size_t(v)], k.yer[size_t(std::min(v + 1, k.n - 1))]});
+            // The izafet's vowel and the "u, ü" that joins two words are
+            // read short or long as the metre needs, without licence.
+            const bool bağ = m == 1 && (k.n == 1 || (k.n == 2 && k.harf[0] == u'y')) &&
+                             (k.tiredenSonra || (k.n == 1 && (k.harf[0] == u'u' || k.harf[0] == u'ü')));
+            çıktı.push_back({kapalı || uzunÜnlü, false, içMedd, k.yer[size_t(v)], k.yer[size_t(std::min(v + 1, k.n - 1))], bağ});
             if (j + 1 == m) {
                 öncekiSonHece = int(çıktı.size()) - 1;
                 öncekiSonÜnsüz = ünsüz;
@@ -290,7 +296,10 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
     for (qsizetype i = 0; i <= dize.size(); ++i) {
         const char16_t c = i < dize.size() ? dize[i].unicode() : u' ';
         if (QChar::isLetter(c)) {
-            if (k->n == 0) küçükBaşlar = !QChar::isUpper(c);
+            if (k->n == 0) {
+                küçükBaşlar = !QChar::isUpper(c);
+                k->tiredenSonra = i > 0 && (dize[i - 1] == u'-' || dize[i - 1] == u'\u2010');
+            }
             if (k->n >= int(k->harf.size())) return false;
             const char16_t f = char16_t(tr::fold(c));
             k->harf[size_t(k->n)] = düz(f);
@@ -320,6 +329,7 @@ struct Okuma {
     int n = 0;
     uint32_t uzun = 0;
     uint32_t ulamalı = 0;
+    uint32_t serbest = 0;
     uint32_t medd = 0;   // the short half of an overlong syllable read as two
     int meddler = 0;
 };
@@ -338,6 +348,7 @@ int okumalar(const std::vector<Hece>& h, std::array<Okuma, 1 << kEnÇokMedd>& ç
         for (int i = 0; i < int(h.size()); ++i) {
             if (h[size_t(i)].uzun) o.uzun |= uint32_t(1) << j;
             if (h[size_t(i)].ulamalı) o.ulamalı |= uint32_t(1) << j;
+            if (h[size_t(i)].serbest) o.serbest |= uint32_t(1) << j;
             ++j;
             for (int m = 0; m < meddSayısı; ++m)
                 if (meddYeri[size_t(m)] == i && ((s >> m) & 1)) {
@@ -364,7 +375,7 @@ struct Maskeler {
 };
 
 Maskeler maskeler(const Okuma& o, const Varyant& v) {
-    const uint32_t serbest = v.serbest | (uint32_t(1) << (v.n - 1));
+    const uint32_t serbest = v.serbest | o.serbest | (uint32_t(1) << (v.n - 1));
     const uint32_t kısaOkunan = o.uzun & ~v.uzun & ~serbest;
     return {v.uzun & ~o.uzun & ~serbest, kısaOkunan & ~o.ulamalı, kısaOkunan & o.ulamalı};
 }
@@ -491,16 +502,18 @@ QString heceTartısı(QStringView girdi) {
     return tartıYazısı(uzun, int(h.size()));
 }
 
-Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& satırNolar, double heceUyumu) {
+Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& satırNolar, int ortakHece, double heceUyumu) {
     Aruz a;
     const int V = int(dizeler.size());
     if (V < 2) return a;
     const Tablo& t = tablo();
     const int K = int(t.kalıplar.size());
-    // Most lines, two thirds, must fit; more when the syllable counts agree
-    // as a syllabic poem's do, for then a chance fit of a folk line must not
-    // outweigh the hece reading.
-    const bool heceTutarlı = heceUyumu >= 0.9;
+    // Most lines, two thirds, must fit; more when nearly all lines share one
+    // of the counts syllabic poems are written in (the folk 7, 8 and 11, the
+    // 14 of the couplet), for then a chance fit of a folk line must not
+    // outweigh the hece reading. Lines of 13, 15 or 16 agree in count in aruz
+    // as often: medd and the kalıp keep them so.
+    const bool heceTutarlı = heceUyumu >= 0.9 && (ortakHece <= 12 || ortakHece == 14);
     const int gerekli = heceTutarlı ? (V * 4 + 4) / 5 : (V * 2 + 2) / 3;
     std::vector<int> uyan(size_t(K), 0), ruhsat(size_t(K), 0), bedel(size_t(K), 0), hece(size_t(K), 0);
     std::vector<Hece> h;

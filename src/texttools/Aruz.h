@@ -62,9 +62,10 @@ QString heceTartısı(QStringView dize);
 
 // The poem's kalıp, from its verse lines (and their numbers among the text's
 // lines). A poem is in aruz when most of its lines fit one kalıp with few
-// licences, and more clearly the more its lines agree in syllable count:
-// heceUyumu is the share of verse lines that have the commonest count, the
-// syllable measure's own strength.
-Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& satırNolar, double heceUyumu);
+// licences, and more clearly when its lines agree in a syllabic measure:
+// ortakHece is the commonest count and heceUyumu the share of verse lines
+// that have it, the syllable measure's own strength.
+Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& satırNolar, int ortakHece,
+             double heceUyumu);
 
 }  // namespace velnora::texttools

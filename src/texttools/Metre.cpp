@@ -292,7 +292,7 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
         satırlar.push_back(d.satır);
         numaralar.push_back(d.satırNo);
     }
-    Aruz aruz = aruzBul(satırlar, numaralar, double(enÇok) / double(dz.size()));
+    Aruz aruz = aruzBul(satırlar, numaralar, değer, double(enÇok) / double(dz.size()));
     ö.aruz = aruz.kalıp;
     if (aruzDizeleri) *aruzDizeleri = std::move(aruz.dizeler);
     if (enÇok * 3 < int(dz.size()) * 2) return ö;
