@@ -52,8 +52,8 @@ BENCHMARK(BM_ÖlçüYalnız100Bin)->Unit(benchmark::kMillisecond);
 // lines), with medd, ulama and the word list all in use.
 void BM_AruzŞiiri(benchmark::State& state) {
     const QString ş = QStringLiteral(
-        "Artık demir almak günü gelmişse zamandan,\nMeçhule giden bir gemi kalkar bu limandan.\n"
-        "Hiç yolcusu yokmuş gibi sessizce alır yol;\nSallanmaz o kalkışta ne mendil ne de bir kol.\n\n"
+        "Âyînesi iştir kişinin lâfa bakılmaz\nŞahsın görünür rütbe-i aklı eserinde\n"
+        "Erbâb-ı kemâli çekemez nâkıs olanlar\nRencîde olur dîde-i huffâş ziyâdan\n\n"
         "Aşk derdiyle hoşem el çek ilacımdan tabib\nKılma derman kim helakim zehri dermanındadır\n");
     for (auto _ : state) benchmark::DoNotOptimize(ölçüVeUyak(ş));
     state.counters["lines"] = benchmark::Counter(6.0 * double(state.iterations()), benchmark::Counter::kIsRate);

@@ -48,9 +48,9 @@ private slots:
             {"Bora", "Şehir", "Bu şehirde\r\nher sabah aynı kuş konuyor pencereme\r\nsonra unutuyorum"},
             // In aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün in lines of 14, and
             // Feilâtün Feilâtün Feilâtün Feilün in lines of 15 and 14.
-            {"Yahya Kemal", "Sessiz Gemi",
-             "Artık demir almak günü gelmişse zamandan,\r\nMeçhule giden bir gemi kalkar bu limandan.\r\n"
-             "Hiç yolcusu yokmuş gibi sessizce alır yol;\r\nSallanmaz o kalkışta ne mendil ne de bir kol."},
+            {"Ziya Paşa", "Terkîb-i Bend",
+             "Âyînesi iştir kişinin lâfa bakılmaz\r\nŞahsın görünür rütbe-i aklı eserinde\r\n\r\n"
+             "Erbâb-ı kemâli çekemez nâkıs olanlar\r\nRencîde olur dîde-i huffâş ziyâdan"},
             {"Mehmet Akif", "İstiklâl Marşı",
              "Korkma, sönmez bu şafaklarda yüzen al sancak;\r\nSönmeden yurdumun üstünde tüten en son ocak."},
         };
@@ -167,8 +167,8 @@ private slots:
         QTest::newRow("free verse") << QStringList{"--metre", "serbest"} << QStringLiteral("Bora\n");
         // A poem in aruz is measured by its kalıp, not by its count.
         QTest::newRow("aruz") << QStringList{"--metre", "aruz", "--poems"}
-                              << QStringLiteral("Mehmet Akif\n  8\tİstiklâl Marşı\nYahya Kemal\n  7\tSessiz Gemi\n");
-        QTest::newRow("one kalıp") << QStringList{"--metre", "Mef'ûlü Mefâîlü Mefâîlü Feûlün"} << QStringLiteral("Yahya Kemal\n");
+                              << QStringLiteral("Mehmet Akif\n  8\tİstiklâl Marşı\nZiya Paşa\n  7\tTerkîb-i Bend\n");
+        QTest::newRow("one kalıp") << QStringList{"--metre", "Mef'ûlü Mefâîlü Mefâîlü Feûlün"} << QStringLiteral("Ziya Paşa\n");
         QTest::newRow("kalıp by name") << QStringList{"--metre", "remel-i müsemmen-i mahbûn-i mahzûf"}
                                        << QStringLiteral("Mehmet Akif\n");
         QTest::newRow("14, not the aruz poem") << QStringList{"--metre", "14"} << QString();

@@ -25,9 +25,9 @@ const QString kKoşma = QStringLiteral(
     "Sabah yeli eser dağın başından\r\nIrmaklar akar da bu gönül yanar\r\n"
     "Turnalar geçer hep göl kıyısından\r\nHasretin közüyle yürekler kanar");
 const QString kManiÖlçüsü = QStringLiteral("7'li hece ölçüsü (4+3) · aaxa");
-// Yahya Kemal, "Sessiz Gemi": Mef'ûlü Mefâîlü Mefâîlü Feûlün.
-const QString kSessizGemi = QStringLiteral("Artık demir almak günü gelmişse zamandan,\n"
-                                           "Meçhule giden bir gemi kalkar bu limandan.");
+// Ziya Paşa, Terkîb-i Bend: Mef'ûlü Mefâîlü Mefâîlü Feûlün.
+const QString kTerkibiBend = QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz\n"
+                                            "Şahsın görünür rütbe-i aklı eserinde");
 
 }  // namespace
 
@@ -186,10 +186,10 @@ private slots:
             öğe()->trigger();
             return std::pair{açık, görüntü->grab().toImage()};
         };
-        auto [aruzlu, aruzsuz] = açıkVeKapalı(kSessizGemi);
+        auto [aruzlu, aruzsuz] = açıkVeKapalı(kTerkibiBend);
         QVERIFY(aruzlu != aruzsuz);
         öğe()->trigger();
-        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · aa"));
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
         QVERIFY(bul("picTartı")->isVisible());
         öğe()->trigger();
         auto [maniAçık, maniKapalı] = açıkVeKapalı(kMani);

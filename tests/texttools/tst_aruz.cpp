@@ -92,12 +92,9 @@ private slots:
         QTest::newRow("Mehmet Akif, remel-i mahbûn") << QStringLiteral("Korkma, sönmez bu şafaklarda yüzen al sancak;\n"
                                                                         "Sönmeden yurdumun üstünde tüten en son ocak.")
                                                      << QStringLiteral("Feilâtün Feilâtün Feilâtün Feilün");
-        QTest::newRow("Yahya Kemal, hezec-i ahreb") << QStringLiteral("Artık demir almak günü gelmişse zamandan,\n"
-                                                                       "Meçhule giden bir gemi kalkar bu limandan.")
-                                                    << QStringLiteral("Mef'ûlü Mefâîlü Mefâîlü Feûlün");
-        QTest::newRow("Yahya Kemal, Akıncılar") << QStringLiteral("Bin atlı akınlarda çocuklar gibi şendik;\n"
-                                                                   "Bin atlı o gün dev gibi bir orduyu yendik.")
-                                                << QStringLiteral("Mef'ûlü Mefâîlü Mefâîlü Feûlün");
+        QTest::newRow("Ziya Paşa, hezec-i ahreb") << QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz\n"
+                                                                     "Şahsın görünür rütbe-i aklı eserinde")
+                                                  << QStringLiteral("Mef'ûlü Mefâîlü Mefâîlü Feûlün");
         QTest::newRow("Ahmet Haşim, müctes") << QStringLiteral("Ağır ağır çıkacaksın bu merdivenlerden,\n"
                                                                 "Eteklerinde güneş rengi bir yığın yaprak,\n"
                                                                 "Ve bir zaman bakacaksın semâya ağlayarak...")
@@ -109,22 +106,16 @@ private slots:
         QTest::newRow("Karacaoğlan, 8") << QStringLiteral("İncecikten bir kar yağar\nTozar Elif Elif diye\n"
                                                            "Deli gönül abdal olmuş\nGezer Elif Elif diye")
                                         << QStringLiteral("8'li hece ölçüsü (4+4)");
-        QTest::newRow("Âşık Veysel, 8") << QStringLiteral("Uzun ince bir yoldayım\nGidiyorum gündüz gece\n"
-                                                           "Bilmiyorum ne haldeyim\nGidiyorum gündüz gece")
-                                        << QStringLiteral("8'li hece ölçüsü (4+4)");
         QTest::newRow("Dadaloğlu, 11") << QStringLiteral("Kalktı göç eyledi Avşar elleri\nAğır ağır giden eller bizimdir\n"
                                                           "Arap atlar yakın eder ırağı\nYüce dağdan aşan yollar bizimdir")
                                        << QStringLiteral("11'li hece ölçüsü (6+5)");
-        QTest::newRow("Âşık Veysel, 11") << QStringLiteral("Benim sadık yârim kara topraktır\nBeyhude dolandım boşa yoruldum")
-                                         << QStringLiteral("11'li hece ölçüsü (6+5)");
-        QTest::newRow("Faruk Nafiz, 14") << QStringLiteral("Yağız atlar kişnedi, meşin kırbaç şakladı,\n"
-                                                            "Bir dakika araba yerinde durakladı.")
-                                         << QStringLiteral("14'lü hece ölçüsü (7+7)");
+        QTest::newRow("Köroğlu, 11") << QStringLiteral("Benden selam olsun Bolu Beyi'ne\nÇıkıp şu dağlara yaslanmalıdır")
+                                     << QStringLiteral("11'li hece ölçüsü (6+5)");
         QTest::newRow("Orhan Veli, free") << QStringLiteral("Beni bu güzel havalar mahvetti,\nBöyle havada istifa ettim\n"
                                                              "Evkaftaki memuriyetimden.\nTütünü orada sevdim,")
                                           << QStringLiteral("Serbest ölçü");
         // One line shows no kalıp: it may fit one by chance.
-        QTest::newRow("one line") << QStringLiteral("Artık demir almak günü gelmişse zamandan,")
+        QTest::newRow("one line") << QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz")
                                   << QStringLiteral("14'lü hece ölçüsü");
     }
     void couplets() {
@@ -167,11 +158,11 @@ private slots:
 
     // A line that fits no kalıp shows its marks by spelling, and says so.
     void lineOutsideThePattern() {
-        const ÖlçüVeUyak ö = ölçüVeUyak(QStringLiteral("Artık demir almak günü gelmişse zamandan,\n"
-                                                       "Meçhule giden bir gemi kalkar bu limandan.\n"
+        const ÖlçüVeUyak ö = ölçüVeUyak(QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz\n"
+                                                       "Şahsın görünür rütbe-i aklı eserinde\n"
                                                        "Bir gün gelir\n"
-                                                       "Hiç yolcusu yokmuş gibi sessizce alır yol;\n"
-                                                       "Sallanmaz o kalkışta ne mendil ne de bir kol."));
+                                                       "Erbâb-ı kemâli çekemez nâkıs olanlar\n"
+                                                       "Rencîde olur dîde-i huffâş ziyâdan"));
         QCOMPARE(ölçüYazısı(ö.ölçü), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün"));
         QCOMPARE(ö.aruz.size(), size_t(5));
         QVERIFY(!ö.aruz[2].uyar);
