@@ -19,10 +19,12 @@ extern const char kUzunÜnlülerMetni[];
 
 namespace {
 
-// A line of more syllables than this is no line of any kalıp.
-constexpr int kEnÇokHece = 30;
+// A line of more syllables than this is no line of any kalıp; with its
+// medds a reading stays within the 32 bits of its masks.
+constexpr int kEnÇokHece = 28;
 // Overlong syllables tried as long and short, from the line's start.
 constexpr int kEnÇokMedd = 3;
+static_assert(kEnÇokHece + kEnÇokMedd <= 32);
 
 struct Ayak {
     std::u16string_view ad;
@@ -244,8 +246,7 @@ struct Hece {
 // line has more syllables than any kalıp.
 bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
     çıktı.clear();
-    std::array<Kelime, 2> kelimeler;   // the word read and the one before it
-    int şimdiki = 0;
+    Kelime kelime;
     bool önceki = false;             // a word before this one on the line
     int öncekiSonHece = -1, öncekiSonÜnsüz = 0;
     bool öncekiSonUzunÜnlü = false;
@@ -291,7 +292,7 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
         return true;
     };
 
-    Kelime* k = &kelimeler[size_t(şimdiki)];
+    Kelime* k = &kelime;
     bool küçükBaşlar = true;
     for (qsizetype i = 0; i <= dize.size(); ++i) {
         const char16_t c = i < dize.size() ? dize[i].unicode() : u' ';
@@ -317,9 +318,7 @@ bool heceler(QStringView dize, std::vector<Hece>& çıktı) {
         }
         if (k->n == 0) continue;
         if (!kelimeBitir(*k)) return false;
-        şimdiki ^= 1;
-        kelimeler[size_t(şimdiki)] = Kelime{};
-        k = &kelimeler[size_t(şimdiki)];
+        kelime = Kelime{};
     }
     return !çıktı.empty();
 }
@@ -411,14 +410,19 @@ QString tartıYazısı(uint32_t uzun, int n) {
     return s;
 }
 
+// The marks by spelling alone.
+QString yazımTartısı(const std::vector<Hece>& h) {
+    uint32_t uzun = 0;
+    for (size_t i = 0; i < h.size(); ++i)
+        if (h[i].uzun) uzun |= uint32_t(1) << i;
+    return tartıYazısı(uzun, int(h.size()));
+}
+
 AruzDizesi dizeYazısı(const EnİyiOkuma& e, const std::vector<Hece>& h) {
     AruzDizesi d;
     d.uyar = e.var && uyar(e.uyum, e.okuma.n);
     if (!d.uyar) {
-        uint32_t uzun = 0;
-        for (size_t i = 0; i < h.size(); ++i)
-            if (h[i].uzun) uzun |= uint32_t(1) << i;
-        d.tartı = tartıYazısı(uzun, int(h.size()));
+        d.tartı = yazımTartısı(h);
         for (const Hece& x : h) d.yerler.push_back(x.yer);
         return d;
     }
@@ -451,8 +455,10 @@ EnİyiOkuma enİyisi(const std::array<Okuma, 1 << kEnÇokMedd>& o, int sayı, in
         if (o[size_t(r)].n > kEnÇokHece + 1) continue;
         for (const Varyant& v : t.boyaGöre[size_t(o[size_t(r)].n)]) {
             if (v.kalıp != kalıp) continue;
+            // A reading that fits comes before one that does not.
             const Uyum u = uyum(o[size_t(r)], v);
-            if (!e.var || u.bedel < e.uyum.bedel) e = {true, u, o[size_t(r)], &v};
+            const bool daha = !e.var || std::pair(!uyar(u, v.n), u.bedel) < std::pair(!uyar(e.uyum, v.n), e.uyum.bedel);
+            if (daha) e = {true, u, o[size_t(r)], &v};
         }
     }
     return e;
@@ -496,10 +502,7 @@ QString heceTartısı(QStringView girdi) {
     const tr::Birleşik dize(girdi);
     std::vector<Hece> h;
     if (!heceler(dize.metin(), h)) return {};
-    uint32_t uzun = 0;
-    for (size_t i = 0; i < h.size(); ++i)
-        if (h[i].uzun) uzun |= uint32_t(1) << i;
-    return tartıYazısı(uzun, int(h.size()));
+    return yazımTartısı(h);
 }
 
 Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& satırNolar, int ortakHece, double heceUyumu) {

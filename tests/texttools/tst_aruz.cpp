@@ -41,6 +41,8 @@ private slots:
         QTest::newRow("name and suffix run on") << QStringLiteral("Leylâ'yı") << QStringLiteral("--.");
         QTest::newRow("capitals") << QStringLiteral("AŞK İLE") << QStringLiteral("-..");
         QTest::newRow("no vowels") << QStringLiteral("psst") << QString();
+        // Prose: more syllables than any kalıp has, and than the marks can hold.
+        QTest::newRow("too long for any kalıp") << QStringLiteral("bir gün bir gün bir gün ").repeated(6) << QString();
     }
     void syllableWeights() {
         QFETCH(QString, dize);
@@ -154,6 +156,20 @@ private slots:
         }
         // The marks as read are the kalıp's, the free opening as read.
         QCOMPARE(ö.aruz[1].tartı.mid(1), kalıplar()[size_t(ö.ölçü.aruz)].tartı.mid(1).left(ö.aruz[1].tartı.size() - 1));
+    }
+
+    // Lines of prose between verses of a kalıp are read without harm and
+    // fit nothing.
+    void proseLinesFitNothing() {
+        const QString düzyazı = QStringLiteral("ve sonra uzun uzun anlatmaya başladı, yıllar önce olanları bir bir sayarak");
+        const ÖlçüVeUyak ö = ölçüVeUyak(QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz\n") + düzyazı.repeated(2) +
+                                        QStringLiteral("\nŞahsın görünür rütbe-i aklı eserinde\n"
+                                                       "Erbâb-ı kemâli çekemez nâkıs olanlar\n"
+                                                       "Rencîde olur dîde-i huffâş ziyâdan"));
+        QCOMPARE(ö.ölçü.aruz, kalıpBul(u"Mef'ûlü Mefâîlü Mefâîlü Feûlün"));
+        QCOMPARE(ö.aruz.size(), size_t(5));
+        QVERIFY(!ö.aruz[1].uyar);
+        QVERIFY(ö.aruz[1].tartı.isEmpty());
     }
 
     // A line that fits no kalıp shows its marks by spelling, and says so.
