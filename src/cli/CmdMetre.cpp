@@ -64,6 +64,7 @@ int ölçüYaz(cli::Context& ctx) {
     }
     QJsonArray jSatırlar, jDuraklar;
     auto uyak = ö.dizeler.begin();
+    auto tartı = ö.aruz.begin();
     for (qsizetype i = 0; i < qsizetype(satırlar.size()); ++i) {
         const QStringView s = satırlar[size_t(i)];
         QJsonObject satır{{QStringLiteral("text"), s.toString()}, {QStringLiteral("syllables"), heceSayısı(s)},
@@ -77,20 +78,21 @@ int ölçüYaz(cli::Context& ctx) {
             satır.insert(QStringLiteral("near"), uyak->yakın);
             ++uyak;
         }
+        // In a poem in aruz, a verse line tells how it is read in the kalıp.
+        if (tartı != ö.aruz.end() && tartı->satır == i) {
+            satır.insert(QStringLiteral("scansion"), tartı->tartı);
+            satır.insert(QStringLiteral("fits"), tartı->uyar);
+            satır.insert(QStringLiteral("licences"), QJsonArray::fromStringList(tartı->ruhsatlar));
+            ++tartı;
+        }
         jSatırlar.append(satır);
     }
     for (int p : ö.ölçü.duraklar) jDuraklar.append(p);
-    // The kalıp of a poem in aruz, and how each verse line is read in it.
+    // The kalıp of a poem in aruz.
     QJsonValue jAruz;
     if (ö.ölçü.aruzMu()) {
         const Kalıp& k = kalıplar()[size_t(ö.ölçü.aruz)];
-        QJsonArray jDizeler;
-        for (const AruzDizesi& d : ö.aruz)
-            jDizeler.append(QJsonObject{{QStringLiteral("line"), d.satır},
-                                        {QStringLiteral("scansion"), d.tartı},
-                                        {QStringLiteral("fits"), d.uyar},
-                                        {QStringLiteral("licences"), QJsonArray::fromStringList(d.ruhsatlar)}});
-        jAruz = QJsonObject{{QStringLiteral("pattern"), k.ayaklar}, {QStringLiteral("name"), k.ad}, {QStringLiteral("lines"), jDizeler}};
+        jAruz = QJsonObject{{QStringLiteral("pattern"), k.ayaklar}, {QStringLiteral("name"), k.ad}};
     }
     const QJsonObject kök{{QStringLiteral("lines"), jSatırlar},
                           {QStringLiteral("syllables"), ö.ölçü.hece},

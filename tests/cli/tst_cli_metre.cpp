@@ -124,10 +124,12 @@ private slots:
         const QJsonObject aruz = o.value("aruz").toObject();
         QCOMPARE(aruz.value("pattern").toString(), QStringLiteral("Feilâtün Feilâtün Feilâtün Feilün"));
         QCOMPARE(aruz.value("name").toString(), QStringLiteral("Remel-i müsemmen-i mahbûn-i mahzûf"));
-        const QJsonArray satırlar = aruz.value("lines").toArray();
-        QCOMPARE(satırlar.size(), 2);
-        const QJsonObject ikinci = satırlar[1].toObject();
-        QCOMPARE(ikinci.value("line").toInt(), 2);
+        // Each verse line says how it is read; the blank line between says nothing.
+        const QJsonArray satırlar = o.value("lines").toArray();
+        QCOMPARE(satırlar.size(), 3);
+        QVERIFY(!satırlar[1].toObject().contains("scansion"));
+        QCOMPARE(satırlar[0].toObject().value("scansion").toString(), QStringLiteral("-.--..--..----"));
+        const QJsonObject ikinci = satırlar[2].toObject();
         QCOMPARE(ikinci.value("scansion").toString(), QStringLiteral("-.--..--..--..-"));
         QCOMPARE(ikinci.value("fits").toBool(), true);
         QCOMPARE(ikinci.value("licences").toArray(), (QJsonArray{"Fâilâtün", "ulama", "ulama"}));
