@@ -27,7 +27,7 @@
 namespace velnora::texttools {
 
 struct Kalıp {
-    QString ad;        // "Hezec-i müsemmen-i ahreb-i mekfûf-i mahzûf"
+    QString ad;        // "Hezec-i müsemmen-i ahreb-i mekfûf-ı mahzûf"
     QString ayaklar;   // "Mef'ûlü Mefâîlü Mefâîlü Feûlün"
     QString tartı;     // its marks, "--..--..--..--"
 };

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(o.value("free").toBool(), false);
         const QJsonObject aruz = o.value("aruz").toObject();
         QCOMPARE(aruz.value("pattern").toString(), QStringLiteral("Feilâtün Feilâtün Feilâtün Feilün"));
-        QCOMPARE(aruz.value("name").toString(), QStringLiteral("Remel-i müsemmen-i mahbûn-i mahzûf"));
+        QCOMPARE(aruz.value("name").toString(), QStringLiteral("Remel-i müsemmen-i mahbûn-ı mahzûf"));
         // Each verse line says how it is read; the blank line between says nothing.
         const QJsonArray satırlar = o.value("lines").toArray();
         QCOMPARE(satırlar.size(), 3);
@@ -171,7 +171,7 @@ private slots:
         QTest::newRow("aruz") << QStringList{"--metre", "aruz", "--poems"}
                               << QStringLiteral("Mehmet Akif\n  8\tİstiklâl Marşı\nZiya Paşa\n  7\tTerkîb-i Bend\n");
         QTest::newRow("one kalıp") << QStringList{"--metre", "Mef'ûlü Mefâîlü Mefâîlü Feûlün"} << QStringLiteral("Ziya Paşa\n");
-        QTest::newRow("kalıp by name") << QStringList{"--metre", "remel-i müsemmen-i mahbûn-i mahzûf"}
+        QTest::newRow("kalıp by name") << QStringList{"--metre", "remel-i müsemmen-i mahbûn-ı mahzûf"}
                                        << QStringLiteral("Mehmet Akif\n");
         QTest::newRow("14, not the aruz poem") << QStringList{"--metre", "14"} << QString();
         QTest::newRow("no poem") << QStringList{"--metre", "9"} << QString();
