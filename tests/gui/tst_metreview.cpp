@@ -56,7 +56,8 @@ private slots:
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;
         QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
-        const QString şiirler[][2] = {{"Âşık Veysel", kMani}, {"Karacaoğlan", kKoşma}, {"Orhan Veli", test::kÖrnekŞifreli}};
+        const QString şiirler[][2] = {{"Âşık Veysel", kMani}, {"Karacaoğlan", kKoşma}, {"Orhan Veli", test::kÖrnekŞifreli},
+                                       {"Ziya Paşa", kTerkibiBend}};
         for (const auto& [şair, metin] : şiirler) {
             library::Şiir ş;
             ş.ŞairinAdı = şair;
@@ -195,6 +196,24 @@ private slots:
         auto [maniAçık, maniKapalı] = açıkVeKapalı(kMani);
         QCOMPARE(maniAçık, maniKapalı);
         QVERIFY(!bul("picTartı")->isVisible());
+    }
+
+    // With "Hecele" on, a poem in aruz keeps its kalıp and its marks, set
+    // under the letters of the syllabified lines.
+    void aruzMarksFollowTheSyllables() {
+        aç();
+        şairSeç(3);
+        öğe()->trigger();
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
+        QWidget* görüntü = şiirKutusu()->viewport();
+        const QImage düz = görüntü->grab().toImage();
+        QAction* hecele = bul<QAction>("mnuTextM(12)");
+        hecele->trigger();
+        QVERIFY(şiirKutusu()->toPlainText().startsWith(QStringLiteral("Â-yî-ne-si")));
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
+        QVERIFY(bul("picTartı")->isVisible());
+        hecele->trigger();
+        QCOMPARE(görüntü->grab().toImage(), düz);
     }
 
     // The mark is kept with the window's settings, like "Hecele".

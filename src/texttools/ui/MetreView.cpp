@@ -174,6 +174,25 @@ QString satırSonlarıBir(QString s) {
     return s;
 }
 
+// The box shows the syllabified poem: each scansion mark goes under the
+// same letter there. The syllabified text is the poem with hyphens put
+// between letters, so the letters are matched in order.
+void heceliYerler(std::vector<AruzDizesi>& dizeler, QStringView şiir, QStringView heceli) {
+    const std::vector<QStringView> asıl = satırlar(şiir), hecelenmiş = satırlar(heceli);
+    for (AruzDizesi& d : dizeler) {
+        if (size_t(d.satır) >= asıl.size() || size_t(d.satır) >= hecelenmiş.size()) continue;
+        const QStringView x = asıl[size_t(d.satır)], y = hecelenmiş[size_t(d.satır)];
+        std::vector<int> karşılık(size_t(x.size()), int(y.size()));
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < x.size() && j < y.size(); ++i, ++j) {
+            while (j < y.size() && y[j] != x[i]) ++j;
+            karşılık[size_t(i)] = int(j);
+        }
+        for (int& yer : d.yerler)
+            if (yer >= 0 && yer < int(karşılık.size())) yer = karşılık[size_t(yer)];
+    }
+}
+
 class Süzgeç : public QObject {
 public:
     Süzgeç(QObject* sahip, std::function<void(QObject*, QEvent::Type)> f) : QObject(sahip), f_(std::move(f)) {}
@@ -243,11 +262,14 @@ void ÖlçüGörünümü::yerleştir() {
 void ÖlçüGörünümü::yenile() {
     const bool göster = açık_ && !kutu_->isHidden() && !(gizliMetin && gizliMetin());
     QString metin;
+    bool heceli = false;
     if (göster) {
         metin = kutu_->document()->toRawText();
-        if (!heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_) metin = şiir_;
+        heceli = !heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_;
+        if (heceli) metin = şiir_;
     }
-    const ÖlçüVeUyak ö = göster ? ölçüVeUyak(metin) : ÖlçüVeUyak{};
+    ÖlçüVeUyak ö = göster ? ölçüVeUyak(metin) : ÖlçüVeUyak{};
+    if (heceli) heceliYerler(ö.aruz, şiir_, heceli_);
     const QString yazı = ölçüVeUyakYazısı(ö);
     lblÖlçü->setText(yazı);
     static_cast<HeceKenarı*>(picHece)->yakınlarıAl(ö);
