@@ -94,9 +94,9 @@ struct Tablo {
     std::array<std::vector<Varyant>, kEnÇokHece + 2> boyaGöre;   // by syllable count
 };
 
-uint32_t bitler(std::u16string_view tartı) {
+uint32_t bitler(QStringView tartı) {
     uint32_t b = 0;
-    for (size_t i = 0; i < tartı.size(); ++i)
+    for (qsizetype i = 0; i < tartı.size(); ++i)
         if (tartı[i] == u'-') b |= uint32_t(1) << i;
     return b;
 }
@@ -108,22 +108,19 @@ const Tablo& tablo() {
             const QString ayaklar = QString::fromUtf16(y.ayaklar);
             const QStringList parçalar = ayaklar.split(QLatin1Char(' '));
             QString tartı;
-            for (const QString& p : parçalar) tartı += QString::fromUtf16(ayakTartısı(p).data(), qsizetype(ayakTartısı(p).size()));
+            for (const QString& p : parçalar) tartı += QStringView(ayakTartısı(p));
             const int k = int(t.kalıplar.size());
             t.kalıplar.push_back({QString::fromUtf16(y.ad), ayaklar, tartı});
-            const std::u16string_view ts(reinterpret_cast<const char16_t*>(tartı.utf16()), size_t(tartı.size()));
             // The opening Feilâtün is read Fâilâtün as often, and in the
             // kalıplar of the mahbûn family the opening Fâilâtün Feilâtün.
             const bool mahbûn = ayaklar.contains(u"Mefâilün") || ayaklar.contains(u"Feilâtün");
             const bool açılışSerbest =
                 parçalar.front() == u"Feilâtün" || (parçalar.front() == u"Fâilâtün" && mahbûn);
-            Varyant v{k, int(ts.size()), bitler(ts), açılışSerbest ? 1u : 0u, false};
+            Varyant v{k, int(tartı.size()), bitler(tartı), açılışSerbest ? 1u : 0u, false};
             t.boyaGöre[size_t(v.n)].push_back(v);
             if (parçalar.back() == u"Feilün") {   // the close read Fa'lün: "..-" → "--"
-                QString kısa = tartı.chopped(3) + QStringLiteral("--");
-                const std::u16string_view ks(reinterpret_cast<const char16_t*>(kısa.utf16()), size_t(kısa.size()));
-                Varyant f{k, int(ks.size()), bitler(ks), v.serbest, true};
-                t.boyaGöre[size_t(f.n)].push_back(f);
+                const QString kısa = tartı.chopped(3) + QStringLiteral("--");
+                t.boyaGöre[size_t(kısa.size())].push_back({k, int(kısa.size()), bitler(kısa), v.serbest, true});
             }
         }
         return t;
