@@ -361,7 +361,7 @@ int okumalar(const std::vector<Hece>& h, std::array<Okuma, 1 << kEnÇokMedd>& ç
 
 // How a reading fits a kalıp's variant of the same length.
 struct Uyum {
-    int imâle = 0, zihaf = 0, ulama = 0;
+    int imâle = 0, zihaf = 0;
     int bedel = 0;   // imâle 2, zihaf 4, each medd 1: the lower the better
     int ruhsat() const { return imâle + zihaf; }
 };
@@ -381,7 +381,6 @@ Uyum uyum(const Okuma& o, const Varyant& v) {
     Uyum u;
     u.imâle = std::popcount(m.imâle);
     u.zihaf = std::popcount(m.zihaf);
-    u.ulama = std::popcount(m.ulama);
     u.bedel = 2 * u.imâle + 4 * u.zihaf + o.meddler;
     return u;
 }
