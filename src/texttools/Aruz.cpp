@@ -554,9 +554,9 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
             seçilen = k;
     }
     if (seçilen < 0) return a;
-    // Few licences: one in seven syllables of the fitting lines, one in ten
-    // when the syllable counts agree.
-    if (ruhsat[size_t(seçilen)] * (heceTutarlı ? 10 : 7) > hece[size_t(seçilen)]) return a;
+    // Few licences: at most one imâle or zihaf in seven syllables of the
+    // fitting lines.
+    if (ruhsat[size_t(seçilen)] * 7 > hece[size_t(seçilen)]) return a;
     a.kalıp = seçilen;
     for (int d = 0; d < V; ++d) {
         const bool okundu = heceler(dizeler[size_t(d)], h);
