@@ -101,6 +101,13 @@ private slots:
                                                                 "Eteklerinde güneş rengi bir yığın yaprak,\n"
                                                                 "Ve bir zaman bakacaksın semâya ağlayarak...")
                                              << QStringLiteral("Mefâilün Feilâtün Mefâilün Feilün");
+        // Eleven syllables a line, as the folk poems below, and read in aruz
+        // all the same: every line fits the one kalıp.
+        QTest::newRow("Süleyman Çelebi, remel, 11") << QStringLiteral("Allah adın zikredelim evvelâ\n"
+                                                                       "Vâcib oldur cümle işte her kula\n\n"
+                                                                       "Allah adın her kim ol evvel ana\n"
+                                                                       "Her işi âsân ide Allah ana")
+                                                    << QStringLiteral("Fâilâtün Fâilâtün Fâilün");
         // Syllabic poems, folk and modern, and free verse stay as they were.
         QTest::newRow("Yunus Emre, 8") << QStringLiteral("Ben yürürüm yane yane\nAşk boyadı beni kane\n"
                                                           "Ne âkilim ne divane\nGel gör beni aşk neyledi")
