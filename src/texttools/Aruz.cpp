@@ -520,11 +520,16 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
     std::array<Okuma, 1 << kEnÇokMedd> o;
     std::vector<uint8_t> kalıbaUyar(static_cast<size_t>(K));
     std::vector<int> satırBedeli(static_cast<size_t>(K)), satırRuhsatı(static_cast<size_t>(K));
+    // Every line's syllables, kept for the reading of the chosen kalıp.
+    std::vector<Hece> tümü;
+    std::vector<std::pair<size_t, size_t>> yerleri(static_cast<size_t>(V));   // (first, count) in tümü
     for (int d = 0; d < V; ++d) {
         // Stop as soon as no kalıp can still reach the lines it needs.
         const int enÇok = *std::max_element(uyan.begin(), uyan.end());
         if (enÇok + (V - d) < gerekli) return a;
         if (!heceler(dizeler[size_t(d)], h)) continue;
+        yerleri[size_t(d)] = {tümü.size(), h.size()};
+        tümü.insert(tümü.end(), h.begin(), h.end());
         const int sayı = okumalar(h, o);
         std::fill(kalıbaUyar.begin(), kalıbaUyar.end(), 0);
         std::fill(satırBedeli.begin(), satırBedeli.end(), 1 << 20);
@@ -559,9 +564,12 @@ Aruz aruzBul(const std::vector<QStringView>& dizeler, const std::vector<int>& sa
     if (ruhsat[size_t(seçilen)] * 7 > hece[size_t(seçilen)]) return a;
     a.kalıp = seçilen;
     for (int d = 0; d < V; ++d) {
-        const bool okundu = heceler(dizeler[size_t(d)], h);
+        const auto [ilk, sayı] = yerleri[size_t(d)];
         AruzDizesi z;
-        if (okundu) z = dizeYazısı(enİyisi(o, okumalar(h, o), seçilen), h);
+        if (sayı > 0) {
+            h.assign(tümü.begin() + qsizetype(ilk), tümü.begin() + qsizetype(ilk + sayı));
+            z = dizeYazısı(enİyisi(o, okumalar(h, o), seçilen), h);
+        }
         z.satır = satırNolar[size_t(d)];
         a.dizeler.push_back(std::move(z));
     }
