@@ -1,10 +1,19 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs, with apt-get, whatever Velnora needs to build, run and test that is
 # not on this Debian machine yet. Installs nothing when everything is there.
+#   sh scripts/install-deps.sh           to build, run and test
+#   sh scripts/install-deps.sh package   also what makes and checks the .deb: the
+#                                        library dependencies (dpkg-dev), lintian and
+#                                        the desktop and AppStream validators (their
+#                                        tests skip without them)
 set -e
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libsqlite3-dev libsodium-dev libhunspell-dev hunspell-tr libbenchmark-dev \
 fonts-dejavu-core xvfb xauth"
+if [ "${1:-}" = package ]; then
+  PACKAGES="$PACKAGES dpkg-dev lintian desktop-file-utils appstream"
+fi
 missing=""
 for p in $PACKAGES; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Velnora from a fresh Debian machine, with nothing but sh:
 #   sh scripts/velnora.sh run    installs what is missing, builds, starts Velnora
 #   sh scripts/velnora.sh test   installs what is missing, builds, runs every test
@@ -9,7 +10,11 @@ set -e
 cd "$(dirname "$0")/.."
 BUILD="${BUILD:-build}"
 JOBS="$(nproc 2>/dev/null || echo 2)"
-sh scripts/install-deps.sh
+if [ "${1:-run}" = package ]; then
+    sh scripts/install-deps.sh package
+else
+    sh scripts/install-deps.sh
+fi
 case "${1:-run}" in
 run)
     cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -26,10 +31,13 @@ bench)
     cmake --build "$BUILD-bench" -j "$JOBS"
     ;;
 package)
-    # The two programs only (optimised; cpack strips the debug information),
-    # then cpack installs them with the desktop files into the package.
-    cmake -S . -B "$BUILD-package" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-    cmake --build "$BUILD-package" -j "$JOBS" --target velnora velnora-cli
+    # The two programs only (optimised; cpack strips the debug information)
+    # and the manual pages and completions velnora-cli writes, then cpack
+    # installs them with the desktop files into the package. The
+    # prefix is the package's, so the programs find their guide under /usr.
+    cmake -S . -B "$BUILD-package" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+        -DCMAKE_INSTALL_PREFIX=/usr
+    cmake --build "$BUILD-package" -j "$JOBS" --target velnora velnora-cli velnora_cli_docs
     (cd "$BUILD-package" && cpack -G DEB)
     mv "$BUILD-package"/velnora_*.deb .
     ls velnora_*.deb

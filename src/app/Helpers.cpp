@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -114,6 +115,14 @@ void AnaPencereyiAç() {
     // Only now is there a key for the pad (a document named before the
     // log-in may have loaded the window long ago).
     if (ana->kancalar.yazmaPediniOku) ana->kancalar.yazmaPediniOku();
+}
+
+void ProgramSimgesiniKur() {
+    QIcon simge;
+    const QDir simgeler(QStringLiteral(":/velnora/icons"));
+    for (const QString& ad : simgeler.entryList({QStringLiteral("velnora-*.png")}, QDir::Files))
+        simge.addFile(simgeler.filePath(ad));
+    QApplication::setWindowIcon(simge);
 }
 
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol) {

@@ -38,6 +38,11 @@ void DüzenliKapanışıKur();
 // the log-in window back.
 void AnaPencereyiAç();
 
+// The program's icon (velnora.svg drawn at 16 to 256 pixels) on every window
+// and dialog: the application's window icon, which a top-level window without
+// one of its own takes. Set at start-up, before the first window shows.
+void ProgramSimgesiniKur();
+
 // Shows a small properties window for a file: name, folder, size, dates.
 // A file that does not exist shows nothing.
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol);

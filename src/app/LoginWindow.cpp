@@ -38,6 +38,7 @@ frmKŞifre::frmKŞifre()
 }
 
 bool frmKŞifre::başlat() {
+    velnora::app::ProgramSimgesiniKur();
     frmKŞifre* w = örnek();
     if (!w->bağlandı_) {
         w->bağlandı_ = true;

@@ -53,7 +53,8 @@ void ekleBirKez(std::vector<qint64>& nolar, qint64 no) {
 
 }  // namespace
 
-BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, const QString& klasör, bool boşlarıYaz) {
+BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, const QString& klasör, bool boşlarıYaz,
+                                     const shell::İlerlemeBildirimi& ilerleme) {
     CsvOkuyucu okuyucu(giriş);
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
@@ -80,7 +81,11 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
     std::vector<qint64> eklenen, güncellenen, aynı;
     std::vector<Resimİşi> resimler;   // written once every row is in
     const QDir taban(klasör);
-    for (;;) {
+    // A row costs a look-up by name: a few dozen rows are worth a word.
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Biyografiler aktarılıyor"), shell::Birim::Biyografi, 0, 0, 1,
+                                 32);
+    const qint64 boyut = giriş.isSequential() ? 0 : giriş.size();
+    for (;; sayaç.ilerle(), sayaç.tahminEt(giriş.pos(), boyut)) {
         const CsvOkuyucu::Sonuç s = okuyucu.sonraki(alanlar);
         if (s == CsvOkuyucu::Sonuç::Son) break;
         if (s == CsvOkuyucu::Sonuç::Hata) return okumaHatası();
@@ -148,6 +153,7 @@ BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, 
             ekleBirKez(güncellenen, no);
         }
     }
+    sayaç.bitir();
     // Pictures are decoded before the commit, so an unreadable one still leaves everything out.
     std::vector<QImage> okunan;
     for (const Resimİşi& r : resimler) {

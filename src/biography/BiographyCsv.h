@@ -14,6 +14,7 @@
 // are written once the rows are committed.
 
 #include "biography/BiographyDatabase.h"
+#include "shell/Progress.h"
 
 #include <QIODevice>
 #include <QString>
@@ -38,8 +39,10 @@ struct BiyografiAktarımı {
 
 // `klasör`: where relative portrait paths are looked for. `boşlarıYaz`: an
 // empty cell empties its column instead of keeping the stored value.
+// ilerleme hears the rows taken, their total reckoned from the share of the
+// file read.
 BiyografiAktarımı biyografileriAktar(ŞairVeriTabanı& vt, QIODevice& giriş, const QString& klasör,
-                                     bool boşlarıYaz = false);
+                                     bool boşlarıYaz = false, const shell::İlerlemeBildirimi& ilerleme = {});
 
 // Every biography as CSV (header first), portraits as the paths of their
 // files. Empty when the database cannot be read (vt.okumaHatası()).

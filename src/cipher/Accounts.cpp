@@ -1,9 +1,12 @@
 #include "cipher/Accounts.h"
 
+#include "cipher/PadFile.h"
 #include "cipher/Secret.h"
+#include "shell/DataPaths.h"
 #include "settings/SettingsStore.h"
 #include "texttools/TurkishText.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include <sodium.h>
@@ -152,6 +155,37 @@ bool HesabıKaydet(const QString& ad, const QString& parola) {
     for (const QString& eski : eskiler)
         if (eski != yeniAd) d.sil(st::kÜstAnahtar, kHesapÖneki + eski);
     return d.kaydet() && d.oku(st::kÜstAnahtar, kHesapÖneki + yeniAd) == özet;
+}
+
+HesapSıfırlaması HesabıSıfırla(const QDateTime& zaman) {
+    HesapSıfırlaması s;
+    if (const std::optional<QString> sorun = st::ayarDosyasıSorunu()) {
+        s.hata = *sorun;
+        return s;
+    }
+    {
+        st::AyarDeposu d;
+        // Every top-level value is an account (an old one without the prefix too).
+        const QStringList adlar = d.adlar(st::kÜstAnahtar);
+        s.hesapVardı = !adlar.isEmpty();
+        if (!s.hesapVardı) {
+            s.tamam = true;
+            return s;
+        }
+        for (const QString& ad : adlar) d.sil(st::kÜstAnahtar, ad);
+        if (!d.kaydet() || !d.adlar(st::kÜstAnahtar).isEmpty()) {
+            s.hata = QStringLiteral("Ayar dosyası yazılamadı; hesap silinmedi.");
+            return s;
+        }
+    }
+    s.tamam = true;
+    // Only a pad written under a key (it carries its salt) needs the old password.
+    const QString sayfa = shell::sayfaDosyasıYolu();
+    if (SayfaTuzu(sayfa).isEmpty()) return s;
+    const QString kenar = kenaraKonmaYolu(sayfa, zaman);
+    if (QFile::rename(sayfa, kenar)) s.kenaraKonanSayfa = kenar;
+    else s.sayfaSorunu = QStringLiteral("%1 kenara konamadı; program ilk girişte onu kendisi kenara koyar.").arg(sayfa);
+    return s;
 }
 
 }  // namespace velnora::cipher

@@ -9,6 +9,7 @@
 // An empty user name or password stands for VarsayılanKelime, so an account
 // stored with both boxes empty opens with both boxes empty.
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstddef>
@@ -70,5 +71,23 @@ HesapDenetimi KayıtlıŞifreyiDenetle(const QString& parola);
 // before (also when only its letter case or its password differs). False
 // when the store could not be written; the old account is then still there.
 bool HesabıKaydet(const QString& ad, const QString& parola);
+
+// The way back from a forgotten password: the stored account is removed, so
+// that the next start asks for a new one. The account guards only the
+// log-in; what it cannot give back stays as it is:
+//  - locked poems are locked under their own passwords and stay locked;
+//  - the writing pad (Veri/Şiir.txt) is enciphered under a key derived from
+//    the old password: a new password cannot open it. It is not deleted but
+//    set aside (PadFile.h's name, "Şiir.txt.okunamadı-<time>"); put back
+//    under its own name, it opens again once the account has the old
+//    password.
+struct HesapSıfırlaması {
+    bool tamam = false;
+    QString hata;              // Turkish; empty when tamam
+    bool hesapVardı = false;   // false: there was nothing to remove
+    QString kenaraKonanSayfa;  // where the pad went ("" when there was none to move)
+    QString sayfaSorunu;       // the pad could not be moved (the program sets it aside at log-in)
+};
+HesapSıfırlaması HesabıSıfırla(const QDateTime& zaman = QDateTime::currentDateTime());
 
 }  // namespace velnora::cipher

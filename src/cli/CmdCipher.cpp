@@ -11,18 +11,44 @@
 #include "writing/VerseBuild.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <limits>
 
 namespace {
 
 using namespace velnora;
 using library::KilitSonucu;
 
-constexpr const char* kKilitKullanımı =
-    "lock               (--poet AD | --id N)  şiiri ya da şairin bütün şiirlerini şifreler "
-    "(şifre: uçbirimde iki kez sorulur, yoksa girdinin ilk satırı)";
-constexpr const char* kAçKullanımı =
-    "unlock             (--poet AD | --id N)  şifreli şiirleri çözer "
-    "(şifre: uçbirimde sorulur, yoksa girdinin ilk satırı)";
+// lock and unlock take the same options.
+std::vector<cli::Seçenek> hedefSeçenekleri(const char* şairYardımı) {
+    return {{.uzun = "--poet", .değer = "AD", .yardım = şairYardımı},
+            {.uzun = "--id", .değer = "N", .yardım = "Yalnız bu numaralı şiir.",
+             .sayı = cli::Sayı{1, std::numeric_limits<qint64>::max()}},
+            cli::jsonSeçeneği()};
+}
+
+const cli::Komut kKilit{
+    .ad = "lock",
+    .özet = "bir şiiri ya da bir şairin şiirlerini şifreler",
+    .kullanım = {"(--poet AD | --id N) [--json]"},
+    .seçenekler = hedefSeçenekleri("Bu şairin bütün şiirleri (listelerdeki adıyla, tam olarak)."),
+    .açıklama = "Şiirin metnini ve notunu şifreler; şifreli şiirlerin dizeleri dize veritabanından çıkar. "
+                "Şifre uçbirimde iki kez sorulur (bir yazım yanlışı şiirleri bilinmeyen bir şifreyle "
+                "kilitlemesin diye); uçbirim yoksa standart girdinin ilk satırıdır. Şifre hiçbir zaman "
+                "bağımsız değişken olarak verilmez: bağımsız değişkenleri makinedeki herkes görebilir.",
+    .örnekler = {"velnora-cli lock --id 12", "printf '%s\\n' \"$ŞİFRE\" | velnora-cli lock --poet \"Yunus Emre\""},
+};
+const cli::Komut kAç{
+    .ad = "unlock",
+    .özet = "şifreli şiirleri çözer",
+    .kullanım = {"(--poet AD | --id N) [--json]"},
+    .seçenekler = hedefSeçenekleri("Bu şairin bütün şifreli şiirleri (listelerdeki adıyla, tam olarak)."),
+    .açıklama = "Şifreli şiirleri çözer. Şifre uçbirimde sorulur; uçbirim yoksa standart girdinin ilk "
+                "satırıdır. Başka bir şifreyle kilitlenmiş şiirler şifreli kalır.",
+    .örnekler = {"velnora-cli unlock --poet \"Yunus Emre\""},
+};
 
 // The password, refused (with the message and the exit code) when it is
 // empty, not UTF-8 or holds a NUL: it is never altered into another one.
@@ -58,20 +84,14 @@ struct Hedef {
     qint64 no = 0;
 };
 
-// Reads --poet or --id (one of them) and the password; prints the usage
-// and gives the exit code on a mistake.
-std::optional<int> hedefOku(cli::Context& ctx, const char* kullanım, bool ikiKez, Hedef& h,
-                            cipher::GizliBaytlar& parola) {
-    QStringList args = ctx.args;
-    QString no;
-    const bool şair = cli::takeOption(args, QStringLiteral("--poet"), h.şair);
-    const bool numara = cli::takeOption(args, QStringLiteral("--id"), no);
-    bool sayı = false;
-    if (numara) h.no = no.toLongLong(&sayı);
-    if (!args.isEmpty() || şair == numara || (numara && (!sayı || h.no <= 0))) {
-        ctx.err << "Kullanım: velnora-cli " << kullanım << '\n';
-        return 2;
-    }
+// Reads --poet or --id (one of them) and the password; says the mistake
+// and gives the exit code on one.
+std::optional<int> hedefOku(cli::Context& ctx, bool ikiKez, Hedef& h, cipher::GizliBaytlar& parola) {
+    const bool şair = ctx.opt.var(QStringLiteral("--poet"));
+    if (şair == ctx.opt.var(QStringLiteral("--id")))
+        return ctx.kullanımHatası(QStringLiteral("--poet ya da --id verilir (ikisinden biri)"));
+    h.şair = ctx.opt.değer(QStringLiteral("--poet"));
+    h.no = ctx.opt.sayı(QStringLiteral("--id"), 0);
     return parolaOku(ctx, ikiKez, parola);
 }
 
@@ -84,8 +104,20 @@ bool aç(cli::Context& ctx, library::ŞiirVeriTabanı& vt) {
     return false;
 }
 
-int tekŞiir(cli::Context& ctx, KilitSonucu s, const char* başarı) {
-    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) ctx.out << başarı << ": 1\n";
+// The outcome: one sentence in words (a summary, silent under --quiet), or
+// its counts as one JSON object.
+void sonucuYaz(cli::Context& ctx, const QString& cümle, std::initializer_list<std::pair<const char*, qint64>> sayımlar) {
+    if (!ctx.json()) {
+        ctx.özet() << cümle << '\n';
+        return;
+    }
+    QJsonObject o;
+    for (const auto& [anahtar, sayı] : sayımlar) o.insert(QLatin1String(anahtar), sayı);
+    ctx.out << QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
+int tekŞiir(cli::Context& ctx, KilitSonucu s, const char* başarı, const char* anahtar) {
+    if (s == KilitSonucu::Tamam || s == KilitSonucu::NotAçılmadı) sonucuYaz(ctx, QString::fromUtf8(başarı), {{anahtar, 1}});
     if (s == KilitSonucu::Tamam) return 0;
     const QString mesaj = library::kilitMesajı(s);
     ctx.err << (mesaj.isEmpty() ? QStringLiteral("Şiir işlenemedi.") : mesaj) << '\n';
@@ -102,7 +134,7 @@ bool açılmayanlarıBildir(cli::Context& ctx, const library::TopluSonuç& s) {
 int kilitle(cli::Context& ctx) {
     Hedef h;
     cipher::GizliBaytlar gizli;
-    if (const auto kod = hedefOku(ctx, kKilitKullanımı, true, h, gizli)) return *kod;
+    if (const auto kod = hedefOku(ctx, true, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
     const cipher::SilinenMetin parola(gizli.metin());
@@ -115,7 +147,7 @@ int kilitle(cli::Context& ctx) {
         dizelerKaldı = true;
     };
     if (h.no) {
-        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "Şifrelenen şiir");
+        const int kod = tekŞiir(ctx, library::şiiriŞifrele(vt, h.no, *parola), "1 şiir şifrelendi", "locked");
         return dizelerKaldı ? 1 : kod;
     }
 
@@ -124,29 +156,36 @@ int kilitle(cli::Context& ctx) {
         ctx.err << "Bu adla kayıtlı şiir yok: " << h.şair << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirleriniŞifrele(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
     }
-    ctx.out << "Şifrelenen şiir: " << s.işlenen << "\nZaten şifreli: " << s.kalan << '\n';
+    sonucuYaz(ctx,
+              cli::sayıYazısı(s.işlenen) + QStringLiteral(" şiir şifrelendi, ") + cli::sayıYazısı(s.kalan) +
+                  QStringLiteral(" şiir zaten şifreliydi"),
+              {{"locked", s.işlenen}, {"alreadyLocked", s.kalan}});
     return dizelerKaldı ? 1 : 0;
 }
 
 int çöz(cli::Context& ctx) {
     Hedef h;
     cipher::GizliBaytlar gizli;
-    if (const auto kod = hedefOku(ctx, kAçKullanımı, false, h, gizli)) return *kod;
+    if (const auto kod = hedefOku(ctx, false, h, gizli)) return *kod;
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!aç(ctx, vt)) return 1;
     const cipher::SilinenMetin parola(gizli.metin());
-    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "Çözülen şiir");
+    if (h.no) return tekŞiir(ctx, library::şiirinŞifresiniÇöz(vt, h.no, *parola), "1 şiirin şifresi çözüldü", "unlocked");
 
     if (library::şairKilitDurumu(vt, h.şair).şifreli == 0) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreliDeğil) << '\n';
         return 1;
     }
-    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const library::TopluSonuç s = library::şairinŞiirlerininŞifresiniÇöz(vt, h.şair, *parola, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.yazıldı) {
         ctx.err << "Hata: şiirler kaydedilemedi; hiçbir şiir değişmedi.\n";
         return 1;
@@ -155,11 +194,14 @@ int çöz(cli::Context& ctx) {
         ctx.err << library::kilitMesajı(KilitSonucu::ŞifreYanlış) << '\n';
         return 1;
     }
-    ctx.out << "Çözülen şiir: " << s.işlenen << "\nŞifreli kalan: " << s.kalan << '\n';
+    sonucuYaz(ctx,
+              cli::sayıYazısı(s.işlenen) + QStringLiteral(" şiirin şifresi çözüldü, ") + cli::sayıYazısı(s.kalan) +
+                  QStringLiteral(" şiir şifreli kaldı"),
+              {{"unlocked", s.işlenen}, {"stillLocked", s.kalan}});
     return açılmayanlarıBildir(ctx, s) ? 1 : 0;
 }
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("lock", kKilitKullanımı, kilitle);
-VELNORA_CLI_COMMAND("unlock", kAçKullanımı, çöz);
+VELNORA_CLI_COMMAND(kKilit, kilitle);
+VELNORA_CLI_COMMAND(kAç, çöz);

@@ -10,17 +10,61 @@
 #include "shell/DataPaths.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <limits>
 
 namespace {
 
 using namespace velnora;
 using namespace velnora::library;
 
-constexpr const char* kBelgeEkleKullanım = "add-doc            DOSYA.Vn1...  belgelerdeki şiirleri ekler";
-constexpr const char* kBelgeYazKullanım = "export-doc         --id N  bir şiiri belge olarak yazar";
-constexpr const char* kAktarKullanım =
-    "export             [--poet ŞAİR] [--column SÜTUN --text METİN [--phrase] [--all] "
-    "[--exact|--contains|--starts|--ends] [--group]]  şiirleri CSV olarak yazar";
+const cli::Komut kBelgeEkle{
+    .ad = "add-doc",
+    .özet = "belgelerdeki (.Vn1/.Vn2) şiirleri ekler",
+    .kullanım = {"[--json] DOSYA.Vn1..."},
+    .seçenekler = {cli::jsonSeçeneği()},
+    .bağımsız = {.ad = "DOSYA.Vn1", .enAz = 1, .enÇok = -1, .tamamla = "file"},
+    .açıklama = "Velnora belgelerindeki şiirleri kütüphaneye ekler. Önce bütün belgeler okunup denetlenir: biri "
+                "okunamaz ya da gerekli kutuları boşsa hiçbir şiir eklenmez. Dosya adı yerine - standart "
+                "girdidir.",
+    .örnekler = {"velnora-cli add-doc şiir.Vn1 başka.Vn2", "velnora-cli export-doc --id 5 | velnora-cli add-doc -"},
+};
+const cli::Komut kBelgeYaz{
+    .ad = "export-doc",
+    .özet = "bir şiiri belge (.Vn1) olarak yazar",
+    .kullanım = {"--id N"},
+    .seçenekler = {{.uzun = "--id", .değer = "N", .yardım = "Yazılacak şiirin numarası.",
+                    .sayı = cli::Sayı{1, std::numeric_limits<qint64>::max()}}},
+    .açıklama = "Şiiri, pencere programının açtığı belge biçiminde standart çıktıya yazar. Şifreli bir şiir "
+                "yazılmaz; önce şifresi çözülmelidir.",
+    .örnekler = {"velnora-cli export-doc --id 12 > şiir.Vn1"},
+};
+const cli::Komut kAktar{
+    .ad = "export",
+    .özet = "şiirleri CSV olarak yazar",
+    .kullanım = {"[--poet ŞAİR] [--column SÜTUN --text METİN [--phrase] [--all] [--exact|--contains|--starts|--ends] "
+                 "[--group]]"},
+    .seçenekler = cli::birlikte({{.uzun = "--poet", .değer = "ŞAİR",
+                                  .yardım = "Yalnız bu şairin şiirleri (büyük küçük harf ayrımı yapılmaz)."}},
+                                cli::aramaSeçenekTanımları(false)),
+    .açıklama = "Şiirleri, bütün sütunlarıyla, import'un okuduğu CSV biçiminde standart çıktıya yazar; numara "
+                "sırasıyla. --poet ve arama seçenekleri yazılacak şiirleri seçer.",
+    .örnekler = {"velnora-cli export > kütüphane.csv", "velnora-cli export --poet \"Yunus Emre\" > yunus.csv"},
+};
+
+// A document named on the command line; "-" is standard input, held to the
+// same size limit as a file.
+std::optional<shell::Belge> belgeyiOku(const QString& dosya) {
+    if (dosya != QLatin1String("-")) return shell::belgeOku(dosya);
+    QFile f;
+    if (!f.open(stdin, QIODevice::ReadOnly)) return std::nullopt;
+    const QByteArray veri = f.read(shell::kEnBüyükBelge + 1);
+    if (veri.size() > shell::kEnBüyükBelge) return std::nullopt;
+    return shell::belgeÇöz(veri);
+}
 
 // Opens the library that must already be there; says why when it cannot.
 bool kütüphaneyiAç(ŞiirVeriTabanı& vt, cli::Context& ctx) {
@@ -31,15 +75,11 @@ bool kütüphaneyiAç(ŞiirVeriTabanı& vt, cli::Context& ctx) {
 }
 
 int belgeEkle(cli::Context& ctx) {
-    const QStringList dosyalar = ctx.args;
-    if (dosyalar.isEmpty() || dosyalar.first().startsWith(QLatin1String("--"))) {
-        ctx.err << "Kullanım: velnora-cli " << kBelgeEkleKullanım << '\n';
-        return 2;
-    }
+    const QStringList& dosyalar = ctx.args;
     // Every document is read and checked before anything is added.
     std::vector<Şiir> şiirler;
     for (const QString& dosya : dosyalar) {
-        const std::optional<shell::Belge> belge = shell::belgeOku(dosya);
+        const std::optional<shell::Belge> belge = belgeyiOku(dosya);
         QString hata;
         if (!belge) {
             hata = QStringLiteral("belge okunamadı");
@@ -49,7 +89,7 @@ int belgeEkle(cli::Context& ctx) {
                 hata = QStringLiteral("gerekli kutular boş: ") + eksik.join(QStringLiteral(", "));
         }
         if (!hata.isEmpty()) {
-            ctx.err << "Hata: " << dosya << ": " << hata << ". Hiçbir şiir eklenmedi.\n";
+            ctx.err << "Hata: " << cli::dosyaAdıYazısı(dosya) << ": " << hata << ". Hiçbir şiir eklenmedi.\n";
             return 1;
         }
     }
@@ -60,31 +100,31 @@ int belgeEkle(cli::Context& ctx) {
         ctx.err << "Hata: şiir veritabanı açılamadı: " << vt.yol() << '\n';
         return 1;
     }
-    QStringList rapor;
+    QList<qint64> numaralar;
     for (size_t i = 0; i < şiirler.size(); ++i) {
         const qint64 no = vt.ekle(şiirler[i]);
         if (no <= 0) break;
-        rapor << QStringLiteral("%1: şiir eklendi, numarası %2\n").arg(dosyalar[qsizetype(i)]).arg(no);
+        numaralar << no;
     }
-    if (rapor.size() != dosyalar.size() || !vt.db().commit()) {
+    if (numaralar.size() != dosyalar.size() || !vt.db().commit()) {
         vt.db().rollback();
         ctx.err << "Hata: şiirler veritabanına yazılamadı. Hiçbir şiir eklenmedi.\n";
         return 1;
     }
-    for (const QString& satır : rapor) ctx.out << satır;
+    QJsonArray eklenenler;
+    for (qsizetype i = 0; i < numaralar.size(); ++i) {
+        if (ctx.json())
+            eklenenler.append(QJsonObject{{QStringLiteral("file"), dosyalar[i]}, {QStringLiteral("number"), numaralar[i]}});
+        else
+            ctx.out << cli::dosyaAdıYazısı(dosyalar[i]) << ": şiir eklendi, numarası " << numaralar[i] << '\n';
+    }
+    if (ctx.json()) ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("added"), eklenenler}}).toJson(QJsonDocument::Indented);
     return 0;
 }
 
 int belgeYaz(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    QString noMetni;
-    bool sayı = false;
-    const bool var = cli::takeOption(args, QStringLiteral("--id"), noMetni);
-    const qint64 no = noMetni.toLongLong(&sayı);
-    if (!var || !sayı || !args.isEmpty()) {
-        ctx.err << "Kullanım: velnora-cli " << kBelgeYazKullanım << '\n';
-        return 2;
-    }
+    if (!ctx.opt.var(QStringLiteral("--id"))) return ctx.kullanımHatası(QStringLiteral("--id gerekli"));
+    const qint64 no = ctx.opt.sayı(QStringLiteral("--id"), 0);
     ŞiirVeriTabanı vt;
     if (!kütüphaneyiAç(vt, ctx)) return 1;
     const std::optional<Şiir> ş = vt.şiirYükle(no);
@@ -101,23 +141,10 @@ int belgeYaz(cli::Context& ctx) {
 }
 
 int dışaAktar(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    QString şair, sütun, metin;
-    const bool şairVar = cli::takeOption(args, QStringLiteral("--poet"), şair);
-    const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
-    const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
-    const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
-    const std::optional<search::AramaSeçenekleri> seçenekler = cli::aramaSeçenekleriniOku(args);
-    if (!seçenekler || sütunVar != metinVar || !args.isEmpty()) {
-        if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
-        ctx.err << "Kullanım: velnora-cli " << kAktarKullanım << '\n';
-        return 2;
-    }
-    if (sütunVar && !search::aramaSütunuMu(sütun)) {
-        ctx.err << "Bilinmeyen sütun: " << sütun << " (geçerli sütunlar: "
-                << search::aramaSütunları().join(QStringLiteral(", ")) << ")\n";
-        return 2;
-    }
+    std::optional<cli::Aramaİsteği> istek;
+    if (const auto kod = cli::aramaİsteğiniOku(ctx, false, istek)) return *kod;
+    const bool şairVar = ctx.opt.var(QStringLiteral("--poet"));
+    const QString şair = ctx.opt.değer(QStringLiteral("--poet"));
 
     QStringList koşullar;
     QVariantList değerler;
@@ -126,25 +153,21 @@ int dışaAktar(cli::Context& ctx) {
         koşullar << QStringLiteral("ŞairinAdı = ? COLLATE TRNOCASE");
         değerler << şair;
     }
-    if (sütunVar) {
-        const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
+    if (istek) {
+        const search::Condition koşul = search::SeçiliAramaKoşulu(istek->sütun, istek->metin, istek->seçenekler, istek->grup);
         koşullar << QStringLiteral("(") + koşul.sql() + QStringLiteral(")");
         değerler << koşul.params();
     }
-    QString sql = QStringLiteral("SELECT * FROM tblŞiir");
-    if (!koşullar.isEmpty()) sql += QStringLiteral(" WHERE ") + koşullar.join(QStringLiteral(" AND "));
-    sql += QStringLiteral(" ORDER BY ŞiirSayıNo");
-
     ŞiirVeriTabanı vt;
     if (!kütüphaneyiAç(vt, ctx)) return 1;
-    db::Query q = vt.db().query(sql, değerler);
-    if (!q.isValid()) {
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu(true);
+    const CsvYazımı y = tamCsvYaz(vt, koşullar.join(QStringLiteral(" AND ")), değerler, ctx.out, çubuk.bildirim());
+    çubuk.bitir();
+    if (y == CsvYazımı::Okunamadı) {
         ctx.err << "Hata: şiirler okunamadı\n";
         return 1;
     }
-    ctx.out << tamCsvBaşlığı();
-    while (q.next()) ctx.out << tamCsvKaydı(Şiir::satırdan(q));
-    if (q.failed()) {
+    if (y == CsvYazımı::Eksik) {
         ctx.err << "Hata: şiirler okunurken kütüphane hata verdi; çıktı eksik\n";
         return 1;
     }
@@ -153,6 +176,6 @@ int dışaAktar(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("add-doc", kBelgeEkleKullanım, belgeEkle);
-VELNORA_CLI_COMMAND("export-doc", kBelgeYazKullanım, belgeYaz);
-VELNORA_CLI_COMMAND("export", kAktarKullanım, dışaAktar);
+VELNORA_CLI_COMMAND(kBelgeEkle, belgeEkle);
+VELNORA_CLI_COMMAND(kBelgeYaz, belgeYaz);
+VELNORA_CLI_COMMAND(kAktar, dışaAktar);

@@ -4,40 +4,34 @@
 #include "library/Generator.h"
 
 #include <climits>
-#include <optional>
+#include <limits>
 
 namespace {
 
 using namespace velnora;
 
-constexpr const char* kKullanım =
-    "generate           --poems N [--poets M] [--seed S]  örnek bir kütüphaneyi CSV olarak yazar";
-
-// A whole number from min up, or nothing.
-std::optional<qint64> sayıOku(const QString& metin, qint64 enAz) {
-    bool ok = false;
-    const qint64 n = metin.toLongLong(&ok);
-    return ok && n >= enAz ? std::optional<qint64>(n) : std::nullopt;
-}
+const cli::Komut kKomut{
+    .ad = "generate",
+    .özet = "örnek bir kütüphaneyi CSV olarak yazar",
+    .kullanım = {"--poems N [--poets M] [--seed S]"},
+    .seçenekler = {{.uzun = "--poems", .değer = "N", .yardım = "Şiir sayısı (0 ya da daha çok).", .sayı = cli::Sayı{0, INT_MAX}},
+                   {.uzun = "--poets", .değer = "M", .yardım = "Şair sayısı; verilmezse N/10 (en az 1).",
+                    .sayı = cli::Sayı{1, INT_MAX}},
+                   {.uzun = "--seed", .değer = "S", .yardım = "Rastgele sayıların tohumu (varsayılan 1); aynı tohum aynı kütüphaneyi verir.",
+                    .sayı = cli::Sayı{0, std::numeric_limits<qint64>::max()}}},
+    .açıklama = "Denemeler ve ölçümler için uydurma şiirlerden bir kütüphane üretir ve import'un okuduğu CSV "
+                "biçiminde standart çıktıya yazar.",
+    .örnekler = {"velnora-cli generate --poems 1000 --seed 7 > örnek.csv"},
+};
 
 int üret(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    QString şiirMetni, şairMetni, tohumMetni;
-    const bool şiirVar = cli::takeOption(args, QStringLiteral("--poems"), şiirMetni);
-    const bool şairVar = cli::takeOption(args, QStringLiteral("--poets"), şairMetni);
-    const bool tohumVar = cli::takeOption(args, QStringLiteral("--seed"), tohumMetni);
-    const auto şiirler = sayıOku(şiirMetni, 0);
-    const auto şairler = şairVar ? sayıOku(şairMetni, 1) : std::optional<qint64>(qMax<qint64>(1, şiirler.value_or(0) / 10));
-    const auto tohum = tohumVar ? sayıOku(tohumMetni, 0) : std::optional<qint64>(1);
-    if (!şiirVar || !args.isEmpty() || !şiirler || !şairler || !tohum || *şiirler > INT_MAX || *şairler > INT_MAX) {
-        ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n'
-                << "(N ≥ 0, M ≥ 1 tam sayı; M verilmezse N/10)\n";
-        return 2;
-    }
-    library::csvÜret(ctx.out, int(*şiirler), int(*şairler), quint64(*tohum));
+    if (!ctx.opt.var(QStringLiteral("--poems"))) return ctx.kullanımHatası(QStringLiteral("--poems gerekli"));
+    const qint64 şiirler = ctx.opt.sayı(QStringLiteral("--poems"), 0);
+    const qint64 şairler = ctx.opt.sayı(QStringLiteral("--poets"), qMax<qint64>(1, şiirler / 10));
+    library::csvÜret(ctx.out, int(şiirler), int(şairler), quint64(ctx.opt.sayı(QStringLiteral("--seed"), 1)));
     return 0;
 }
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("generate", kKullanım, üret);
+VELNORA_CLI_COMMAND(kKomut, üret);

@@ -15,15 +15,21 @@ namespace {
 using namespace velnora;
 using namespace velnora::library;
 
-constexpr const char* kKullanım = "import             DOSYA.csv... [--json]  şiirleri CSV dosyalarından ekler";
+const cli::Komut kKomut{
+    .ad = "import",
+    .özet = "şiirleri CSV dosyalarından ekler",
+    .kullanım = {"[--json] DOSYA.csv..."},
+    .seçenekler = {cli::jsonSeçeneği()},
+    .bağımsız = {.ad = "DOSYA.csv", .enAz = 1, .enÇok = -1, .tamamla = "file"},
+    .açıklama = "Şiirleri CSV dosyalarından şiir kütüphanesine ekler; kütüphane yoksa kurulur. Her dosya tek "
+                "parça eklenir: hatalı bir satır o dosyanın hiçbir şiirini eklemez, ama önceki dosyalarınki "
+                "eklenmiş kalır. Dosya adı yerine - standart girdidir.",
+    .örnekler = {"velnora-cli import şiirler.csv", "velnora-cli generate --poems 100 | velnora-cli import -"},
+};
 
 int içeAktar(cli::Context& ctx) {
-    QStringList dosyalar = ctx.args;
-    const bool json = cli::takeFlag(dosyalar, QStringLiteral("--json"));
-    if (dosyalar.isEmpty() || dosyalar.first().startsWith(QLatin1String("--"))) {
-        ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
-        return 2;
-    }
+    const QStringList& dosyalar = ctx.args;
+    const bool json = ctx.json();
     shell::VeriKlasörleriniHazırla();
     ŞiirVeriTabanı vt;
     if (vt.ŞiirVeriTabanıAç() == ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
@@ -40,21 +46,27 @@ int içeAktar(cli::Context& ctx) {
             if (!hata.isEmpty()) kök.insert(QStringLiteral("error"), hata);
             ctx.out << QJsonDocument(kök).toJson(QJsonDocument::Indented);
         } else if (hata.isEmpty() && dosyalar.size() > 1) {
-            ctx.out << "Toplam: " << toplam << " şiir eklendi\n";
+            ctx.özet() << "Toplam: " << cli::sayıYazısı(toplam) << " şiir eklendi\n";
         }
         return hata.isEmpty() ? 0 : 1;
     };
 
     for (const QString& dosya : dosyalar) {
-        QFile f(dosya);
+        QFile f;
         AktarımSonucu s;
-        if (f.open(QIODevice::ReadOnly)) s = csvAktar(vt, f);
-        else s.hata = QStringLiteral("dosya okunamıyor");
+        if (cli::girdiDosyasıAç(f, dosya)) {
+            cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+            s = csvAktar(vt, f, çubuk.bildirim());
+        } else {
+            s.hata = QStringLiteral("dosya okunamıyor");
+        }
+        const QString ad = cli::dosyaAdıYazısı(dosya);
         if (!s.başarılı) {
-            const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(dosya).arg(s.satır) : dosya;
+            const QString yer = s.satır ? QStringLiteral("%1, satır %2").arg(ad).arg(s.satır) : ad;
             ctx.err << "Hata: " << yer << ": " << s.hata << ". ";
             if (s.belirsiz) ctx.err << "Bu dosyanın şiirlerinin eklenip eklenmediği bilinmiyor; yeniden aktarmadan önce denetleyin.\n";
-            else if (s.eklenen > 0) ctx.err << "Bu dosyadan yine de " << s.eklenen << " şiir eklendi; yeniden aktarmayın.\n";
+            else if (s.eklenen > 0)
+                ctx.err << "Bu dosyadan yine de " << cli::sayıYazısı(s.eklenen) << " şiir eklendi; yeniden aktarmayın.\n";
             else ctx.err << "Bu dosyadan hiçbir şiir eklenmedi.\n";
             toplam += s.eklenen;
             return bitir({{QStringLiteral("file"), dosya},
@@ -64,11 +76,11 @@ int içeAktar(cli::Context& ctx) {
         }
         toplam += s.eklenen;
         jDosyalar.append(QJsonObject{{QStringLiteral("file"), dosya}, {QStringLiteral("added"), s.eklenen}});
-        if (!json) ctx.out << dosya << ": " << s.eklenen << " şiir eklendi\n";
+        if (!json) ctx.özet() << ad << ": " << cli::sayıYazısı(s.eklenen) << " şiir eklendi\n";
     }
     return bitir({});
 }
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("import", kKullanım, içeAktar);
+VELNORA_CLI_COMMAND(kKomut, içeAktar);

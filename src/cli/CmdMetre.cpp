@@ -22,21 +22,26 @@ namespace {
 using namespace velnora;
 using namespace velnora::texttools;
 
-constexpr const char* kKullanım =
-    "metre              [--json]  standart girdideki şiirin hece sayılarını, ölçüsünü ve uyak düzenini yazar "
-    "(search --metre N|aruz|KALIP [--poems] [--json]: bu ölçüdeki şairler)";
+const cli::Komut kKomut{
+    .ad = "metre",
+    .özet = "şiirin hece sayılarını, ölçüsünü (hece ya da aruz) ve uyağını yazar",
+    .kullanım = {"[--json] < ŞİİR.txt"},
+    .seçenekler = {cli::jsonSeçeneği()},
+    .açıklama = "Standart girdideki şiirin her satırının hece sayısını (başlık, tarih gibi dize olmayan satırlar "
+                "için -), sonra ölçüsünü ve uyak düzenini yazar. Aruzla yazılmış bir şiirde ölçü kalıbın "
+                "kendisidir (Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün) ve her dizenin hece sayısının yanında "
+                "okunuşu yazılır: uzun hece -, kısa hece .\n\n"
+                "Kütüphanede bir ölçüde yazılmış şiirleri aramak için: velnora-cli search --metre "
+                "HECE|serbest|aruz|KALIP.",
+    .örnekler = {"velnora-cli metre < şiir.txt", "velnora-cli metre --json < şiir.txt"},
+};
 
 QString satırSayısıYazısı(QStringView satır) {
     return dizeMi(satır) ? QString::number(heceSayısı(satır)) : QStringLiteral("-");
 }
 
 int ölçüYaz(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
-    if (!args.isEmpty()) {
-        ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << "\nKullanım: velnora-cli " << kKullanım << '\n';
-        return 2;
-    }
+    const bool json = ctx.json();
     QFile girdi;
     if (!girdi.open(stdin, QIODevice::ReadOnly)) {
         ctx.err << "Standart girdi okunamadı\n";
@@ -120,15 +125,12 @@ QJsonValue arananYazısı(const ArananÖlçü& a) {
 
 namespace velnora::cli {
 
-int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
-    const bool şiirler = takeFlag(args, QStringLiteral("--poems"));
-    const bool json = takeFlag(args, QStringLiteral("--json"));
+int ölçüyleAra(Context& ctx, const QString& ölçü) {
+    const bool şiirler = ctx.opt.var(QStringLiteral("--poems"));
+    const bool json = ctx.json();
     const std::optional<ArananÖlçü> aranan = arananÖlçü(ölçü);
-    if (!aranan || !args.isEmpty()) {
-        if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
-        ctx.err << "Kullanım: velnora-cli search --metre HECE|serbest|aruz|KALIP [--poems] [--json]\n";
-        return 2;
-    }
+    if (!aranan)
+        return ctx.kullanımHatası(QStringLiteral("--metre bir hece sayısı, serbest, aruz ya da bir aruz kalıbı ister: ") + ölçü);
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
     QJsonArray jŞairler;
@@ -142,4 +144,4 @@ int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü) {
 
 }  // namespace velnora::cli
 
-VELNORA_CLI_COMMAND("metre", kKullanım, ölçüYaz);
+VELNORA_CLI_COMMAND(kKomut, ölçüYaz);

@@ -19,36 +19,45 @@ namespace {
 using namespace velnora;
 using namespace velnora::search;
 
-constexpr const char* kKullanım =
-    "search             --column SÜTUN --text METİN [--phrase] [--all] "
-    "[--exact|--contains|--starts|--ends] [--group] [--poems] [--json]";
+const cli::Komut kKomut{
+    .ad = "search",
+    .özet = "şiirlerde arar, bulunan şairleri yazar",
+    .kullanım = {"--column SÜTUN --text METİN [--phrase] [--all] [--exact|--contains|--starts|--ends] [--group] "
+                 "[--poems] [--json]",
+                 "--metre HECE|serbest|aruz|KALIP [--poems] [--json]"},
+    .seçenekler = cli::birlikte(cli::aramaSeçenekTanımları(true),
+                                {{.uzun = "--metre", .değer = "HECE|serbest|aruz|KALIP",
+                                  .yardım = "Şiirleri ölçüleriyle arar: dizelerinin hece sayısı; serbest ya da 0: serbest "
+                                            "şiir; aruz: aruzla yazılmış şiirler; bir aruz kalıbının ayakları ya da adı: "
+                                            "o kalıptaki şiirler."},
+                                 {.uzun = "--poems", .yardım = "Her şairin altında bulunan şiirlerin numarasını ve adını da yazar."},
+                                 cli::jsonSeçeneği()}),
+    .açıklama = "Ana penceredeki arama gibi arar: aynı sütunlar, aynı seçenekler, aynı sıra. Bulunan şiirlerin "
+                "şairlerini birer satırda yazar; --poems ile her şairin altında şiirlerini de.\n\n"
+                "--metre ile arama, bu ölçüde yazılmış şiirlerin şairlerini verir: dizeleri bu hece sayısında, "
+                "serbest ya da aruzla (ya da tek bir aruz kalıbında) yazılmış şiirlerin.",
+    .örnekler = {"velnora-cli search --column Şiir1 --text \"gül bülbül\" --all --poems",
+                 "velnora-cli search --metre 11 --json",
+                 "velnora-cli search --metre \"Mef'ûlü Mefâîlü Mefâîlü Feûlün\" --poems"},
+};
 
 int ara(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    if (QString ölçü; cli::takeOption(args, QStringLiteral("--metre"), ölçü)) return cli::ölçüyleAra(ctx, args, ölçü);
-    QString sütun, metin;
-    const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
-    const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
-    const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
-    const bool şiirler = cli::takeFlag(args, QStringLiteral("--poems"));
-    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
-    const std::optional<AramaSeçenekleri> okunan = cli::aramaSeçenekleriniOku(args);
-    if (!okunan) {
-        ctx.err << "--exact, --contains, --starts ve --ends seçeneklerinden yalnız biri verilebilir\n";
-        return 2;
+    if (ctx.opt.var(QStringLiteral("--metre"))) {
+        for (const cli::Seçenek& s : cli::aramaSeçenekTanımları(true))
+            if (ctx.opt.var(QLatin1String(s.uzun)))
+                return ctx.kullanımHatası(QStringLiteral("--metre, %1 ile birlikte verilmez").arg(QLatin1String(s.uzun)));
+        return cli::ölçüyleAra(ctx, ctx.opt.değer(QStringLiteral("--metre")));
     }
-    const AramaSeçenekleri& seçenekler = *okunan;
-    if (!sütunVar || !metinVar || !args.isEmpty()) {
-        if (!args.isEmpty()) ctx.err << "Tanınmayan seçenek: " << args.join(QLatin1Char(' ')) << '\n';
-        ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
-        return 2;
-    }
+    std::optional<cli::Aramaİsteği> istek;
+    if (const auto kod = cli::aramaİsteğiniOku(ctx, true, istek)) return *kod;
+    if (!istek) return ctx.kullanımHatası(QStringLiteral("--column ve --text ya da --metre gerekli"));
+    const QString& sütun = istek->sütun;
+    const QString& metin = istek->metin;
+    const AramaSeçenekleri& seçenekler = istek->seçenekler;
+    const bool grup = istek->grup;
+    const bool şiirler = ctx.opt.var(QStringLiteral("--poems"));
+    const bool json = ctx.json();
     const bool hepsi = sütun == QLatin1String("Hepsi");   // every column
-    if (!hepsi && !aramaSütunuMu(sütun)) {
-        ctx.err << "Bilinmeyen sütun: " << sütun << " (geçerli sütunlar: " << aramaSütunları().join(QStringLiteral(", "))
-                << ", Hepsi)\n";
-        return 2;
-    }
 
     library::ŞiirVeriTabanı vt(shell::şiirVeriTabanıYolu());
     if (!cli::kütüphaneyiOkumakİçinAç(ctx, vt)) return 1;
@@ -87,4 +96,4 @@ int ara(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("search", kKullanım, ara);
+VELNORA_CLI_COMMAND(kKomut, ara);

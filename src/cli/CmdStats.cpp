@@ -14,7 +14,15 @@ namespace {
 
 using namespace velnora;
 
-constexpr const char* kKullanım = "stats              [--json]  şiir, şair ve dize sayılarını yazar";
+const cli::Komut kKomut{
+    .ad = "stats",
+    .özet = "şiir, şair ve dize sayılarını yazar",
+    .kullanım = {"[--json]"},
+    .seçenekler = {cli::jsonSeçeneği()},
+    .açıklama = "Kütüphanedeki şiirleri, şairleri ve dize veritabanındaki dizeleri sayar. Yalnız okur: olmayan "
+                "bir veritabanı boş sayılır, okunamayan bir veritabanı hatadır.",
+    .örnekler = {"velnora-cli stats --json"},
+};
 
 // -1 when the file is there but cannot be read.
 qint64 dizeSayısı(QString& hata) {
@@ -33,12 +41,7 @@ qint64 dizeSayısı(QString& hata) {
 }
 
 int istatistik(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
-    if (!args.isEmpty()) {
-        ctx.err << "Kullanım: velnora-cli " << kKullanım << '\n';
-        return 2;
-    }
+    const bool json = ctx.json();
     if (cli::noLibrary(ctx)) return 1;
     library::ŞiirVeriTabanı vt;
     qint64 şiir = 0, şair = 0;
@@ -73,4 +76,4 @@ int istatistik(cli::Context& ctx) {
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("stats", kKullanım, istatistik);
+VELNORA_CLI_COMMAND(kKomut, istatistik);

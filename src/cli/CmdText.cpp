@@ -6,6 +6,8 @@
 #include "texttools/TextStats.h"
 
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -32,14 +34,46 @@ QString küçük(QStringView s) { return küçükHarfe(s); }
 
 int say(velnora::cli::Context& ctx) {
     QString metin = girdi();
-    QString rapor = sayımYazısı(kelimeSayısı(metin), LineBölümYazısı(satırBölümSay(metin)));
+    const SatırBölüm sb = satırBölümSay(metin);
+    if (ctx.json()) {
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("words"), kelimeSayısı(metin)},
+                                             {QStringLiteral("lines"), sb.satır},
+                                             {QStringLiteral("stanzas"), sb.bölüm}})
+                       .toJson(QJsonDocument::Indented);
+        return 0;
+    }
+    QString rapor = sayımYazısı(kelimeSayısı(metin), LineBölümYazısı(sb));
     ctx.out << rapor.replace(QLatin1String("\r\n"), QLatin1String("\n")) << '\n';
     return 0;
 }
 
+// The three filters: no options, no arguments; standard input to standard output.
+velnora::cli::Komut süzgeç(const char* ad, const char* özet, const char* açıklama, const char* örnek) {
+    return {.ad = ad, .özet = özet, .kullanım = {"< METİN"}, .açıklama = açıklama, .örnekler = {örnek}};
+}
+
 }  // namespace
 
-VELNORA_CLI_COMMAND("syllabify", "syllabify          standart girdiyi hecelere ayırır", dönüştürücü(&HeceleMetin));
-VELNORA_CLI_COMMAND("upper", "upper              standart girdiyi Türkçe büyük harfe çevirir", dönüştürücü(&büyük));
-VELNORA_CLI_COMMAND("lower", "lower              standart girdiyi Türkçe küçük harfe çevirir", dönüştürücü(&küçük));
-VELNORA_CLI_COMMAND("count", "count              kelime, satır ve bölüm sayısı", say);
+VELNORA_CLI_COMMAND(süzgeç("syllabify", "standart girdiyi hecelere ayırır",
+                           "Standart girdideki metnin kelimelerini Türkçe hece kurallarıyla hecelere ayırıp standart "
+                           "çıktıya yazar.",
+                           "echo \"gönül dağı\" | velnora-cli syllabify"),
+                    dönüştürücü(&HeceleMetin));
+VELNORA_CLI_COMMAND(süzgeç("upper", "standart girdiyi Türkçe büyük harfe çevirir",
+                           "Standart girdiyi Türkçe kurallarla (i → İ, ı → I) büyük harfe çevirip yazar.",
+                           "echo istanbul | velnora-cli upper"),
+                    dönüştürücü(&büyük));
+VELNORA_CLI_COMMAND(süzgeç("lower", "standart girdiyi Türkçe küçük harfe çevirir",
+                           "Standart girdiyi Türkçe kurallarla (İ → i, I → ı) küçük harfe çevirip yazar.",
+                           "echo IRMAK | velnora-cli lower"),
+                    dönüştürücü(&küçük));
+VELNORA_CLI_COMMAND((velnora::cli::Komut{
+                        .ad = "count",
+                        .özet = "kelime, satır ve bölüm sayısını yazar",
+                        .kullanım = {"[--json] < METİN"},
+                        .seçenekler = {velnora::cli::jsonSeçeneği()},
+                        .açıklama = "Standart girdideki kelimeleri, boş olmayan satırları ve bölümleri (boş "
+                                    "satırlarla ayrılan kıtaları) sayar.",
+                        .örnekler = {"velnora-cli count < şiir.txt"},
+                    }),
+                    say);

@@ -18,6 +18,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <climits>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -25,21 +28,71 @@ namespace {
 using namespace velnora;
 using namespace velnora::writing;
 
-constexpr const char* kİnşaKullanımı =
-    "build-verses       [--column SÜTUN --text METİN [--group] [--phrase] [--all] "
-    "[--exact|--contains|--starts|--ends]]  dize veritabanını şiirlerden kurar";
-constexpr const char* kYazKullanımı =
-    "compose            [--lines A,B,C] [--poems N] [--mode S,S,S] [--words K \"w1|…|w5\"] "
-    "[--rhymes K \"r2,r3,r4,r5\"] [--rhyme-length N] [--letters METİN] [--options LİSTE] [--syllables A,B,C] "
-    "[--seed S] [--json]";
-constexpr const char* kDizeKullanımı =
-    "verses             --words METİN [--limit M] [--random] [--options LİSTE] [--seed S]  dize arar";
-
-int kullanım(cli::Context& ctx, const char* k, const QStringList& kalan = {}) {
-    if (!kalan.isEmpty()) ctx.err << "Tanınmayan seçenek: " << kalan.join(QLatin1Char(' ')) << '\n';
-    ctx.err << "Kullanım: velnora-cli " << k << '\n';
-    return 2;
+// The option boxes of the writing window, shared by compose and verses.
+cli::Seçenek kutuSeçeneği() {
+    return {.uzun = "--options", .değer = "LİSTE",
+            .yardım = "Açık seçenek kutuları, virgülle: 0 kelime grubu, 1 hepsi, 2 tam, 3 içinde, 4 başta, 5 sonda, "
+                      "7 kelime içinde; 2–5'ten en çok biri."};
 }
+cli::Seçenek tohumSeçeneği() {
+    return {.uzun = "--seed", .değer = "S", .yardım = "Rastgele seçimlerin tohumu; aynı tohum aynı sonucu verir.",
+            .sayı = cli::Sayı{0, std::numeric_limits<qint64>::max()}};
+}
+
+const cli::Komut kİnşa{
+    .ad = "build-verses",
+    .özet = "dize veritabanını şiirlerden kurar",
+    .kullanım = {"[--column SÜTUN --text METİN [--group] [--phrase] [--all] [--exact|--contains|--starts|--ends]] "
+                 "[--json]"},
+    .seçenekler = cli::birlikte(cli::aramaSeçenekTanımları(false), {cli::jsonSeçeneği()}),
+    .açıklama = "Şiir yazma yardımcısının dize veritabanını kütüphanedeki şiirlerin dizelerinden yeniden kurar "
+                "ve kurulan dize sayısını yazar. Arama seçenekleri verilirse yalnız bulunan şiirlerin dizeleri "
+                "alınır. Şifreli şiirlerin dizeleri alınmaz.",
+    .örnekler = {"velnora-cli build-verses", "velnora-cli build-verses --column ŞairinAdı --text \"Yunus Emre\""},
+};
+const cli::Komut kYaz{
+    .ad = "compose",
+    .özet = "kütüphanenin dizelerinden yeni şiirler yazar",
+    .kullanım = {"[--lines A,B,C] [--poems N] [--mode S,S,S] [--words K \"w1|…|w5\"]... [--rhymes K \"r2,r3,r4,r5\"]... "
+                 "[--rhyme-length N] [--letters METİN] [--options LİSTE] [--syllables A,B,C] [--seed S] [--json]"},
+    .seçenekler =
+        {{.uzun = "--lines", .değer = "A,B,C", .yardım = "Üç kıtanın dize sayıları (0–100; 0: o kıta yok).",
+          .sayı = cli::Sayı{0, kKıtaDizeSınırı, 3}},
+         {.uzun = "--poems", .değer = "N", .yardım = "Yazılacak şiir sayısı (1–40).", .sayı = cli::Sayı{1, kŞiirSınırı}},
+         {.uzun = "--mode", .değer = "S,S,S",
+          .yardım = "Her kıtanın kipi: + kelime kutuları ve uyak göndermeleriyle, - harf aramasıyla."},
+         {.uzun = "--words", .değer = "K METİN",
+          .yardım = "K. kıtanın (1–3) 1–5. dizelerinde geçecek kelimeler (w1|w2|…).", .tekrar = true, .sayı = cli::Sayı{1, 3}},
+         {.uzun = "--rhymes", .değer = "K METİN",
+          .yardım = "K. kıtanın (1–3) 2–5. dizelerinin uyak göndermeleri, virgülle dört tane.", .tekrar = true, .sayı = cli::Sayı{1, 3}},
+         {.uzun = "--rhyme-length", .değer = "N", .yardım = "Uyak için karşılaştırılan son harf sayısı.",
+          .sayı = cli::Sayı{0, 100}},
+         {.uzun = "--letters", .değer = "METİN", .yardım = "Harf aramasıyla seçilen dizelerde aranacak harfler."},
+         kutuSeçeneği(),
+         {.uzun = "--syllables", .değer = "A,B,C", .yardım = "Üç kıtada bir dizenin hece sayısı (0: her uzunluk).",
+          .sayı = cli::Sayı{0, INT_MAX, 3}},
+         tohumSeçeneği(),
+         cli::jsonSeçeneği()},
+    .açıklama = "Şiir yazma penceresindeki gibi, dize veritabanından rastgele seçilen dizelerle yeni şiirler "
+                "yazar. Verilmeyen her değer pencerenin son kaydettiği değerdir. Önce dize veritabanı kurulmuş "
+                "olmalıdır (velnora-cli build-verses).",
+    .örnekler = {"velnora-cli compose --lines 4,4,0 --poems 2 --seed 7",
+                 "velnora-cli compose --mode +,-,- --words 1 \"gül|bülbül\" --json"},
+};
+const cli::Komut kDize{
+    .ad = "verses",
+    .özet = "dize veritabanında dize arar",
+    .kullanım = {"--words METİN [--limit M] [--random] [--options LİSTE] [--seed S] [--json]"},
+    .seçenekler = {{.uzun = "--words", .değer = "METİN", .yardım = "Dizelerde aranacak kelimeler."},
+                   {.uzun = "--limit", .değer = "M", .yardım = "En çok M dize yazar (0: hepsi).",
+                    .sayı = cli::Sayı{0, INT_MAX}},
+                   {.uzun = "--random", .yardım = "Bulunanlardan rastgele seçer."},
+                   kutuSeçeneği(),
+                   tohumSeçeneği(),
+                   cli::jsonSeçeneği()},
+    .açıklama = "Şiir yazma penceresindeki dize araması: bulunan dizeleri sıra numarasıyla yazar.",
+    .örnekler = {"velnora-cli verses --words \"gül\" --limit 10", "velnora-cli verses --words ay --random --limit 3"},
+};
 
 // "--options 1,5": exactly the listed boxes 0–5 and 7 on; one match position
 // (2–5) at most, "contains" when none is listed. Box 7 lets a required word
@@ -60,31 +113,6 @@ bool seçenekListesi(const QString& liste, YazDeğerleri& d) {
     return konum <= 1;
 }
 
-// "--syllables 8,8,0": the syllables a line of each stanza, 0 for any.
-bool heceListesi(const QString& liste, std::array<int, 3>& hece) {
-    const QStringList parçalar = liste.split(QLatin1Char(','));
-    if (parçalar.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        bool tamam = false;
-        hece[i] = parçalar[qsizetype(i)].trimmed().toInt(&tamam);
-        if (!tamam || hece[i] < 0) return false;
-    }
-    return true;
-}
-
-// "--words K TEXT" style options, which may be given once per stanza.
-bool ikiliSeçenekler(QStringList& args, const QString& bayrak, std::vector<std::pair<int, QString>>& çıktı) {
-    for (qsizetype i; (i = args.indexOf(bayrak)) >= 0;) {
-        if (i + 2 >= args.size()) return false;
-        bool tamam = false;
-        const int kıta = args[i + 1].toInt(&tamam);
-        if (!tamam || kıta < 1 || kıta > 3) return false;
-        çıktı.emplace_back(kıta - 1, args[i + 2]);
-        args.remove(i, 3);
-    }
-    return true;
-}
-
 bool yazVeriTabanınıHazırla(cli::Context& ctx, DizeDizini& dizin) {
     if (cli::noLibrary(ctx)) return false;
     if (!QFile::exists(shell::yazVeriTabanıYolu()) || !YazVeriTabanıAç(nullptr, false)) {
@@ -103,36 +131,27 @@ struct Yazıcı {
     std::optional<Rastgele> tohumlu;
     std::optional<ŞiirYazıcı> y;
 };
-bool yazıcıKur(cli::Context& ctx, QStringList& args, DizeDizini& dizin, Yazıcı& yazıcı) {
-    QString tohum;
-    if (cli::takeOption(args, QStringLiteral("--seed"), tohum)) {
-        bool tamam = false;
-        const quint64 s = tohum.toULongLong(&tamam);
-        if (!tamam) {
-            ctx.err << "Geçersiz --seed: " << tohum << '\n';
-            return false;
-        }
-        yazıcı.tohumlu.emplace(s);
+void yazıcıKur(const cli::Context& ctx, DizeDizini& dizin, Yazıcı& yazıcı) {
+    if (ctx.opt.var(QStringLiteral("--seed"))) {
+        yazıcı.tohumlu.emplace(quint64(ctx.opt.sayı(QStringLiteral("--seed"), 0)));
         yazıcı.y.emplace(dizin, *yazıcı.tohumlu);
         yazıcı.y->saatAyarla([] { return 0; });
     } else {
         yazıcı.y.emplace(dizin);
     }
-    return true;
+}
+
+// "--options": said with the usage when the list is not one the boxes take.
+std::optional<int> kutularıOku(cli::Context& ctx, YazDeğerleri& d) {
+    const QString liste = ctx.opt.değer(QStringLiteral("--options"));
+    if (!ctx.opt.var(QStringLiteral("--options")) || seçenekListesi(liste, d)) return std::nullopt;
+    return ctx.kullanımHatası(
+        QStringLiteral("--options 0–5 ve 7 arası kutu numaraları ister, 2–5'ten en çok biri: ") + liste);
 }
 
 int dizeVeriTabanıKur(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    QString sütun, metin;
-    const bool sütunVar = cli::takeOption(args, QStringLiteral("--column"), sütun);
-    const bool metinVar = cli::takeOption(args, QStringLiteral("--text"), metin);
-    const bool grup = cli::takeFlag(args, QStringLiteral("--group"));
-    const auto seçenekler = cli::aramaSeçenekleriniOku(args);
-    if (!seçenekler || sütunVar != metinVar || !args.isEmpty()) return kullanım(ctx, kİnşaKullanımı, args);
-    if (sütunVar && !search::aramaSütunuMu(sütun)) {
-        ctx.err << "Bilinmeyen sütun: " << sütun << '\n';
-        return 2;
-    }
+    std::optional<cli::Aramaİsteği> istek;
+    if (const auto kod = cli::aramaİsteğiniOku(ctx, false, istek)) return *kod;
     shell::VeriKlasörleriniHazırla();
     library::ŞiirVeriTabanı vt;
     if (!QFile::exists(vt.yol()) || vt.ŞiirVeriTabanıAç() == library::ŞiirVeriTabanı::AçmaSonucu::Başarısız) {
@@ -140,51 +159,64 @@ int dizeVeriTabanıKur(cli::Context& ctx) {
         return 1;
     }
     library::ListeSüzgeci seçim;
-    if (sütunVar) {
-        const search::Condition koşul = search::SeçiliAramaKoşulu(sütun, metin, *seçenekler, grup);
+    if (istek) {
+        const search::Condition koşul = search::SeçiliAramaKoşulu(istek->sütun, istek->metin, istek->seçenekler, istek->grup);
         seçim = {false, koşul.sql(), koşul.params()};
     }
-    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim);
+    cli::İlerlemeÇubuğu çubuk = ctx.ilerlemeÇubuğu();
+    const YapımSonucu s = YazVeriTabanıHızlıOluştur(vt.db(), seçim, çubuk.bildirim());
+    çubuk.bitir();
     if (!s.başarılı) {
         if (s.seçimBoş) ctx.err << s.hata << '\n';
         else ctx.err << "Hata: " << s.hata << '\n';
         return 1;
     }
-    ctx.out << s.dizeSayısı << '\n';
+    if (ctx.json())
+        ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("verseLines"), qint64(s.dizeSayısı)}}).toJson(QJsonDocument::Indented);
+    else
+        ctx.özet() << cli::sayıYazısı(s.dizeSayısı) << " dize yazıldı\n";
     return 0;
 }
 
-// The compose options over the stored values; false on a usage error.
-bool yazmaSeçenekleri(QStringList& args, YazDeğerleri& d) {
-    QString v;
-    auto liste = [&](const QString& bayrak, int n, auto ata) {
-        if (!cli::takeOption(args, bayrak, v)) return true;
-        const QStringList parçalar = v.split(QLatin1Char(','));
-        if (parçalar.size() != n) return false;
-        for (int i = 0; i < n; ++i) ata(i, parçalar[i].trimmed());
-        return true;
-    };
-    bool tamam = liste(QStringLiteral("--lines"), 3, [&](int i, const QString& p) { d.bölüm[size_t(i)] = p; }) &&
-                 liste(QStringLiteral("--mode"), 3, [&](int i, const QString& p) { d.kıtaKipi[size_t(i)] = p; });
-    if (cli::takeOption(args, QStringLiteral("--poems"), v)) d.bölüm[3] = v;
-    if (cli::takeOption(args, QStringLiteral("--rhyme-length"), v)) d.sonUyak = v;
-    if (cli::takeOption(args, QStringLiteral("--letters"), v)) d.harfAra = v;
-    if (cli::takeOption(args, QStringLiteral("--options"), v)) tamam = tamam && seçenekListesi(v, d);
-    if (cli::takeOption(args, QStringLiteral("--syllables"), v)) tamam = tamam && heceListesi(v, d.hece);
-    std::vector<std::pair<int, QString>> kelimeler, uyaklar;
-    tamam = tamam && ikiliSeçenekler(args, QStringLiteral("--words"), kelimeler) &&
-            ikiliSeçenekler(args, QStringLiteral("--rhymes"), uyaklar);
-    for (const auto& [k, metin] : kelimeler) {
-        const QStringList w = metin.split(QLatin1Char('|'));
-        if (w.size() > 5) return false;
-        for (int i = 0; i < 5; ++i) d.kelimeler[size_t(k)][size_t(i)] = w.value(i);
+// The compose options over the stored values; the exit code (2, said with
+// the usage) on a mistake the table cannot see.
+std::optional<int> yazmaSeçenekleri(cli::Context& ctx, YazDeğerleri& d) {
+    const cli::Argümanlar& a = ctx.opt;
+    auto parçalar = [&](const char* ad) { return a.değer(QLatin1String(ad)).split(QLatin1Char(',')); };
+    if (a.var(QStringLiteral("--lines"))) {
+        const QStringList p = parçalar("--lines");
+        if (std::all_of(p.begin(), p.end(), [](const QString& n) { return n.trimmed().toInt() == 0; }))
+            return ctx.kullanımHatası(QStringLiteral("--lines en az bir kıtaya dize ister: ") + a.değer(QStringLiteral("--lines")));
+        for (int i = 0; i < 3; ++i) d.bölüm[size_t(i)] = QString::number(p[i].trimmed().toInt());
     }
-    for (const auto& [k, metin] : uyaklar) {
-        const QStringList r = metin.split(QLatin1Char(','));
-        if (r.size() != 4) return false;
-        for (int i = 0; i < 4; ++i) d.uyak[size_t(k)][size_t(i)] = r[i].trimmed();
+    if (a.var(QStringLiteral("--mode"))) {
+        const QStringList p = parçalar("--mode");
+        if (p.size() != 3 || std::any_of(p.begin(), p.end(), [](const QString& k) {
+                return k.trimmed() != kKıtaAçık && k.trimmed() != kKıtaKapalı;
+            }))
+            return ctx.kullanımHatası(QStringLiteral("--mode üç kıta için virgülle + ya da - ister: ") +
+                                      a.değer(QStringLiteral("--mode")));
+        for (int i = 0; i < 3; ++i) d.kıtaKipi[size_t(i)] = p[i].trimmed();
     }
-    return tamam;
+    if (a.var(QStringLiteral("--poems"))) d.bölüm[3] = a.değer(QStringLiteral("--poems")).trimmed();
+    if (a.var(QStringLiteral("--rhyme-length"))) d.sonUyak = a.değer(QStringLiteral("--rhyme-length")).trimmed();
+    d.harfAra = a.değer(QStringLiteral("--letters"), d.harfAra);
+    if (const auto kod = kutularıOku(ctx, d)) return kod;
+    if (a.var(QStringLiteral("--syllables"))) {
+        const QStringList p = parçalar("--syllables");
+        for (size_t i = 0; i < 3; ++i) d.hece[i] = p[qsizetype(i)].trimmed().toInt();
+    }
+    for (const QStringList& v : a.hepsi(QStringLiteral("--words"))) {
+        const QStringList w = v[1].split(QLatin1Char('|'));
+        if (w.size() > 5) return ctx.kullanımHatası(QStringLiteral("--words en çok beş kelime ister (| ile): ") + v[1]);
+        for (int i = 0; i < 5; ++i) d.kelimeler[size_t(v[0].toInt() - 1)][size_t(i)] = w.value(i);
+    }
+    for (const QStringList& v : a.hepsi(QStringLiteral("--rhymes"))) {
+        const QStringList r = v[1].split(QLatin1Char(','));
+        if (r.size() != 4) return ctx.kullanımHatası(QStringLiteral("--rhymes virgülle dört gönderme ister: ") + v[1]);
+        for (int i = 0; i < 4; ++i) d.uyak[size_t(v[0].toInt() - 1)][size_t(i)] = r[i].trimmed();
+    }
+    return std::nullopt;
 }
 
 QJsonObject şiirJson(const YazılanŞiir& ş, int no, bool başlıklı) {
@@ -196,14 +228,13 @@ QJsonObject şiirJson(const YazılanŞiir& ş, int no, bool başlıklı) {
 }
 
 int şiirYaz(cli::Context& ctx) {
-    QStringList args = ctx.args;
-    const bool json = cli::takeFlag(args, QStringLiteral("--json"));
+    const bool json = ctx.json();
     YazDeğerleri d;
     kayıtlıDeğerleriOku(d);
+    if (const auto kod = yazmaSeçenekleri(ctx, d)) return *kod;
     DizeDizini dizin;
     Yazıcı yazıcı;
-    if (!yazıcıKur(ctx, args, dizin, yazıcı)) return 2;
-    if (!yazmaSeçenekleri(args, d) || !args.isEmpty()) return kullanım(ctx, kYazKullanımı, args);
+    yazıcıKur(ctx, dizin, yazıcı);
     if (!yazVeriTabanınıHazırla(ctx, dizin)) return 1;
     QString metin;
     // An empty letter text: the window's first start only fills in "a".
@@ -220,29 +251,37 @@ int şiirYaz(cli::Context& ctx) {
 }
 
 int dizeAra(cli::Context& ctx) {
-    QStringList args = ctx.args;
     YazDeğerleri d;
     kayıtlıDeğerleriOku(d);
+    if (!ctx.opt.var(QStringLiteral("--words"))) return ctx.kullanımHatası(QStringLiteral("--words gerekli"));
+    d.aramaMetni = ctx.opt.değer(QStringLiteral("--words"));
+    d.aramaSınırı = ctx.opt.değer(QStringLiteral("--limit"));
+    d.rastgeleKip = ctx.opt.var(QStringLiteral("--random")) ? kRastgeleAçık : kRastgeleKapalı;
+    if (const auto kod = kutularıOku(ctx, d)) return *kod;
     DizeDizini dizin;
     Yazıcı yazıcı;
-    QString v;
-    if (!yazıcıKur(ctx, args, dizin, yazıcı)) return 2;
-    const bool kelimeVar = cli::takeOption(args, QStringLiteral("--words"), d.aramaMetni);
-    d.aramaSınırı = cli::takeOption(args, QStringLiteral("--limit"), v) ? v : QString();
-    d.rastgeleKip = cli::takeFlag(args, QStringLiteral("--random")) ? kRastgeleAçık : kRastgeleKapalı;
-    const bool seçenekHatası = cli::takeOption(args, QStringLiteral("--options"), v) && !seçenekListesi(v, d);
-    if (!kelimeVar || seçenekHatası || !args.isEmpty()) return kullanım(ctx, kDizeKullanımı, args);
+    yazıcıKur(ctx, dizin, yazıcı);
     if (!yazVeriTabanınıHazırla(ctx, dizin)) return 1;
     yazıcı.y->DizeAra(d);
+    QJsonArray jDizeler;
     for (const ListeSatırı& s : yazıcı.y->satırlar()) {
-        if (s.sıra.isEmpty()) ctx.out << s.dize << '\n';
-        else ctx.out << s.sıra << '\t' << s.dize << '\n';
+        // The unnumbered line after a limited list is the window's count of
+        // what it shows: the JSON's array says as much.
+        if (ctx.json()) {
+            if (!s.sıra.isEmpty())
+                jDizeler.append(QJsonObject{{QStringLiteral("number"), s.sıra.toLongLong()}, {QStringLiteral("text"), s.dize}});
+        } else if (s.sıra.isEmpty()) {
+            ctx.out << s.dize << '\n';
+        } else {
+            ctx.out << s.sıra << '\t' << s.dize << '\n';
+        }
     }
+    if (ctx.json()) ctx.out << QJsonDocument(QJsonObject{{QStringLiteral("verses"), jDizeler}}).toJson(QJsonDocument::Indented);
     return 0;
 }
 
 }  // namespace
 
-VELNORA_CLI_COMMAND("build-verses", kİnşaKullanımı, dizeVeriTabanıKur);
-VELNORA_CLI_COMMAND("compose", kYazKullanımı, şiirYaz);
-VELNORA_CLI_COMMAND("verses", kDizeKullanımı, dizeAra);
+VELNORA_CLI_COMMAND(kİnşa, dizeVeriTabanıKur);
+VELNORA_CLI_COMMAND(kYaz, şiirYaz);
+VELNORA_CLI_COMMAND(kDize, dizeAra);

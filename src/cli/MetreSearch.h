@@ -7,7 +7,7 @@
 
 namespace velnora::cli {
 
-// args: what is left after "--metre N" (--poems, --json).
-int ölçüyleAra(Context& ctx, QStringList args, const QString& ölçü);
+// ölçü: the value of --metre; ctx's --poems and --json count.
+int ölçüyleAra(Context& ctx, const QString& ölçü);
 
 }  // namespace velnora::cli

@@ -1,11 +1,13 @@
 // velnora-cli: the Velnora core without a window, for scripts and bulk work.
 
 #include "cli/Command.h"
+#include "cli/Help.h"
 #include "db/Database.h"
 #include "dbfiles/DbFiles.h"
 #include "library/PoemDatabase.h"
 #include "shell/DataPaths.h"
 #include "shell/SafeWrite.h"
+#include "shell/Version.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,27 +16,71 @@
 #include <cerrno>
 #include <cstdio>
 #ifdef Q_OS_UNIX
+#include <sys/ioctl.h>
 #include <unistd.h>
 #endif
 
 namespace velnora::cli {
 
-std::vector<Command>& registry() {
-    static std::vector<Command> r;
+namespace {
+
+// Takes what is written to it and keeps nothing: the summaries under --quiet.
+class Atık final : public QIODevice {
+public:
+    Atık() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 boy) override { return boy; }
+};
+
+}  // namespace
+
+QTextStream& Context::özet() {
+    if (!sessiz) return out;
+    static Atık atık;
+    static QTextStream akış(&atık);
+    return akış;
+}
+
+// The options every command accepts before its name. --quiet and --progress
+// are for the commands that report progress on standard error.
+const std::vector<Seçenek>& genelSeçenekler() {
+    static const std::vector<Seçenek> s{
+        {.uzun = "--home", .değer = "KLASÖR", .yardım = "Veri klasörü (içinde Veri/ olan klasör).", .tamamla = "dir"},
+        {.uzun = "--quiet", .kısa = 'q', .yardım = "Yalnız sonuçları ve hataları yazar; ilerleme ve özet yazmaz."},
+        {.uzun = "--progress", .yardım = "İlerlemeyi, uçbirim olmasa da standart hataya yazar."},
+        {.uzun = "--version", .kısa = 'V', .yardım = "Sürümü yazar."},
+    };
+    return s;
+}
+
+std::vector<KayıtlıKomut>& registry() {
+    static std::vector<KayıtlıKomut> r;
     return r;
 }
 
-bool takeOption(QStringList& args, const QString& flag, QString& value) {
-    int i = int(args.indexOf(flag));
-    if (i < 0 || i + 1 >= args.size()) return false;
-    value = args.at(i + 1);
-    args.remove(i, 2);
-    return true;
+const KayıtlıKomut* komutBul(const QString& ad) {
+    for (const KayıtlıKomut& k : registry())
+        if (ad == QLatin1String(k.komut.ad)) return &k;
+    return nullptr;
 }
 
-bool takeFlag(QStringList& args, const QString& flag) {
-    return args.removeAll(flag) > 0;
+Seçenek jsonSeçeneği() { return {.uzun = "--json", .yardım = "Sonucu JSON olarak yazar."}; }
+
+int Context::kullanımHatası(const QString& mesaj) {
+    err << mesaj << '\n';
+    if (komut) err << kullanımBildirisi(*komut);
+    return 2;
 }
+
+bool girdiDosyasıAç(QFile& f, const QString& ad) {
+    if (ad == QLatin1String("-")) return f.open(stdin, QIODevice::ReadOnly);
+    f.setFileName(ad);
+    return f.open(QIODevice::ReadOnly);
+}
+
+QString dosyaAdıYazısı(const QString& ad) { return ad == QLatin1String("-") ? QStringLiteral("standart girdi") : ad; }
 
 bool noLibrary(Context& ctx) {
     if (!ctx.homeGiven || QDir(ctx.home).exists(QStringLiteral("Veri"))) return false;
@@ -52,6 +98,23 @@ bool kütüphaneyiOkumakİçinAç(Context& ctx, library::ŞiirVeriTabanı& vt) {
 }  // namespace velnora::cli
 
 namespace {
+
+// --quiet (-q) and --progress, before the command: whether long work shows
+// its progress, how, and whether summary lines are printed. The one place
+// these options are read.
+void ilerlemeSeçenekleri(const velnora::cli::Argümanlar& genel, velnora::cli::Context& ctx) {
+    const bool sessiz = genel.var(QStringLiteral("--quiet"));
+    const bool satırlar = genel.var(QStringLiteral("--progress"));
+    using velnora::cli::İlerlemeKipi;
+    ctx.sessiz = sessiz;
+    ctx.ilerlemeKipi = satırlar ? İlerlemeKipi::Satırlar : sessiz ? İlerlemeKipi::Kapalı : İlerlemeKipi::Kendiliğinden;
+#ifdef Q_OS_UNIX
+    ctx.hataUçbirimde = ::isatty(STDERR_FILENO) == 1;
+    ctx.çıktıUçbirimde = ::isatty(STDOUT_FILENO) == 1;
+    winsize boyut{};
+    if (ctx.hataUçbirimde && ::ioctl(STDERR_FILENO, TIOCGWINSZ, &boyut) == 0) ctx.uçbirimGenişliği = boyut.ws_col;
+#endif
+}
 
 // Standard output as a device that keeps the first system error a write met
 // (the disk full, the pipe's reader gone), so that the run can say why its
@@ -112,6 +175,61 @@ int çıktıyıBitir(QTextStream& out, StandardOutput& aygıt, QTextStream& err,
 
 }  // namespace
 
+namespace velnora::cli {
+
+// Reads the global options and the command's; runs it. The exit code.
+int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) {
+    auto& komutlar = registry();
+    std::sort(komutlar.begin(), komutlar.end(),
+              [](const auto& a, const auto& b) { return qstrcmp(a.komut.ad, b.komut.ad) < 0; });
+    const Okuma genel = oku(genelSeçenekler(), tümü, {}, true);
+    if (!genel.hata.isEmpty()) {
+        err << genel.hata << "\nKullanım: velnora-cli [GENEL SEÇENEKLER] KOMUT [SEÇENEKLER]\n"
+            << "Ayrıntı için: velnora-cli help\n";
+        return 2;
+    }
+    const Argümanlar& g = genel.argümanlar;
+    if (g.var(QStringLiteral("--version"))) {
+        out << "velnora-cli " << shell::sürüm() << '\n';
+        return 0;
+    }
+    // Bare velnora-cli asks what there is: the list, as help does.
+    if (genel.son >= tümü.size()) {
+        out << kısaListe();
+        return 0;
+    }
+    const QString ad = tümü[genel.son];
+    const KayıtlıKomut* k = komutBul(ad);
+    if (!k) return bilinmeyenKomut(err, ad);
+    const Okuma o = oku(k->komut.seçenekler, tümü.mid(genel.son + 1), k->komut.bağımsız);
+    if (genel.yardım || o.yardım) {
+        out << yardımSayfası(k->komut);
+        return 0;
+    }
+    Context ctx{.out = out, .err = err};
+    ctx.komut = &k->komut;
+    if (!o.hata.isEmpty()) return ctx.kullanımHatası(o.hata);
+    ctx.homeGiven = g.var(QStringLiteral("--home"));
+    ctx.home = ctx.homeGiven ? g.değer(QStringLiteral("--home")) : shell::anaKlasör();
+    ilerlemeSeçenekleri(g, ctx);
+    ctx.opt = o.argümanlar;
+    ctx.args = o.argümanlar.bağımsız;
+    shell::anaKlasörüBelirle(ctx.home);   // every command's Veri/ paths follow --home
+
+    // Temporary copies of a run that was killed (a backup, a compaction).
+    if (QDir(ctx.home).exists(QStringLiteral("Veri"))) dbfiles::yarımKalanlarıTemizle();
+    int rc = k->run(ctx);
+    // A damaged page read as the end of a table: the output looks whole but is not.
+    if (const QString hasarlı = db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
+        err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu (" << db::sorunMetni(db::Sorun::Bozuk)
+            << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
+        rc = 1;
+    }
+    return rc;
+}
+
+}  // namespace velnora::cli
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     StandardOutput standartÇıktı;
@@ -120,38 +238,6 @@ int main(int argc, char** argv) {
     out.setEncoding(QStringConverter::Utf8);
     err.setEncoding(QStringConverter::Utf8);
 
-    QStringList args = app.arguments().mid(1);
-    QString home;
-    const bool evVerildi = velnora::cli::takeOption(args, QStringLiteral("--home"), home);
-    if (!evVerildi) home = velnora::shell::anaKlasör();
-    velnora::shell::anaKlasörüBelirle(home);   // every command's Veri/ paths follow --home
-
-    auto& commands = velnora::cli::registry();
-    std::sort(commands.begin(), commands.end(),
-              [](const auto& a, const auto& b) { return qstrcmp(a.name, b.name) < 0; });
-    if (args.isEmpty() || args.first() == QLatin1String("--help") || args.first() == QLatin1String("help")) {
-        out << "Kullanım: velnora-cli [--home KLASÖR] KOMUT [SEÇENEKLER]\n\nKomutlar:\n";
-        for (const auto& c : commands) out << "  " << c.usage << '\n';
-        return çıktıyıBitir(out, standartÇıktı, err, args.isEmpty() ? 1 : 0);
-    }
-    QString name = args.takeFirst();
-    for (const auto& c : commands) {
-        if (name == QLatin1String(c.name)) {
-            velnora::cli::Context ctx{home, args, out, err, evVerildi};
-            // Temporary copies of a run that was killed (a backup, a compaction).
-            if (QDir(home).exists(QStringLiteral("Veri"))) velnora::dbfiles::yarımKalanlarıTemizle();
-            int rc = c.run(ctx);
-            // A damaged page read as the end of a table: the output looks
-            // whole but is not.
-            if (const QString hasarlı = velnora::db::Database::hasarlıDosya(); !hasarlı.isEmpty() && rc == 0) {
-                err << "Hata: " << hasarlı << " okunurken bozuk sayfalar bulundu ("
-                    << velnora::db::sorunMetni(velnora::db::Sorun::Bozuk)
-                    << "); yazılanlar eksik. Dosyayı \"velnora-cli check\" ile denetleyin.\n";
-                rc = 1;
-            }
-            return çıktıyıBitir(out, standartÇıktı, err, rc);
-        }
-    }
-    err << "Bilinmeyen komut: " << name << "\n";
-    return 2;
+    const int kod = velnora::cli::çalıştır(app.arguments().mid(1), out, err);
+    return çıktıyıBitir(out, standartÇıktı, err, kod);
 }

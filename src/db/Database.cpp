@@ -629,4 +629,19 @@ bool Database::createFile(const QString& path, const QString& jetCreateTable, QS
     return true;
 }
 
+MotorNabzı::MotorNabzı(Database& db, std::function<void()> nabız)
+    : h_(nabız ? db.handle() : nullptr), nabız_(std::move(nabız)) {
+    constexpr int kAdım = 1 << 20;
+    if (h_) sqlite3_progress_handler(h_, kAdım, &çağır, this);
+}
+
+MotorNabzı::~MotorNabzı() {
+    if (h_) sqlite3_progress_handler(h_, 0, nullptr, nullptr);
+}
+
+int MotorNabzı::çağır(void* p) {
+    static_cast<MotorNabzı*>(p)->nabız_();
+    return 0;   // never interrupts
+}
+
 }  // namespace velnora::db

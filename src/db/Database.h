@@ -19,6 +19,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -206,6 +207,22 @@ public:
 
 private:
     std::vector<char32_t> pat_;
+};
+
+// Runs nabız every so many of the engine's steps while this lives, inside
+// its long calls too (a whole-file check, VACUUM INTO, a long read), so that
+// a watcher hears of them; never interrupts them. Nothing without a nabız.
+class MotorNabzı {
+public:
+    MotorNabzı(Database& db, std::function<void()> nabız);
+    ~MotorNabzı();
+    MotorNabzı(const MotorNabzı&) = delete;
+    MotorNabzı& operator=(const MotorNabzı&) = delete;
+
+private:
+    static int çağır(void* p);
+    sqlite3* h_;
+    std::function<void()> nabız_;
 };
 
 }  // namespace velnora::db

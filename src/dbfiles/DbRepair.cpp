@@ -206,18 +206,18 @@ bool kurtar(db::Database& kaynak, const QString& yol, qint64* toplam, QString* n
     return türetilmişleriKur(hedef, neden);
 }
 
+Sonuç hata(const QString& metin) { return {Durum::Hata, QStringLiteral("Hata"), metin, {}}; }
+
+QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") + QFileInfo(yol).fileName(); }
+
+}  // namespace
+
 // The engine takes a file too short for its header for an empty database
 // (and would write one over it): a database file begins with its mark.
 bool veritabanıİmiVar(const QString& yol) {
     QFile f(yol);
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArray("SQLite format 3", 16);
 }
-
-Sonuç hata(const QString& metin) { return {Durum::Hata, QStringLiteral("Hata"), metin, {}}; }
-
-QString yedekKlasörAdı(const QString& yol) { return QStringLiteral("Yedek/") + QFileInfo(yol).fileName(); }
-
-}  // namespace
 
 std::optional<Beklenen> beklenenTablo(const QString& ad) {
     if (ad.startsWith(u"ŞiirŞiir")) return Beklenen{QStringLiteral("tblŞiir"), library::şiirSütunları()};
@@ -242,7 +242,8 @@ QString Denetim::açıklama(const QString& ad) const {
     return ad + QStringLiteral(" dosyası açılamadı: bir veritabanı dosyası değil ya da ağır hasarlı.");
 }
 
-Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>& beklenen) {
+Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>& beklenen,
+                         const shell::İlerlemeBildirimi& ilerleme) {
     Denetim d;
     const QFileInfo fi(yol);
     if (!fi.exists() || (fi.isFile() && !fi.isReadable())) return d;
@@ -258,11 +259,14 @@ Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>&
         else if (vt.sorun() == db::Sorun::Bozuk) d.hal = Denetim::Hal::Hasarlı;
         return d;
     }
+    shell::İlerlemeSayacı sayaç(ilerleme, fi.fileName() + QStringLiteral(" denetleniyor"), shell::Birim::Adım, 0, 0, 1, 1);
+    const db::MotorNabzı motorNabzı(vt, ilerleme ? std::function<void()>([&sayaç] { sayaç.ilerle(); }) : nullptr);
     db::Query q = vt.query(QStringLiteral("PRAGMA integrity_check(10)"));
     while (q.next())
         for (const QString& satır : q.text(0).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
             if (!satır.startsWith(QLatin1String("***"))) d.sorunlar << satır;
     if (!q.isValid() || q.failed()) d.sorunlar << vt.lastError();
+    sayaç.bitir();
     const bool sağlam = d.sorunlar == QStringList{QStringLiteral("ok")};
     d.hal = sağlam ? Denetim::Hal::Sorunsuz : Denetim::Hal::Hasarlı;
     if (!sağlam) return d;
@@ -355,7 +359,30 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
     return true;
 }
 
-Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
+namespace {
+
+// The watcher of a work of two stages hears this one as stage `aşama`.
+shell::İlerlemeBildirimi aşamaOlarak(const shell::İlerlemeBildirimi& ilerleme, int aşama, int aşamaSayısı) {
+    if (!ilerleme) return {};
+    return [&ilerleme, aşama, aşamaSayısı](shell::İlerlemeAdımı a) {
+        a.aşama = aşama;
+        a.aşamaSayısı = aşamaSayısı;
+        ilerleme(a);
+    };
+}
+
+// About the bytes a compacted copy of the open file takes: its pages in use.
+qint64 kullanılanBayt(db::Database& vt) {
+    auto değer = [&vt](const char* pragma) {
+        db::Query q = vt.query(QStringLiteral("PRAGMA ") + QLatin1String(pragma));
+        return q.next() ? q.integer(0) : 0;
+    };
+    return qMax<qint64>(0, değer("page_count") - değer("freelist_count")) * değer("page_size");
+}
+
+}  // namespace
+
+Sonuç sıkıştır(const QString& ad, const QDateTime& zaman, const shell::İlerlemeBildirimi& ilerleme) {
     if (QString e = adHatası(ad); !e.isEmpty()) return {Durum::Uyarı, QStringLiteral("Uyarı"), e, {}};
     yarımKalanlarıTemizle();
     const QString kaynak = klasörYolu(Klasör::Veri) + ad;
@@ -368,14 +395,25 @@ Sonuç sıkıştır(const QString& ad, const QDateTime& zaman) {
     if (QFileInfo::exists(hedef))
         return hata(QStringLiteral("Hata: Yedek klasöründe aynı isimde bir dosya var: ") + QFileInfo(hedef).fileName());
 
-    const Denetim d = bütünlüğüDenetle(kaynak);
+    const Denetim d = bütünlüğüDenetle(kaynak, std::nullopt, aşamaOlarak(ilerleme, 0, 2));
     if (d.hal != Denetim::Hal::Sorunsuz && d.hal != Denetim::Hal::Hasarlı)
         return hata(QStringLiteral("Hata: ") + d.açıklama(ad));
     db::Database vt;
     if (!vt.open(kaynak)) return hata(QStringLiteral("Hata: ") + vt.hataMetni());
     const QString geçici = geçiciAd(hedef);
     QString neden;
-    if (vt.compactInto(geçici)) {
+    // The copy's progress is the size it has reached.
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Sıkıştırılıyor"), shell::Birim::Bayt, 0, 1, 2, 1);
+    if (ilerleme) sayaç.tahminiToplam(kullanılanBayt(vt));
+    const std::function<void()> nabız = [&] { sayaç.ilerle(QFileInfo(geçici).size() - sayaç.yapılan()); };
+    bool sıkıştı = false;
+    {
+        const db::MotorNabzı motorNabzı(vt, ilerleme ? nabız : nullptr);
+        sıkıştı = vt.compactInto(geçici);
+    }
+    if (sıkıştı) {
+        nabız();
+        sayaç.bitir();
         QFile::setPermissions(geçici, QFile::ReadOwner | QFile::WriteOwner);
         if (!yerineKoy(geçici, hedef, &neden)) return hata(QStringLiteral("Hata: ") + neden);
         const QString yazılan = QStringLiteral(" Sıkıştırılmış kopyası yazıldı: ") + yedekKlasörAdı(hedef);

@@ -18,6 +18,7 @@
 // would describe rows that moved or were lost.
 
 #include "dbfiles/DbFiles.h"
+#include "shell/Progress.h"
 
 #include <QStringList>
 
@@ -46,10 +47,16 @@ struct Denetim {
     QString açıklama(const QString& ad) const;
 };
 
+// True when the file begins with the engine's mark: a database file (the
+// engine would take a file too short for its header for an empty database).
+bool veritabanıİmiVar(const QString& yol);
+
 // Integrity of any database file (read only): the engine's full check, then,
 // when given, the expected table and columns. A path that is not a regular
 // file is not a database (never read: a device or a pipe would not end).
-Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>& beklenen = std::nullopt);
+// ilerleme hears that the check goes on (the engine tells no measure of it).
+Denetim bütünlüğüDenetle(const QString& yol, const std::optional<Beklenen>& beklenen = std::nullopt,
+                         const shell::İlerlemeBildirimi& ilerleme = {});
 
 // Copies the database file `kaynak` to `hedef` through the engine's online
 // backup, inside a read transaction (a writer in another process is waited
@@ -63,7 +70,8 @@ bool vtKopyala(const QString& kaynak, const QString& hedef, const std::optional<
 // earlier, killed compact left in Veri/Yedek/ is removed first. Tamam
 // with a message that reports the check; Uyarı when the file was damaged and
 // only what could be read was copied; Hata when nothing could be written.
-Sonuç sıkıştır(const QString& ad, const QDateTime& zaman);
+// ilerleme hears the check, then the bytes of the copy written.
+Sonuç sıkıştır(const QString& ad, const QDateTime& zaman, const shell::İlerlemeBildirimi& ilerleme = {});
 
 // The files "Sıraya Koy" accepts, with the table and the order of each.
 struct SıraKuralı {

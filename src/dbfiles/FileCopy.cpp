@@ -48,6 +48,8 @@ bool yazanıYok(const QString& ad) {
 
 }  // namespace
 
+bool geçiciYazanıYok(const QString& ad) { return yazanıYok(ad); }
+
 int artıklarıTemizle(const QString& klasör) {
     int silinen = 0;
     const QDir d(klasör);

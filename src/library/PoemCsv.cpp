@@ -122,7 +122,24 @@ QString csvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, fals
 QString tamCsvBaşlığı() { return csvSatırı(başlıkAdları(true)); }
 QString tamCsvKaydı(const Şiir& ş) { return csvSatırı(kayıtAlanları(ş, true)); }
 
-AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
+CsvYazımı tamCsvYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, QTextStream& çıktı,
+                    const shell::İlerlemeBildirimi& ilerleme) {
+    QString sql = QStringLiteral("SELECT * FROM tblŞiir");
+    if (!koşul.isEmpty()) sql += QStringLiteral(" WHERE ") + koşul;
+    sql += QStringLiteral(" ORDER BY ŞiirSayıNo");
+    db::Query q = vt.db().query(sql, değerler);
+    if (!q.isValid()) return CsvYazımı::Okunamadı;
+    // Counting costs a pass of its own: only for a watcher.
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Dışa aktarılıyor"), shell::Birim::Şiir,
+                                 ilerleme ? qMax<qint64>(0, vt.db().count(sql, değerler)) : 0);
+    çıktı << tamCsvBaşlığı();
+    for (; q.next(); sayaç.ilerle()) çıktı << tamCsvKaydı(Şiir::satırdan(q));
+    if (q.failed()) return CsvYazımı::Eksik;
+    sayaç.bitir();
+    return CsvYazımı::Tamam;
+}
+
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İlerlemeBildirimi& ilerleme) {
     CsvOkuyucu okuyucu(giriş);
     QStringList alanlar;
     auto okumaHatası = [&] { return hata(okuyucu.satır(), okuyucu.hata()); };
@@ -161,7 +178,9 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
         Şiir ş;
         int satır = 0;
         DizinKelimeleri kelimeler;
+        qint64 konum = 0;   // bytes of the file read up to this poem
     };
+    const qint64 boyut = giriş.isSequential() ? 0 : giriş.size();
     AktarımSonucu okumaSonucu{true, 0, 0, {}};
     İleriOkuma<Okunan> okunanlar([&](const auto& ver) {
         auto dur = [&](const AktarımSonucu& s) { okumaSonucu = s; };
@@ -181,15 +200,20 @@ AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş) {
             değerler.fill(QString(), şiirSütunları().size());
             for (size_t i = 0; i < hedef.size(); ++i)
                 if (hedef[i] != kKullanılmaz) değerler[hedef[i]] = satırSonlarıLF(alanlar[qsizetype(i)]);
-            Okunan o{Şiir::değerlerden(değerler), okuyucu.satır(), {}};
+            Okunan o{Şiir::değerlerden(değerler), okuyucu.satır(), {}, giriş.pos()};
             if (const QString h = defterHatası(o.ş); !h.isEmpty()) return dur(hata(o.satır, h));
             toplu.kelimeleriBul(o.ş, o.kelimeler);
             if (!ver(std::move(o))) return;
         }
     });
-    while (const Okunan* o = okunanlar.al())
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("İçe aktarılıyor"), shell::Birim::Şiir);
+    while (const Okunan* o = okunanlar.al()) {
         if (!toplu.ekle(o->ş, true, o->kelimeler)) return yazmaHatası(o->satır, QStringLiteral("şiir veritabanına yazılamadı"));
+        sayaç.ilerle();
+        sayaç.tahminEt(o->konum, boyut);
+    }
     if (!okumaSonucu.başarılı) return okumaSonucu;
+    sayaç.bitir();
     const bool kaydedildi = toplu.bitir();
     AktarımSonucu s = kaydedildi ? AktarımSonucu{true, 0, 0, {}}
                                  : yazmaHatası(0, QStringLiteral("şiirler veritabanına kaydedilemedi"));

@@ -9,9 +9,12 @@
 // moved by export and import stays the same.
 
 #include "library/PoemDatabase.h"
+#include "shell/Progress.h"
 
 #include <QIODevice>
 #include <QString>
+#include <QTextStream>
+#include <QVariantList>
 
 namespace velnora::library {
 
@@ -24,6 +27,15 @@ QString csvKaydı(const Şiir& ş);
 QString tamCsvBaşlığı();
 QString tamCsvKaydı(const Şiir& ş);
 
+enum class CsvYazımı { Tamam, Okunamadı, Eksik };
+// Writes the header and every poem the condition (a WHERE text with '?' and
+// its values; empty: every poem) selects, in number order, as export does.
+// Okunamadı: nothing written, the poems could not be read; Eksik: the read
+// stopped part way (damage), so what was written is not all. ilerleme
+// hears the poems written of those selected.
+CsvYazımı tamCsvYaz(ŞiirVeriTabanı& vt, const QString& koşul, const QVariantList& değerler, QTextStream& çıktı,
+                    const shell::İlerlemeBildirimi& ilerleme = {});
+
 struct AktarımSonucu {
     bool başarılı = false;
     qint64 eklenen = 0;  // poems in the file after the transaction, read back
@@ -34,6 +46,8 @@ struct AktarımSonucu {
 
 // Adds every poem of a CSV file in one transaction: either all of them or,
 // on the first bad line, none. Line breaks inside fields are stored as "\n".
-AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş);
+// ilerleme hears the poems added, their total reckoned from the share of the
+// file read (unknown on a stream without a size).
+AktarımSonucu csvAktar(ŞiirVeriTabanı& vt, QIODevice& giriş, const shell::İlerlemeBildirimi& ilerleme = {});
 
 }  // namespace velnora::library

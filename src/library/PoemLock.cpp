@@ -118,7 +118,7 @@ enum class Adım { Değişti, Kaldı, İlgisiz };
 // Runs değiştir on every poem of the poet inside one transaction, saving
 // those it changed; all or nothing. The plain texts it replaced are the
 // ones that go from derived data.
-TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& ilerleme,
+TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& ilerleme, const QString& iş,
                  const std::function<Adım(Sayfalar&)>& değiştir) {
     TopluSonuç sonuç;
     std::vector<Sayfalar> şiirler;
@@ -137,6 +137,7 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
     const bool yazıldı = vt.metinleriKaldır(düzler, [&] {
         db::Query yaz = vt.db().query(QStringLiteral("UPDATE tblŞiir SET Şiir1 = ?, Şiir2 = ? WHERE ŞiirSayıNo = ?"));
         if (!yaz.isValid()) return false;
+        shell::İlerlemeSayacı sayaç(ilerleme, iş, shell::Birim::Şiir, toplam, 0, 1, 1);
         for (int i = 0; i < toplam; ++i) {
             Sayfalar& s = şiirler[size_t(i)];
             const QString önce = s.şiir;
@@ -149,7 +150,7 @@ TopluSonuç toplu(ŞiirVeriTabanı& vt, const QString& şair, const İlerleme& i
             case Adım::Kaldı: ++sonuç.kalan; break;
             case Adım::İlgisiz: break;
             }
-            if (ilerleme) ilerleme(i + 1, toplam);
+            sayaç.ilerle();
         }
         return true;
     });
@@ -171,7 +172,7 @@ TopluSonuç şairinŞiirleriniŞifrele(ŞiirVeriTabanı& vt, const QString& şai
                                     const İlerleme& ilerleme) {
     if (parola.isEmpty()) return {};
     ŞiirKilidi kilit(parola);
-    return toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
+    return toplu(vt, şair, ilerleme, QStringLiteral("Şifreleniyor"), [&](Sayfalar& s) {
         if (s.şiir.isEmpty()) return Adım::İlgisiz;
         if (cp::şifreliMetinMi(s.şiir)) return Adım::Kaldı;
         kilit.veriRTF2Şifrelecek(s.şiir);
@@ -185,7 +186,7 @@ TopluSonuç şairinŞiirlerininŞifresiniÇöz(ŞiirVeriTabanı& vt, const QStri
     if (parola.isEmpty()) return {};
     ŞiirKilidi kilit(parola);
     QList<qint64> şiiriAçılmayan, notuAçılmayan;
-    TopluSonuç sonuç = toplu(vt, şair, ilerleme, [&](Sayfalar& s) {
+    TopluSonuç sonuç = toplu(vt, şair, ilerleme, QStringLiteral("Şifre çözülüyor"), [&](Sayfalar& s) {
         switch (kilit.veriRTF2Çözülecek(s.şiir)) {
         case KilitSonucu::Tamam: break;
         case KilitSonucu::ŞifreYanlış: şiiriAçılmayan.append(s.no); return Adım::Kaldı;

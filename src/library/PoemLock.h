@@ -16,6 +16,7 @@
 
 #include "cipher/TextCipher.h"
 #include "library/PoemDatabase.h"
+#include "shell/Progress.h"
 
 #include <QList>
 #include <QString>
@@ -81,8 +82,9 @@ struct ŞairKilitDurumu {
 };
 ŞairKilitDurumu şairKilitDurumu(ŞiirVeriTabanı& vt, const QString& şair);
 
-// Called after each poem with how many are done of how many.
-using İlerleme = std::function<void(int yapılan, int toplam)>;
+// Told after each poem (a poem may cost a key derivation) with how many
+// are done of how many.
+using İlerleme = shell::İlerlemeBildirimi;
 
 struct TopluSonuç {
     int işlenen = 0;   // locked, or opened

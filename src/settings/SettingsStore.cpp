@@ -76,6 +76,8 @@ std::optional<QString> ayarDosyasıSorunu() {
     return std::nullopt;
 }
 
+QString ayarDosyasıYolu() { return ayarDosyaları().value(0); }
+
 AyarDeposu::AyarDeposu() {
     // A file that cannot be read safely is left alone: no store at all.
     if (ayarDosyasıSorunu()) return;

@@ -35,6 +35,11 @@ inline constexpr qint64 kEnBüyükAyarDosyası = qint64(1) << 20;
 // writes (kaydet() is false).
 std::optional<QString> ayarDosyasıSorunu();
 
+// The file the store keeps its values in, whether it exists yet or not (the
+// one QSettings writes for Velnora as this user); empty where the settings
+// live in the registry (Windows).
+QString ayarDosyasıYolu();
+
 // One open store; many reads and writes, written out by kaydet() (or when it
 // goes away). Use it when handling many values at once.
 class AyarDeposu {

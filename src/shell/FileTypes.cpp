@@ -106,36 +106,119 @@ QString şablonKlasörü() {
 
 #ifndef Q_OS_WIN
 
+namespace {
+struct KayıtYerleri {
+    QString mimeKlasörü, mimePaketi, uygulamalar, masaüstüGirdisi, simge;
+    QStringList şablonlar;
+};
+KayıtYerleri kayıtYerleri() {
+    const QString veri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    KayıtYerleri y;
+    if (veri.isEmpty()) return y;
+    y.mimeKlasörü = veri + QStringLiteral("/mime");
+    y.mimePaketi = y.mimeKlasörü + QStringLiteral("/packages/velnora.xml");
+    y.uygulamalar = veri + QStringLiteral("/applications");
+    y.masaüstüGirdisi = y.uygulamalar + QStringLiteral("/velnora.desktop");
+    y.simge = veri + QStringLiteral("/icons/hicolor/scalable/apps/velnora.svg");
+    if (const QString şablonlar = şablonKlasörü(); !şablonlar.isEmpty())
+        for (const QString& x : kUzantılar) y.şablonlar << şablonlar + QStringLiteral("/Velnora Belgesi.") + x;
+    return y;
+}
+}  // namespace
+
 DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     DosyaTürüKaydı kayıt;
-    const QString veri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (veri.isEmpty()) return kayıt;
+    const KayıtYerleri y = kayıtYerleri();
+    if (y.mimeKlasörü.isEmpty()) return kayıt;
     auto yaz = [&](const QString& yol, const QByteArray& içerik) {
         if (içerik.isEmpty() || !gerekirseYaz(yol, içerik)) return false;
         kayıt.yazılanlar << yol;
         return true;
     };
 
-    const QString mime = veri + QStringLiteral("/mime");
-    if (yaz(mime + QStringLiteral("/packages/velnora.xml"), kaynak(QStringLiteral("velnora-mime.xml"))) ||
-        !QFile::exists(mime + QStringLiteral("/mime.cache")))
-        araçÇalıştır(QStringLiteral("update-mime-database"), mime);
+    if (yaz(y.mimePaketi, kaynak(QStringLiteral("velnora-mime.xml"))) ||
+        !QFile::exists(y.mimeKlasörü + QStringLiteral("/mime.cache")))
+        araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
 
-    const QString uygulamalar = veri + QStringLiteral("/applications");
-    if (yaz(uygulamalar + QStringLiteral("/velnora.desktop"), masaüstüGirdisi(programYolu(program))))
-        araçÇalıştır(QStringLiteral("update-desktop-database"), uygulamalar);
+    if (yaz(y.masaüstüGirdisi, masaüstüGirdisi(programYolu(program))))
+        araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
 
-    yaz(veri + QStringLiteral("/icons/hicolor/scalable/apps/velnora.svg"), kaynak(QStringLiteral("icons/velnora.svg")));
+    yaz(y.simge, kaynak(QStringLiteral("icons/velnora.svg")));
 
     // An empty template of each type; one the user has changed is his own.
-    const QString şablonlar = şablonKlasörü();
-    if (!şablonlar.isEmpty() && QDir().mkpath(şablonlar)) {
-        for (const QString& x : kUzantılar) {
-            QFile f(şablonlar + QStringLiteral("/Velnora Belgesi.") + x);
+    if (!y.şablonlar.isEmpty() && QDir().mkpath(QFileInfo(y.şablonlar.first()).absolutePath())) {
+        for (const QString& şablon : y.şablonlar) {
+            QFile f(şablon);
             if (!f.exists() && f.open(QIODevice::WriteOnly)) kayıt.yazılanlar << f.fileName();
         }
     }
     return kayıt;
+}
+
+namespace {
+
+// Removes the folder and its parents while they are empty, up to (not
+// including) kök: the folders the registration made for its files.
+void boşKlasörleriSil(QString klasör, const QString& kök) {
+    while (klasör.startsWith(kök + QLatin1Char('/')) && QDir(klasör).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                                                              QDir::Hidden | QDir::System)) {
+        if (!QDir().rmdir(klasör)) return;
+        klasör = QFileInfo(klasör).absolutePath();
+    }
+}
+
+// What the desktop's tools generated from our files alone goes with them:
+// the user's MIME database once no package of the user's is left in it (it
+// is made wholly from those packages), the desktop entries' cache once no
+// entry is left beside it.
+void üretilenleriSil(const KayıtYerleri& y, bool mimeSilindi, bool girdiSilindi, DosyaTürüSilme& s) {
+    const auto hiçDosyaYok = [](const QString& klasör, const QStringList& süzgeç) {
+        return QDir(klasör).entryList(süzgeç, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)
+            .isEmpty();
+    };
+    if (mimeSilindi && hiçDosyaYok(y.mimeKlasörü + QStringLiteral("/packages"), {})) {
+        if (QDir(y.mimeKlasörü).removeRecursively()) s.silinenler << y.mimeKlasörü;
+        else s.silinemeyenler << y.mimeKlasörü;
+    }
+    const QString önbellek = y.uygulamalar + QStringLiteral("/mimeinfo.cache");
+    if (girdiSilindi && QFileInfo::exists(önbellek) && hiçDosyaYok(y.uygulamalar, {QStringLiteral("*.desktop")})) {
+        if (QFile::remove(önbellek)) s.silinenler << önbellek;
+        else s.silinemeyenler << önbellek;
+    }
+    const QString kök = QFileInfo(y.mimeKlasörü).absolutePath();
+    for (const QString& k : {y.uygulamalar, QFileInfo(y.simge).absolutePath()}) boşKlasörleriSil(k, kök);
+}
+
+}  // namespace
+
+DosyaTürüSilme DosyaTürleriniSil() {
+    DosyaTürüSilme s;
+    const KayıtYerleri y = kayıtYerleri();
+    if (y.mimeKlasörü.isEmpty()) return s;
+    const auto sil = [&s](const QString& yol) {
+        const QFileInfo fi(yol);
+        if (!fi.exists() && !fi.isSymLink()) return false;
+        if (QFile::remove(yol)) {
+            s.silinenler << yol;
+            return true;
+        }
+        s.silinemeyenler << yol;
+        return false;
+    };
+    const bool mimeSilindi = sil(y.mimePaketi);
+    if (mimeSilindi) araçÇalıştır(QStringLiteral("update-mime-database"), y.mimeKlasörü);
+    const bool girdiSilindi = sil(y.masaüstüGirdisi);
+    if (girdiSilindi) araçÇalıştır(QStringLiteral("update-desktop-database"), y.uygulamalar);
+    sil(y.simge);
+    üretilenleriSil(y, mimeSilindi, girdiSilindi, s);
+    // A template with something in it is the user's own work.
+    for (const QString& şablon : y.şablonlar) {
+        const QFileInfo fi(şablon);
+        if (!fi.exists()) continue;
+        if (fi.isFile() && !fi.isSymLink() && fi.size() == 0) sil(şablon);
+        else s.kalanlar << şablon;
+    }
+    return s;
 }
 
 #else
@@ -163,6 +246,34 @@ DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program) {
     return kayıt;
 }
 
+DosyaTürüSilme DosyaTürleriniSil() {
+    DosyaTürüSilme s;
+    QSettings sınıflar(QStringLiteral("HKEY_CURRENT_USER\\Software\\Classes"), QSettings::NativeFormat);
+    for (const QString& x : kUzantılar) {
+        for (const QString& anahtar : {QStringLiteral(".") + x, QStringLiteral("Velnora.") + x}) {
+            if (!sınıflar.childGroups().contains(anahtar)) continue;
+            sınıflar.remove(anahtar);
+            s.silinenler << anahtar;
+        }
+    }
+    sınıflar.sync();
+    return s;
+}
+
 #endif
+
+bool sistemeKurulu(const QString& program) {
+    const QString yol = QFileInfo(program).absoluteFilePath();
+#ifndef Q_OS_WIN
+    if (yol.startsWith(QLatin1String("/usr/"))) return true;
+#endif
+    const QString önek = QFileInfo(QFileInfo(yol).absolutePath()).absolutePath();
+    return QFileInfo::exists(önek + QStringLiteral("/share/applications/velnora.desktop"));
+}
+
+DosyaTürüKaydı gerekirseDosyaTürleriniKaydet() {
+    if (sistemeKurulu(QCoreApplication::applicationFilePath())) return {};
+    return DosyaTürleriniKaydet();
+}
 
 }  // namespace velnora::shell

@@ -10,8 +10,9 @@
 //  - Windows: the same under HKEY_CURRENT_USER\Software\Classes.
 //
 // Idempotent: a file already right is not written again; a failure is
-// skipped and the rest goes on. The account check calls it at every run:
-//   shell::DosyaTürleriniKaydet();
+// skipped and the rest goes on. The account check calls it at every run,
+// through gerekirseDosyaTürleriniKaydet(): a copy installed system-wide has
+// its own entry, and per-user files would outlive its removal.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,24 @@ struct DosyaTürüKaydı {
 // Registers both types with `program` (default: this program's own file) as
 // the program that opens them.
 DosyaTürüKaydı DosyaTürleriniKaydet(const QString& program = {});
+
+// True for a program installed system-wide: it lives under /usr, or the
+// share/applications folder of its prefix (the folder above its own) already
+// holds velnora.desktop. Such a copy is made known by its package.
+bool sistemeKurulu(const QString& program);
+// At start: DosyaTürleriniKaydet() for a build or a portable copy; nothing
+// for a copy installed system-wide.
+DosyaTürüKaydı gerekirseDosyaTürleriniKaydet();
+
+struct DosyaTürüSilme {
+    QStringList silinenler;   // files (or keys) removed
+    QStringList kalanlar;     // templates the user has changed: his own now, kept
+    QStringList silinemeyenler;
+};
+// Removes every per-user file DosyaTürleriniKaydet writes (the templates
+// only while still empty, as written) and brings the user's desktop and MIME
+// databases up to date when their tools are installed.
+DosyaTürüSilme DosyaTürleriniSil();
 
 // The user's templates folder: XDG_TEMPLATES_DIR of user-dirs.dirs in the
 // XDG config folder, else ~/Templates. Empty when the user has turned it off

@@ -28,6 +28,7 @@ constexpr DüğmeTanımı ana[] = {
     {"lblKaydet1", "Kaydet"},
     {"lblKaydet2", "Kaydet"},
     {"cmdYKapat_p", "Kapat"},
+    {"cmdTümünüYedekle", "Tümünü Yedekle"},
     {"lbl_Ara(0)", "Ara"},
     {"lbl_Ara(1)", "Arama"},
     {"resLVkay", "", S, false},

@@ -15,8 +15,8 @@ namespace velnora::writing {
 namespace {
 const QString kSatırSonu = QStringLiteral("\n");
 const QString kBaşlık = QStringLiteral("YENİ ŞİİR ");
-constexpr int kEnFazlaDize = 100;
-constexpr int kEnFazlaŞiir = 40;
+constexpr int kEnFazlaDize = kKıtaDizeSınırı;
+constexpr int kEnFazlaŞiir = kŞiirSınırı;
 constexpr int kKelimeliDizeler = 5;   // lines 1–5 of a stanza have word boxes
 
 // A letter of a word: an apostrophe before a suffix ("Ahmet'in") keeps the

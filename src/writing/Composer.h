@@ -41,6 +41,11 @@
 
 namespace velnora::writing {
 
+// The most lines a stanza and the most poems one run writes (the window's
+// boxes hold the same).
+inline constexpr int kKıtaDizeSınırı = 100;
+inline constexpr int kŞiirSınırı = 40;
+
 // One row of ListView6: the verse line and, in a search listing, its number.
 struct ListeSatırı {
     QString dize;

@@ -21,9 +21,9 @@ namespace {
 const QString kVirgül = QStringLiteral(",");
 const QString kVirgülYerine = QStringLiteral("*;*");   // keeps a poem's commas out of the field reader's way
 
-// Reporting every row would cost more than the rows; every few hundred is
-// smooth enough for a bar.
-constexpr int kBildirimAralığı = 256;
+// The build's stages, as the watcher sees them.
+constexpr int kAşamaSayısı = 3;
+enum Aşama { kŞiirler, kDizeler, kDizin };
 
 YapımSonucu başarısız(const QString& ne) {
     YapımSonucu s;
@@ -43,18 +43,21 @@ YapımSonucu bitmişYapım(const İlerleme& ilerleme) {
     YapımSonucu sonuç;
     if (YazVeriTabanıAç()) {
         sonuç.dizeSayısı = dizeSayısı(yazBağlantısı());
-        // Indexing a large table takes seconds: the full bar stays alive meanwhile.
+        // Indexing a large table takes seconds, without a measure: each of
+        // its pulses tells the watcher that it goes on.
         DizeDizini dizin;
+        shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Dizin kuruluyor"), shell::Birim::Adım, 0, kDizin,
+                                     kAşamaSayısı, 1);
         DizeDizini::Nabız nabız;
-        if (ilerleme) nabız = [&ilerleme] { ilerleme(1000); };
+        if (ilerleme) nabız = [&sayaç] { sayaç.ilerle(); };
         dizeleriHazırla(yazBağlantısı(), dizin, nabız);
+        sayaç.bitir();
     } else {
         sonuç.dizeSayısı = -1;
     }
     sonuç.başarılı = sonuç.dizeSayısı >= 0;
     if (!sonuç.başarılı) sonuç.hata = QStringLiteral("Şiir yazma veritabanı (YazYaz.mdb) açılamadı.");
     YazVeriTabanıKapat();
-    if (ilerleme) ilerleme(1000);
     return sonuç;
 }
 
@@ -87,19 +90,21 @@ Seçim seçimSorgusu(const library::ListeSüzgeci& seçim) {
     return s;
 }
 
-// Writes the chosen poems to Şiirler.txt, one poem per line (progress 0…500).
+// Writes the chosen poems to Şiirler.txt, one poem per line (the first stage).
 // The file is put in place only when whole; on failure *neden says why.
 bool şiirleriDosyayaYaz(db::Database& şiirDb, const Seçim& seçim, qint64 toplam, const QString& yol,
                         const İlerleme& ilerleme, QString* neden) {
     shell::TamDosya dosya(yol);
     db::Query q = şiirDb.query(seçim.sql, seçim.değerler);
-    qint64 yazılan = 0;
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Şiirler yazılıyor"), shell::Birim::Şiir, toplam, kŞiirler,
+                                 kAşamaSayısı);
     while (q.next()) {
         QString metin = q.text(2);
         metin.replace(kVirgül, kVirgülYerine);
         if (!dosya.yaz(metin.toUtf8()) || !dosya.yaz("\r\n", 2)) break;
-        if (ilerleme && ++yazılan % kBildirimAralığı == 0) ilerleme(int(500 * std::min(yazılan, toplam) / toplam));
+        sayaç.ilerle();
     }
+    sayaç.bitir();
     // A read stopped by damage is not the end of the poems.
     if (q.failed()) {
         *neden = db::sorunMetni(şiirDb.sorun());
@@ -127,12 +132,15 @@ private:
 };
 
 // Reads Şiirler.txt back line by line (a poem's own line breaks end a line
-// too) and stores the lines that qualify (progress 500…1000).
+// too) and stores the lines that qualify (the second stage: their number
+// reckoned from the share of the file read).
 bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerleme& ilerleme) {
     QFile dosya(yol);
     if (!dosya.open(QIODevice::ReadOnly)) return false;
     const qint64 boyut = dosya.size();
     qint64 okunan = 0;
+    shell::İlerlemeSayacı sayaç(ilerleme, QStringLiteral("Dizeler alınıyor"), shell::Birim::Dize, 0, kDizeler,
+                                 kAşamaSayısı);
     while (!dosya.atEnd()) {
         const QByteArray satır = dosya.readLine();
         if (satır.isEmpty() && dosya.error() != QFileDevice::NoError) return false;
@@ -141,11 +149,13 @@ bool dosyadanDizeleriAl(const QString& yol, DizeEkleyici& ekleyici, const İlerl
             QString alan = QString::fromUtf8(parça).trimmed();
             if (library::şifreliMetin(alan)) continue;
             alan.replace(kVirgülYerine, kVirgül);
-            if (dizeAlınır(alan) && !ekleyici.ekle(alan)) return false;
+            if (!dizeAlınır(alan)) continue;
+            if (!ekleyici.ekle(alan)) return false;
+            sayaç.ilerle();
+            sayaç.tahminEt(okunan, boyut);
         }
-        if (ilerleme && ekleyici.eklenen() % kBildirimAralığı == 0 && boyut > 0)
-            ilerleme(500 + int(500 * okunan / boyut));
     }
+    sayaç.bitir();
     return true;
 }
 

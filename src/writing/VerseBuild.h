@@ -15,6 +15,7 @@
 
 #include "library/PoemDatabase.h"
 #include "library/PoemLists.h"
+#include "shell/Progress.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,9 +29,10 @@ class Database;
 
 namespace velnora::writing {
 
-// Progress of a long build in thousandths (0…1000). The window uses it to
-// move a progress bar and to let pending events run.
-using İlerleme = std::function<void(int binde)>;
+// Progress of a long build, in three stages: the poems written out, the
+// lines taken, the index made. The window moves a bar by it (binde()) and
+// lets pending events run; the command line draws its own.
+using İlerleme = shell::İlerlemeBildirimi;
 
 struct YapımSonucu {
     bool başarılı = false;

@@ -5,8 +5,6 @@
 
 #include <QFileInfo>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <array>
 
@@ -28,29 +26,6 @@ bool tetiklerYerinde(db::Database& db) {
     while (q.next()) bulunan += std::find(kTetikler.begin(), kTetikler.end(), q.text(0)) != kTetikler.end();
     return !q.failed() && bulunan == int(kTetikler.size());
 }
-
-// The pulse also runs inside the engine's long calls (the whole-file check,
-// the read), every so many of its steps, while this lives.
-class MotorNabzı {
-public:
-    MotorNabzı(db::Database& db, const DizeDizini::Nabız& nabız) : h_(nabız ? db.handle() : nullptr), nabız_(nabız) {
-        if (h_) sqlite3_progress_handler(h_, kAdım, &çağır, this);
-    }
-    ~MotorNabzı() {
-        if (h_) sqlite3_progress_handler(h_, 0, nullptr, nullptr);
-    }
-    MotorNabzı(const MotorNabzı&) = delete;
-    MotorNabzı& operator=(const MotorNabzı&) = delete;
-
-private:
-    static constexpr int kAdım = 1 << 20;
-    static int çağır(void* p) {
-        static_cast<MotorNabzı*>(p)->nabız_();
-        return 0;   // never interrupts
-    }
-    sqlite3* h_;
-    const DizeDizini::Nabız& nabız_;
-};
 
 }  // namespace
 
@@ -89,7 +64,7 @@ bool dizeleriHazırla(db::Database& db, DizeDizini& dizin, const DizeDizini::Nab
     QByteArray damga = yazDamgası(db);
     if (!damga.isEmpty() && dizin.yükle(yol, damga)) return true;
 
-    const MotorNabzı motorNabzı(db, nabız);
+    const db::MotorNabzı motorNabzı(db, nabız);
     if (!db.sağlamMı(QStringLiteral("tblYaz"), {QStringLiteral("YazDize")})) {
         dizin.temizle();
         return false;

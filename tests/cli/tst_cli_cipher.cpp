@@ -126,7 +126,7 @@ private slots:
         Çıktı ç = run({QStringLiteral("lock"), QStringLiteral("--poet"), QStringLiteral("Karacaoğlan")},
                       "gizli söz\nikinci satır okunmaz\n");
         QCOMPARE(ç.kod, 0);
-        QCOMPARE(ç.out, QStringLiteral("Şifrelenen şiir: 3\nZaten şifreli: 0\n"));
+        QCOMPARE(ç.out, QStringLiteral("3 şiir şifrelendi, 0 şiir zaten şifreliydi\n"));
         QCOMPARE(şifreli(), 3);
 
         const QStringList önce = tablo();
@@ -138,7 +138,7 @@ private slots:
         ç = run({QStringLiteral("unlock"), QStringLiteral("--poet"), QStringLiteral("Karacaoğlan")},
                 "gizli söz\r\n");
         QCOMPARE(ç.kod, 0);
-        QCOMPARE(ç.out, QStringLiteral("Çözülen şiir: 3\nŞifreli kalan: 0\n"));
+        QCOMPARE(ç.out, QStringLiteral("3 şiirin şifresi çözüldü, 0 şiir şifreli kaldı\n"));
         QCOMPARE(şifreli(), 0);
     }
 
@@ -146,7 +146,7 @@ private slots:
         const QString no = QString::number(nolar[1]);
         Çıktı ç = run({QStringLiteral("lock"), QStringLiteral("--id"), no}, "anahtar\n");
         QCOMPARE(ç.kod, 0);
-        QCOMPARE(ç.out, QStringLiteral("Şifrelenen şiir: 1\n"));
+        QCOMPARE(ç.out, QStringLiteral("1 şiir şifrelendi\n"));
         QCOMPARE(şifreli(), 1);
         ç = run({QStringLiteral("lock"), QStringLiteral("--id"), no}, "anahtar\n");
         QCOMPARE(ç.kod, 1);
@@ -259,7 +259,7 @@ private slots:
 
         const Çıktı ç = run(QStringList{QStringLiteral("unlock")} + hedef, "anahtar\n");
         QCOMPARE(ç.kod, 1);
-        QVERIFY2(ç.out.startsWith(QStringLiteral("Çözülen şiir: ")), qPrintable(ç.out));
+        QVERIFY2(ç.out.contains(QStringLiteral("şiirin şifresi çözüldü")), qPrintable(ç.out));
         QVERIFY2(ç.err.contains(QStringLiteral("not sayfası")), qPrintable(ç.err));
         if (poet) QVERIFY2(ç.err.contains(QString::number(no)), qPrintable(ç.err));
         QVERIFY(!cipher::şifreliMetinMi(şiir(no).Şiir1));
@@ -295,7 +295,7 @@ private slots:
         QVERIFY2(ekran.contains(QStringLiteral("Şifre (yeniden): ")), e.metin.constData());
         QVERIFY2(!ekran.contains(QStringLiteral("anahta")), e.metin.constData());
         if (code == 0) {
-            QVERIFY(ekran.contains(QStringLiteral("Şifrelenen şiir: 1")));
+            QVERIFY(ekran.contains(QStringLiteral("1 şiir şifrelendi")));
             const Ekran aç = uçbirimdeÇalıştır({QStringLiteral("unlock"), QStringLiteral("--id"), no}, {"anahtar\n"});
             QCOMPARE(aç.kod, 0);
             QVERIFY(!aç.metin.contains("anahtar"));

@@ -171,13 +171,14 @@ private slots:
         for (auto [p, dosya] : {std::pair{&a, csv}, std::pair{&b, ikinciCsv}})
             p->start(QStringLiteral(VELNORA_CLI), {QStringLiteral("--home"), home.path(), QStringLiteral("import"), dosya});
         QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
-        // "x.csv: N şiir eklendi", "… yine de N şiir eklendi …", or nothing added.
-        const QRegularExpression eklendi(QStringLiteral("(\\d+) şiir eklendi"));
+        // "x.csv: N şiir eklendi", "… yine de N şiir eklendi …" (N grouped:
+        // "3.000"), or nothing added.
+        const QRegularExpression eklendi(QStringLiteral("([\\d.]+) şiir eklendi"));
         qint64 toplam = 0;
         for (QProcess* p : {&a, &b}) {
             const QString söylenen = QString::fromUtf8(p->readAllStandardOutput() + p->readAllStandardError());
             const QRegularExpressionMatch m = eklendi.match(söylenen);
-            if (m.hasMatch()) toplam += m.captured(1).toLongLong();
+            if (m.hasMatch()) toplam += m.captured(1).remove(QLatin1Char('.')).toLongLong();
             else QVERIFY2(söylenen.contains(QStringLiteral("hiçbir şiir eklenmedi")), qPrintable(söylenen));
         }
         const Çıktı ç = run({QStringLiteral("stats")});

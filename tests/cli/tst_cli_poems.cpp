@@ -50,6 +50,44 @@ private slots:
         QCOMPARE(stats(), (QJsonObject{{"poems", 3}, {"poets", 2}, {"verseLines", 0}}));
     }
 
+    // An import of a few hundred poems: with standard error a pipe nothing
+    // is shown there; --progress gives plain lines ending on the count;
+    // --quiet (-q) leaves standard output empty, not the errors.
+    void importReportsAsAsked_data() {
+        QTest::addColumn<QStringList>("seçenekler");
+        QTest::addColumn<bool>("satırlar");
+        QTest::addColumn<bool>("özet");
+        QTest::newRow("plain") << QStringList{} << false << true;
+        QTest::newRow("--progress") << QStringList{"--progress"} << true << true;
+        QTest::newRow("--quiet") << QStringList{"--quiet"} << false << false;
+        QTest::newRow("-q") << QStringList{"-q"} << false << false;
+        QTest::newRow("--quiet --progress") << QStringList{"--quiet", "--progress"} << true << false;
+    }
+    void importReportsAsAsked() {
+        QFETCH(QStringList, seçenekler);
+        QFETCH(bool, satırlar);
+        QFETCH(bool, özet);
+        const Çıktı üretilen = run({QStringLiteral("generate"), QStringLiteral("--poems"), QStringLiteral("600")});
+        const QString csv = dosya(QStringLiteral("altıyüz.csv"), üretilen.out.toUtf8());
+        const Çıktı ç = run(seçenekler + QStringList{QStringLiteral("import"), csv});
+        QCOMPARE(ç.kod, 0);
+        QCOMPARE(stats().value(QStringLiteral("poems")).toInt(), 600);
+        QCOMPARE(ç.out, özet ? csv + QStringLiteral(": 600 şiir eklendi\n") : QString());
+        if (satırlar) {
+            const QStringList l = ç.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            QVERIFY2(l.size() >= 2, qPrintable(ç.err));
+            for (const QString& s : l) QVERIFY2(s.startsWith(QStringLiteral("ilerleme: ")), qPrintable(ç.err));
+            QCOMPARE(l.last(), QStringLiteral("ilerleme: 600/600 şiir"));
+        } else {
+            QCOMPARE(ç.err, QString());
+        }
+        if (!özet) {
+            const Çıktı yok = run(seçenekler + QStringList{QStringLiteral("import"), home.filePath(QStringLiteral("yok.csv"))});
+            QCOMPARE(yok.kod, 1);
+            QVERIFY2(yok.err.contains(QStringLiteral("Hata: ")), qPrintable(yok.err));
+        }
+    }
+
     void badInputIsRejectedWhole_data() {
         QTest::addColumn<QByteArray>("içerik");
         QTest::addColumn<QString>("yer");
@@ -150,7 +188,8 @@ private slots:
         QFETCH(QStringList, args);
         const Çıktı ç = run(args);
         QCOMPARE(ç.kod, 2);
-        QVERIFY(ç.err.startsWith(QStringLiteral("Kullanım:")));
+        // The mistake first, then the command's usage.
+        QVERIFY2(ç.err.contains(QStringLiteral("\nKullanım: velnora-cli ") + args.first()), qPrintable(ç.err));
     }
 };
 

@@ -99,7 +99,7 @@ private slots:
             if (s[0] == QStringLiteral("Gizli Şair")) gizliNo = no;
         }
         vt.kapat();
-        QCOMPARE(cli({QStringLiteral("build-verses")}).out, QStringLiteral("6\n"));
+        QCOMPARE(cli({QStringLiteral("build-verses")}).out, QStringLiteral("6 dize yazıldı\n"));
         QVERIFY(verses(kGizliKelime).contains(kGizliDize));
         // The test sees the secret where it is before it is hidden.
         QVERIFY(dosya(veri(QStringLiteral("ŞiirŞiir.mdb"))).contains(kGizliDize.toUtf8()));
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(!dosya(veri(QStringLiteral("ŞiirŞiir.mdb"))).contains(kGizliDize.toUtf8()));
         const Çıktı açılan = cli(QStringList{QStringLiteral("unlock")} + hedef, "parola\n");
         QVERIFY2(açılan.kod == 0, qPrintable(açılan.err));
-        QCOMPARE(açılan.out, QStringLiteral("Çözülen şiir: 1\n"));
+        QCOMPARE(açılan.out, QStringLiteral("1 şiirin şifresi çözüldü\n"));
     }
 
     // Nothing selected: refused, the verse files as they were, no
@@ -247,7 +247,7 @@ private slots:
         const Çıktı ç = cli({QStringLiteral("build-verses"), QStringLiteral("--column"), QStringLiteral("ŞairinAdı"),
                              QStringLiteral("--text"), QStringLiteral("Yunus Emre"), QStringLiteral("--phrase"),
                              QStringLiteral("--exact")});
-        QCOMPARE(ç.out, QStringLiteral("2\n"));
+        QCOMPARE(ç.out, QStringLiteral("2 dize yazıldı\n"));
         QVERIFY(!verses(QStringLiteral("sabah")).contains(QStringLiteral("sabah")));
         QVERIFY(verses(QStringLiteral("gelin")).contains(QStringLiteral("gelin tanış olalım")));
         QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));

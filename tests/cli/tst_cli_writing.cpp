@@ -46,8 +46,8 @@ private slots:
     }
 
     void buildVersesPrintsTheRowCount() {
-        QCOMPARE(çalıştır({"build-verses", "--column", "ŞairinAdı", "--text", "veli"}).çıktı, QStringLiteral("3\n"));
-        QCOMPARE(çalıştır({"build-verses"}).çıktı, QStringLiteral("6\n"));
+        QCOMPARE(çalıştır({"build-verses", "--column", "ŞairinAdı", "--text", "veli"}).çıktı, QStringLiteral("3 dize yazıldı\n"));
+        QCOMPARE(çalıştır({"build-verses"}).çıktı, QStringLiteral("6 dize yazıldı\n"));
     }
 
     void composeIsReproducibleWithASeed() {

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyleOptionFrame>
+#include <QUrl>
 
 using namespace velnora;
 using namespace velnora::test;
@@ -91,6 +92,11 @@ private slots:
         gui.bul<QAction>(gui.anaPencere(), "prGörünüm")->trigger();
         QVERIFY(!al->isVisible());
         QVERIFY(!widgets::durum().GörünümAçık);
+    }
+
+    // The project's version, the one velnora-cli --version says (it read 3.1.0).
+    void showsTheProjectVersion() {
+        QCOMPARE(gui.bul<QLabel>(aç(), "lblYazılar(15)")->text(), QStringLiteral("Velnora Sürüm: " VELNORA_PROJECT_VERSION));
     }
 
     void pickedTextColourReachesTheMainWindowButNotOwnLabels() {
@@ -396,6 +402,63 @@ private slots:
         QCOMPARE(yeni->findChild<QWidget*>("lblŞaAdı")->palette().color(QPalette::WindowText), QColor(250, 200, 10));
         QCOMPARE(al->txtSüre->text(), kayıtlıSüre);
         QCOMPARE(al->lblYazılar[0]->palette().color(QPalette::WindowText), kKoyuKırmızı);
+    }
+
+    // "Mail" shows only with a stored address; "Web" opens the stored web
+    // address, or the user guide when none is stored.
+    void linksOpenTheirAddressOrTheGuide_data() {
+        QTest::addColumn<QString>("mail");
+        QTest::addColumn<QString>("web");
+        QTest::addColumn<QUrl>("webOpens");   // empty: the guide
+        QTest::newRow("nothing stored") << QString() << QString() << QUrl();
+        QTest::newRow("blank mail") << QStringLiteral("  ") << QString() << QUrl();
+        QTest::newRow("web stored") << QString() << QStringLiteral("velnora.example.org")
+                                    << QUrl(QStringLiteral("http://velnora.example.org"));
+        QTest::newRow("mail stored") << QStringLiteral("yazar@example.org") << QString() << QUrl();
+    }
+    void linksOpenTheirAddressOrTheGuide() {
+        QFETCH(QString, mail);
+        QFETCH(QString, web);
+        QFETCH(QUrl, webOpens);
+        QVERIFY(settings::AyarYaz(settings::kŞiirAnahtarı, "Adres.Mail", mail));
+        QVERIFY(settings::AyarYaz(settings::kŞiirAnahtarı, "Adres.Web", web));
+        frmAL* al = aç();
+        QList<QUrl> açılan;
+        al->adresAç = [&](const QUrl& u) {
+            açılan << u;
+            return true;
+        };
+
+        auto* mailDüğmesi = gui.bul<QWidget>(al, "lblYazılar(11)");
+        QCOMPARE(mailDüğmesi->isVisible(), !mail.trimmed().isEmpty());
+        if (mailDüğmesi->isVisible()) {
+            gui.tıkla(mailDüğmesi);
+            QCOMPARE(açılan.value(0), QUrl("mailto:" + mail + "?subject=Velnora&body=Merhaba,"));
+            açılan.clear();
+        }
+
+        gui.tıkla(al, "lblYazılar(12)");
+        QCOMPARE(açılan.size(), 1);
+        if (!webOpens.isEmpty()) {
+            QCOMPARE(açılan[0], webOpens);
+        } else {
+            QVERIFY2(açılan[0].isLocalFile() && açılan[0].fileName() == "kullanim.md", qPrintable(açılan[0].toString()));
+            QFile kılavuz(açılan[0].toLocalFile());
+            QVERIFY(kılavuz.open(QIODevice::ReadOnly));
+            QVERIFY(kılavuz.readLine().startsWith("# Velnora Kullanım Kılavuzu"));
+        }
+        QVERIFY(gui.kutular.isEmpty());
+    }
+
+    void aLinkNothingOpensIsReported() {
+        QVERIFY(settings::AyarSil(settings::kŞiirAnahtarı, "Adres.Web"));
+        frmAL* al = aç();
+        al->adresAç = [](const QUrl&) { return false; };
+        gui.tıkla(al, "lblYazılar(12)");
+        QCOMPARE(gui.kutular.size(), 1);
+        QCOMPARE(gui.kutular[0].title, QStringLiteral("Hata"));
+        QVERIFY2(gui.kutular[0].text.startsWith("Açılamadı: ") && gui.kutular[0].text.endsWith("kullanim.md"),
+                 qPrintable(gui.kutular[0].text));
     }
 };
 

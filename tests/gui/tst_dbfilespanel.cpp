@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -374,6 +375,47 @@ private slots:
         QTest::mouseMove(liste("ListView5")->viewport(), QPoint(20, 20));
         QTRY_VERIFY(liste("ListView5")->hasFocus());
         QVERIFY(!yazı->hasFrame());
+    }
+
+    // "Tümünü Yedekle" asks for a file name and writes the whole library there.
+    void backUpEverythingWritesTheArchiveItWasGiven_data() {
+        QTest::addColumn<QString>("ad");      // "@": the temporary folder; "": cancelled
+        QTest::addColumn<QString>("mesaj");   // title|text; "": none
+        // The three databases, X.MDB and the poem file's index stamp.
+        QTest::newRow("written") << "@/Velnora.tar" << "Velnora|Kütüphane ve ayarlar arşive yazıldı: @/Velnora.tar (5 dosya).";
+        QTest::newRow("cancelled") << "" << "";
+        QTest::newRow("inside Veri")
+            << "%/Yedek/a.tar" << "Hata|Arşiv, Veri klasörünün içine yazılamaz; başka bir klasör seçin.";
+        QTest::newRow("a folder that is not there")
+            << "@/yok/a.tar" << "Hata|@/yok/a.tar dosyası yazılamadı (klasör yok).";
+    }
+    void backUpEverythingWritesTheArchiveItWasGiven() {
+        QFETCH(QString, ad);
+        QFETCH(QString, mesaj);
+        QTemporaryDir dışarı;
+        const QString veriKlasörü = QDir::cleanPath(shell::yollar().veri);
+        ad.replace(QLatin1Char('@'), dışarı.path()).replace(QLatin1Char('%'), veriKlasörü);
+        mesaj.replace(QLatin1Char('@'), dışarı.path());
+        panel_->DosyaPaneliniAç();
+        QCOMPARE(denetim<widgets::clsButton>("cmdTümünüYedekle")->caption(), QStringLiteral("Tümünü Yedekle"));
+        QStringList önerilenler;
+        panel_->arşivYoluSeç = [&](QWidget*, const QString& önerilen) {
+            önerilenler << önerilen;
+            return ad;
+        };
+        QTest::mouseClick(denetim("cmdTümünüYedekle"), Qt::LeftButton);
+        QCOMPARE(önerilenler, QStringList{QDir::homePath() + QStringLiteral("/Velnora-arşiv-2009-03-05.tar")});
+        QCOMPARE(metinler(), mesaj.isEmpty() ? QStringList() : QStringList{mesaj});
+        if (mesaj.startsWith(QLatin1String("Velnora|"))) {
+            QFile f(ad);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray arşiv = f.readAll();
+            for (const char* üye : {"Veri/ŞiirŞiir.mdb", "Veri/ŞairŞiir.mdb", "Veri/YazYaz.mdb", "velnora-arsiv.txt"})
+                QVERIFY2(arşiv.contains(üye), üye);
+        } else {
+            QCOMPARE(QDir(dışarı.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+            QVERIFY(!QFileInfo::exists(veriKlasörü + QStringLiteral("/Yedek/a.tar")));
+        }
     }
 };
 

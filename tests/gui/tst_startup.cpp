@@ -17,11 +17,13 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLockFile>
 #include <QAction>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -132,6 +134,9 @@ private slots:
         QCOMPARE(sayı->text(), QStringLiteral("0"));
         QVERIFY(QFileInfo::exists(shell::şiirVeriTabanıYolu()));
         QVERIFY(gui.kutular.isEmpty());
+        // A build copy, not installed system-wide, makes its documents known to the desktop.
+        QVERIFY(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                                  QStringLiteral("/applications/velnora.desktop")));
     }
 
     // Enter in the name box moves to the password box with its text selected.
@@ -173,6 +178,27 @@ private slots:
         QVERIFY(!frmKŞifre::yüklendi());
         QVERIFY(!frmAL::yüklendi());
         QVERIFY(settings::AyarDeposu().var(settings::kŞiirAnahtarı, QStringLiteral("txtŞiirRTF2.BackColor")));
+        QVERIFY(gui.kutular.isEmpty());
+    }
+
+    // Every window carries the program's icon from the start (the task bar and
+    // the window switcher show it), drawn small and large: the log-in window,
+    // the password and appearance windows and the main window.
+    void windowsCarryTheProgramIcon() {
+        QVERIFY(frmKŞifre::başlat());
+        QVERIFY(görünür(u"frmDŞifre"));
+        for (QWidget* w : std::initializer_list<QWidget*>{frmKŞifre::örnek(), frmDŞifre::örnek(), frmAL::örnek()}) {
+            QVERIFY2(!w->windowIcon().isNull(), qPrintable(w->objectName()));
+            QVERIFY2(!w->windowIcon().pixmap(16).isNull(), qPrintable(w->objectName()));
+        }
+        yaz(frmDŞifre::örnek(), QStringLiteral("ozan"), QStringLiteral("gül"));
+        test::GuiTest::yaz(frmDŞifre::örnek()->txtŞifreTekrar, QStringLiteral("gül"));
+        test::GuiTest::tıkla(frmDŞifre::örnek()->lblGiriş);
+        girişYap(QStringLiteral("ozan"), QStringLiteral("gül"));
+        QVERIFY(görünür(u"frmŞiir"));
+        const QIcon ana = frmŞiir::örnek()->windowIcon();
+        QVERIFY(!ana.isNull());
+        QCOMPARE(ana.pixmap(256).size(), QSize(256, 256));
         QVERIFY(gui.kutular.isEmpty());
     }
 

@@ -114,6 +114,29 @@ private slots:
         QVERIFY(std::any_of(şiirler.begin(), şiirler.end(), [&](const Şiir& ş) { return ş.Şiir1 == ilk.Şiir1; }));
     }
 
+    // A watched import hears the poems added, their total reckoned from the
+    // share of the file read, and ends on what was added.
+    void watchedImportEndsOnWhatWasAdded() {
+        QByteArray veri;
+        {
+            QTextStream çıktı(&veri);
+            csvÜret(çıktı, 1000, 20, 4);
+        }
+        QBuffer b(&veri);
+        b.open(QIODevice::ReadOnly);
+        std::vector<velnora::shell::İlerlemeAdımı> adımlar;
+        const AktarımSonucu s = csvAktar(*vt, b, [&](const velnora::shell::İlerlemeAdımı& a) { adımlar.push_back(a); });
+        QVERIFY2(s.başarılı, qPrintable(s.hata));
+        QCOMPARE(s.eklenen, 1000);
+        QVERIFY(adımlar.size() >= 2);
+        for (size_t i = 1; i < adımlar.size(); ++i) QVERIFY(adımlar[i].yapılan > adımlar[i - 1].yapılan);
+        QVERIFY(adımlar.front().toplam > 0);   // reckoned from the start
+        const velnora::shell::İlerlemeAdımı& son = adımlar.back();
+        QVERIFY(son.son && !son.tahmini);
+        QCOMPARE(son.yapılan, qint64(1000));
+        QCOMPARE(son.toplam, qint64(1000));
+    }
+
     // The file is read ahead on a second thread, which also numbers the
     // search words: what it built, over two imports, is what a rebuild from
     // the table builds.

@@ -175,14 +175,14 @@ private slots:
         QCOMPARE(şiiriŞifrele(vt, önceden, QStringLiteral("eski parola")), KilitSonucu::Tamam);
         QCOMPARE(şairKilitDurumu(vt, şair).düz, 11);
 
-        std::vector<std::pair<int, int>> adımlar;
-        const TopluSonuç kilit =
-            şairinŞiirleriniŞifrele(vt, şair, kParola, [&](int y, int t) { adımlar.emplace_back(y, t); });
+        std::vector<std::pair<qint64, qint64>> adımlar;
+        const TopluSonuç kilit = şairinŞiirleriniŞifrele(
+            vt, şair, kParola, [&](const velnora::shell::İlerlemeAdımı& a) { adımlar.emplace_back(a.yapılan, a.toplam); });
         QVERIFY(kilit.yazıldı);
         QCOMPARE(kilit.işlenen, 11);
         QCOMPARE(kilit.kalan, 1);   // the one locked before
         QCOMPARE(adımlar.size(), size_t(12));
-        QCOMPARE(adımlar.back(), std::make_pair(12, 12));
+        QCOMPARE(adımlar.back(), std::make_pair(qint64(12), qint64(12)));
         QCOMPARE(şairKilitDurumu(vt, şair).şifreli, 12);
         QCOMPARE(şairKilitDurumu(vt, şair).düz, 0);
         QCOMPARE(şiirŞifreliMi(vt, başkaŞair), std::optional<bool>(false));   // name compared exactly

@@ -1,10 +1,13 @@
 // The document types made known to the desktop under a temporary home and
 // XDG folders: every file written once, nothing rewritten on the next run,
-// a damaged file put right, the templates folder the user chose.
+// a damaged file put right, the templates folder the user chose; removed
+// again without the user's own templates; left to the package for a copy
+// installed system-wide.
 
 #include "shell/FileTypes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -140,6 +143,71 @@ private slots:
             QVERIFY(yazılanlar.contains(beklenen + QStringLiteral("/Velnora Belgesi.Vn1")));
             QVERIFY(QFile::exists(beklenen + QStringLiteral("/Velnora Belgesi.Vn2")));
         }
+    }
+
+    void removalTakesEveryFileButAUsersTemplate() {
+        DosyaTürleriniKaydet(QStringLiteral("/opt/velnora/velnora"));
+        yaz(template_(QStringLiteral("Vn2")), "\"txtŞiGrup\",\"Benim Şiirlerim\"\r\n");
+        yaz(data_ + QStringLiteral("/applications/başka.desktop"), "[Desktop Entry]\n");
+
+        DosyaTürüSilme s = DosyaTürleriniSil();
+        s.silinenler.sort();
+        // The MIME database was made from our package alone and goes with it;
+        // the other program's entry keeps the entries' cache.
+        QStringList beklenen{mimeXml(), desktop(), icon(), template_(QStringLiteral("Vn1")), data_ + QStringLiteral("/mime")};
+        beklenen.sort();
+        QCOMPARE(s.silinenler, beklenen);
+        QCOMPARE(s.kalanlar, QStringList{template_(QStringLiteral("Vn2"))});
+        QCOMPARE(s.silinemeyenler, QStringList());
+        for (const QString& f : beklenen) QVERIFY2(!QFileInfo::exists(f), qPrintable(f));
+        QVERIFY(QFileInfo::exists(template_(QStringLiteral("Vn2"))));
+        QVERIFY(QFileInfo::exists(data_ + QStringLiteral("/applications/başka.desktop")));
+        // The user's MIME database forgets the types when its tool is installed.
+        if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+            QVERIFY(!oku(data_ + QStringLiteral("/mime/globs2")).contains("*.Vn1"));
+
+        s = DosyaTürleriniSil();
+        QCOMPARE(s.silinenler, QStringList());
+        QCOMPARE(s.kalanlar, QStringList{template_(QStringLiteral("Vn2"))});
+    }
+
+    // Registered and removed again, a home holds nothing the program or the
+    // desktop's tools wrote; a MIME package of the user's own keeps the
+    // database it is part of.
+    void removalLeavesNothingBehind() {
+        DosyaTürleriniKaydet(QStringLiteral("/opt/velnora/velnora"));
+        DosyaTürleriniSil();
+        QDirIterator kalan(dir_->path(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QStringList dosyalar;
+        while (kalan.hasNext()) dosyalar << kalan.next();
+        QCOMPARE(dosyalar, QStringList());
+        QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/applications")));
+        QVERIFY(!QFileInfo::exists(data_ + QStringLiteral("/icons")));
+
+        DosyaTürleriniKaydet(QStringLiteral("/opt/velnora/velnora"));
+        yaz(data_ + QStringLiteral("/mime/packages/başka.xml"), "<mime-info/>\n");
+        DosyaTürleriniSil();
+        QVERIFY(QFileInfo::exists(data_ + QStringLiteral("/mime/packages/başka.xml")));
+        QVERIFY(!QFileInfo::exists(mimeXml()));
+    }
+
+    void installedSystemWide_data() {
+        QTest::addColumn<QString>("program");   // "@": the temporary folder
+        QTest::addColumn<bool>("entryBesideIt"); // @/share/applications/velnora.desktop made first
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("/usr/bin") << "/usr/bin/velnora" << false << true;
+        QTest::newRow("/usr/local/bin") << "/usr/local/bin/velnora" << false << true;
+        QTest::newRow("a prefix with its entry") << "@/bin/velnora" << true << true;
+        QTest::newRow("a build folder") << "@/bin/velnora" << false << false;
+        QTest::newRow("a folder named usr elsewhere") << "@/usr/bin/velnora" << false << false;
+    }
+    void installedSystemWide() {
+        QFETCH(QString, program);
+        QFETCH(bool, entryBesideIt);
+        QFETCH(bool, installed);
+        program.replace(QLatin1Char('@'), dir_->path());
+        if (entryBesideIt) yaz(dir_->filePath(QStringLiteral("share/applications/velnora.desktop")), "[Desktop Entry]\n");
+        QCOMPARE(sistemeKurulu(program), installed);
     }
 };
 

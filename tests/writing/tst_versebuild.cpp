@@ -104,6 +104,42 @@ private slots:
         QVERIFY(!QFile::exists(shell::şiirlerDosyasıYolu()));
     }
 
+    // A watched build tells its three stages in order, each ending on its
+    // real count, the whole bar reaching its end; and it builds what an
+    // unwatched one does.
+    void watchedBuildReportsItsStagesAndBuildsTheSame() {
+        QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
+        QStringList önce = tablodakiDizeler();
+        std::vector<shell::İlerlemeAdımı> adımlar;
+        const YapımSonucu s =
+            YazVeriTabanıHızlıOluştur(şiirler.db(), {}, [&](const shell::İlerlemeAdımı& a) { adımlar.push_back(a); });
+        QVERIFY(s.başarılı);
+        QStringList sonra = tablodakiDizeler();
+        önce.sort();
+        sonra.sort();
+        QCOMPARE(sonra, önce);
+
+        QVERIFY(!adımlar.empty());
+        int binde = 0, aşama = 0;
+        std::vector<shell::İlerlemeAdımı> sonlar;
+        for (const shell::İlerlemeAdımı& a : adımlar) {
+            QCOMPARE(a.aşamaSayısı, 3);
+            QVERIFY(a.aşama >= aşama && a.binde() >= binde);
+            aşama = a.aşama;
+            binde = a.binde();
+            if (a.son) sonlar.push_back(a);
+        }
+        QCOMPARE(binde, 1000);
+        QCOMPARE(int(sonlar.size()), 3);
+        QCOMPARE(sonlar[0].birim, shell::Birim::Şiir);
+        QCOMPARE(sonlar[0].yapılan, qint64(4));   // every poem of the library
+        QCOMPARE(sonlar[0].toplam, qint64(4));
+        QCOMPARE(sonlar[1].birim, shell::Birim::Dize);
+        QCOMPARE(sonlar[1].yapılan, s.dizeSayısı);   // the lines kept, not a reckoning
+        QCOMPARE(sonlar[1].toplam, s.dizeSayısı);
+        QVERIFY(!sonlar[1].tahmini);
+    }
+
     void fastBuildFromASearchReplacesTheTable() {
         QVERIFY(YazVeriTabanıHızlıOluştur(şiirler.db(), {}).başarılı);
         const auto koşul = search::AramaKoşulu(QStringLiteral("ŞairinAdı"), QStringLiteral("zek"),

@@ -77,9 +77,9 @@ private:
     void topluÇalıştır(const QString& şair, bool çöz, const QString& parola) {
         QLabel* sayaç = ana_.listeler().TKayıt1;
         const QString eskiSayaç = sayaç->text();
-        const İlerleme ilerleme = [sayaç](int yapılan, int toplam) {
-            if (toplam < kİlerlemeEşiği || (yapılan % 10 != 0 && yapılan != toplam)) return;
-            sayaç->setText(QStringLiteral("%1/%2").arg(yapılan).arg(toplam));
+        const İlerleme ilerleme = [sayaç](const shell::İlerlemeAdımı& a) {
+            if (a.toplam < kİlerlemeEşiği || (a.yapılan % 10 != 0 && a.yapılan != a.toplam)) return;
+            sayaç->setText(QStringLiteral("%1/%2").arg(a.yapılan).arg(a.toplam));
             sayaç->repaint();
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         };

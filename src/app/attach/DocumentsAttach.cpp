@@ -110,7 +110,7 @@ void belgeyiYaz(frmŞiir& ana, const shell::Belge& belge) {
 void belgeleriBağla(frmKŞifre& giriş) {
     auto ilk = std::make_shared<bool>(true);
     giriş.belgeİşleri = [&giriş, ilk] {
-        shell::DosyaTürleriniKaydet();
+        shell::gerekirseDosyaTürleriniKaydet();
         if (!*ilk) return;
         *ilk = false;
         // From here on this copy holds the data folder: later starts with a

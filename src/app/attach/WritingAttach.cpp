@@ -139,7 +139,7 @@ void YazmaBağlantısı::YazVeriTabanıHızlıOluştur() {
     {
         İlerlemePenceresi çubuk;
         const library::ListeSüzgeci seçim = l.süzgeç ? l.süzgeç() : library::ListeSüzgeci{};
-        s = writing::YazVeriTabanıHızlıOluştur(ana.vt().db(), seçim, [&](int binde) { çubuk.ilerle(binde); });
+        s = writing::YazVeriTabanıHızlıOluştur(ana.vt().db(), seçim, [&](const shell::İlerlemeAdımı& a) { çubuk.ilerle(a.binde()); });
     }
     if (s.başarılı)
         velnora::ui::mesaj(nullptr, QStringLiteral("Açıklama"),

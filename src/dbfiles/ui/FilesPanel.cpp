@@ -1,5 +1,6 @@
 #include "dbfiles/ui/FilesPanel.h"
 
+#include "dbfiles/Archive.h"
 #include "dbfiles/DbFiles.h"
 #include "dbfiles/DbRepair.h"
 #include "widgets/Backdrop.h"
@@ -12,6 +13,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -107,8 +110,19 @@ void DosyaPaneli::kur() {
 
     cmdYKapat_p = new widgets::clsButton(this);
     cmdYKapat_p->setObjectName(QStringLiteral("cmdYKapat_p"));
-    cmdYKapat_p->setGeometry(kSol + kGenişlik - 100, 466, 100, 26);
+    // The bottom row: "Tümünü Yedekle" takes the room its caption needs.
+    cmdYKapat_p->setGeometry(kSol + kGenişlik - 76, 466, 76, 26);
     connect(cmdYKapat_p, &widgets::clsButton::clicked, this, [this] { DosyaPaneliniKapat(); });
+    cmdTümünüYedekle = new widgets::clsButton(this);
+    cmdTümünüYedekle->setObjectName(QStringLiteral("cmdTümünüYedekle"));
+    cmdTümünüYedekle->setGeometry(kSol, 466, kGenişlik - 80, 26);
+    cmdTümünüYedekle->setToolTip(QStringLiteral("Kütüphanenin tamamını ve ayarları, başka bir bilgisayara taşımak için tek "
+                                                "bir arşiv dosyasına yazar."));
+    connect(cmdTümünüYedekle, &widgets::clsButton::clicked, this, [this] { TümünüYedekle(); });
+    arşivYoluSeç = [](QWidget* sahibi, const QString& önerilen) {
+        return QFileDialog::getSaveFileName(sahibi, QStringLiteral("Tümünü Yedekle"), önerilen,
+                                            QStringLiteral("Velnora arşivi (*.tar)"));
+    };
 
     mnuAç1 = new QMenu(QStringLiteral("Aç 1"), this);
     mnuAç1->setObjectName(QStringLiteral("mnuAç1"));
@@ -315,6 +329,21 @@ void DosyaPaneli::mnuYedekAc() {
     const QString yazı = txtAdYazı->text();
     if (sorarakKopyala([&](bool üzerine) { return geriYükle(ad, seçenek, yazı, üzerine); }))
         MdbDosyalarınıListele(ListView4);
+}
+
+void DosyaPaneli::TümünüYedekle() {
+    const QString önerilen = QDir::homePath() + QStringLiteral("/Velnora-arşiv-") +
+                             şimdi().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".tar");
+    const QString yol = arşivYoluSeç ? arşivYoluSeç(window(), önerilen) : QString();
+    if (yol.isEmpty()) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ArşivYazımı s = arşivDosyasıYaz(yol);
+    QApplication::restoreOverrideCursor();
+    if (!s.tamam) return velnora::ui::hata(window(), s.hata);
+    QString metin = QStringLiteral("Kütüphane ve ayarlar arşive yazıldı: %1 (%2 dosya).").arg(yol).arg(s.dosyaSayısı);
+    if (!s.atlananlar.isEmpty())
+        metin += QStringLiteral("\nArşive alınmayanlar (bağlantı ya da özel dosya): ") + s.atlananlar.join(QStringLiteral(", "));
+    velnora::ui::mesaj(window(), QStringLiteral("Velnora"), metin);
 }
 
 // ---- compact, reorder -----------------------------------------------------

@@ -3,8 +3,10 @@
 // files of Veri/ (ListView4) and of Veri/Yedek/ (ListView5) with their pop-up
 // menus mnuAç1 / mnuAç2, the backup name options ChkYeniisim1 (date) and
 // ChkYeniisim2 (text of txtAdYazı), the rename box txtYeniisim with "Tamam"
-// (cmdYTamam), and "Kapat" (cmdYKapat_p). The work itself is done by
-// dbfiles/DbFiles.h and dbfiles/DbRepair.h; the panel asks the questions.
+// (cmdYTamam), "Tümünü Yedekle" (cmdTümünüYedekle: the whole library and the
+// settings in one archive file) and "Kapat" (cmdYKapat_p). The work itself is
+// done by dbfiles/DbFiles.h, dbfiles/DbRepair.h and dbfiles/Archive.h; the
+// panel asks the questions.
 //
 // The panel knows nothing of the window that holds it: what it needs from
 // its host is the DosyaPaneliOrtamı below, owned by the panel.
@@ -77,6 +79,12 @@ public:
     // Refills one list (ListView4 or ListView5) from its folder.
     void MdbDosyalarınıListele(QTreeWidget* liste);
 
+    // "Tümünü Yedekle": asks for the archive's file name, writes it, says how it went.
+    void TümünüYedekle();
+    // Asks for the archive's file name (a save dialog; tests answer it); an
+    // empty name cancels.
+    std::function<QString(QWidget* sahibi, const QString& önerilen)> arşivYoluSeç;
+
     // Colours and fonts changed by the appearance window.
     void görünümüUygula(const QColor& yazı, const QColor& zemin, const QFont* yazıTipi);
 
@@ -89,6 +97,7 @@ public:
     QLineEdit* txtYeniisim = nullptr;
     QLabel* cmdYTamam = nullptr;   // a label that acts on a left click
     widgets::clsButton* cmdYKapat_p = nullptr;
+    widgets::clsButton* cmdTümünüYedekle = nullptr;
     QMenu* mnuAç1 = nullptr;
     QMenu* mnuAç2 = nullptr;
 

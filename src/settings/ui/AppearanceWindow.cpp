@@ -2,6 +2,8 @@
 
 #include "settings/SettingsStore.h"
 #include "shell/DataPaths.h"
+#include "shell/Guide.h"
+#include "shell/Version.h"
 #include "settings/ui/WindowSettings.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Effects.h"
@@ -228,7 +230,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     lblGörünümüKaydet->tıklandı = [this] { GörünümüKaydet(); };
     lblÖncekigörünüm->tıklandı = [this] { ÖncekiGörünüm(); };
     lblRenkKapat->tıklandı = [this] { GörünümüKapat(); };
-    lblYazılar[15] = etiket(QStringLiteral("lblYazılar(15)"), QStringLiteral("Velnora Sürüm: 3.1.0"),
+    lblYazılar[15] = etiket(QStringLiteral("lblYazılar(15)"), QStringLiteral("Velnora Sürüm: ") + shell::sürüm(),
                             {12, 404, 200, 16});
     lblYazılar[11] = etiket(QStringLiteral("lblYazılar(11)"), QStringLiteral("Mail"), {230, 384, 40, 18});
     lblYazılar[12] = etiket(QStringLiteral("lblYazılar(12)"), QStringLiteral("Web"), {276, 384, 40, 18});
@@ -236,6 +238,8 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
         lblYazılar[i]->setCursor(Qt::PointingHandCursor);
         lblYazılar[i]->tıklandı = [this, i] { bağlantıAç(i); };
     }
+    adresAç = [](const QUrl& adres) { return QDesktopServices::openUrl(adres); };
+    bağlantılarıHazırla();
     for (int i : {10, 13, 14}) {
         lblYazılar[i] = etiket(QStringLiteral("lblYazılar(%1)").arg(i), {}, {});
         lblYazılar[i]->hide();
@@ -316,6 +320,7 @@ void frmAL::GörünümüAçKapat() {
     FonResimleriniListele();
     FonResminiSeç();
     d.GörünümAçık = true;
+    bağlantılarıHazırla();
     if (d.EfektNo >= 1 && d.EfektNo <= 14) lblYazılar[16]->setText(mnuEfekt2[d.EfektNo]->text());
     yanaYerleş();
     show();
@@ -533,12 +538,34 @@ void frmAL::efektSeç(int no) {
     widgets::durum().EfektNo = no;
 }
 
+namespace {
+QString mailAdresi() { return settings::AyarOku(settings::kŞiirAnahtarı, QStringLiteral("Adres.Mail")).trimmed(); }
+QString webAdresi() { return settings::AyarOku(settings::kŞiirAnahtarı, QStringLiteral("Adres.Web")).trimmed(); }
+}  // namespace
+
+void frmAL::bağlantılarıHazırla() {
+    lblYazılar[11]->setVisible(!mailAdresi().isEmpty());
+    lblYazılar[12]->setToolTip(webAdresi().isEmpty() ? QStringLiteral("Kullanım kılavuzu") : webAdresi());
+}
+
 void frmAL::bağlantıAç(int i) {
-    const QString adres = AyarOku(kŞiirAnahtarı, i == 11 ? QStringLiteral("Adres.Mail") : QStringLiteral("Adres.Web"));
-    if (adres.isEmpty()) return;
-    QDesktopServices::openUrl(i == 11 ? QUrl(QStringLiteral("mailto:") + adres +
-                                             QStringLiteral("?subject=Velnora&body=Merhaba,"))
-                                      : QUrl::fromUserInput(adres));
+    QUrl hedef;
+    if (i == 11) {
+        const QString adres = mailAdresi();
+        if (adres.isEmpty()) return;
+        hedef = QUrl(QStringLiteral("mailto:") + adres + QStringLiteral("?subject=Velnora&body=Merhaba,"));
+    } else if (const QString adres = webAdresi(); !adres.isEmpty()) {
+        hedef = QUrl::fromUserInput(adres);
+    } else {
+        const QString kılavuz = shell::kılavuzYolu();
+        if (kılavuz.isEmpty()) {
+            velnora::ui::hata(this, QStringLiteral("Kullanım kılavuzu bulunamadı."));
+            return;
+        }
+        hedef = QUrl::fromLocalFile(kılavuz);
+    }
+    if (!adresAç || !adresAç(hedef))
+        velnora::ui::hata(this, QStringLiteral("Açılamadı: %1").arg(hedef.toDisplayString()));
 }
 
 bool frmAL::eventFilter(QObject* o, QEvent* e) {

@@ -26,6 +26,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTreeWidget;
+class QUrl;
 
 namespace velnora::widgets {
 class TıklananEtiket;
@@ -55,6 +56,9 @@ public:
     Ev ev;
     // The font dialog; tests put a chooser of their own here. nullopt: cancelled.
     std::function<std::optional<QFont>(const QFont& ilk, QWidget* sahip)> yazıTipiSeç;
+    // Opens an address with the desktop ("Mail", "Web"); false when nothing
+    // could open it. Tests put a recorder of their own here.
+    std::function<bool(const QUrl&)> adresAç;
 
     // Pause per effect step (ms) and step count, as numbers; the designed 6
     // and 20 when the boxes hold no number.
@@ -122,7 +126,11 @@ private:
     void yanaYerleş();
     void önizle();
     void seçiliFonuUygulaVeOdakla();
+    // "Mail" (11) writes to the stored e-mail address; "Web" (12) opens the
+    // stored web address, or the user guide when none is stored.
     void bağlantıAç(int i);
+    // "Mail" is shown only while an e-mail address is stored.
+    void bağlantılarıHazırla();
     void arkaPlanlarıYenile();
     friend class widgets::TekPencere<frmAL>;
     frmAL();
