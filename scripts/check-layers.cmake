@@ -4,7 +4,10 @@
 #   "app/" or "widgets/";
 # - widgets/ includes only widgets/;
 # - src/<area>/ui/ includes its own core, its own ui/, other cores and
-#   widgets/, never "app/" nor another subsystem's ui/.
+#   widgets/, never "app/" nor another subsystem's ui/;
+# - the core includes no Qt widget or printing header either (<QWidget>,
+#   <QPrinter>, <QtWidgets/...>): typesetting paints on QtGui's devices, and
+#   the printer with its dialogs belongs to publish/ui.
 # Fails with the offending lines listed.
 cmake_minimum_required(VERSION 3.21)
 if(NOT SRC)
@@ -17,6 +20,12 @@ foreach(f ${files})
   string(REGEX MATCH "^[^/]+" area "${rel}")
   if(area STREQUAL "app")
     continue()
+  endif()
+  if(NOT area STREQUAL "widgets" AND NOT rel MATCHES "^[^/]+/ui/")
+    file(STRINGS ${f} qtIncludes REGEX "^[ \t]*#[ \t]*include[ \t]*<(QtWidgets|QtPrintSupport|QPrint[A-Za-z]*|QWidget|QApplication|QDialog|QFileDialog|QMessageBox|QMenu)[/>]")
+    foreach(line ${qtIncludes})
+      list(APPEND faults "src/${rel}: ${line}")
+    endforeach()
   endif()
   file(STRINGS ${f} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   foreach(line ${includes})

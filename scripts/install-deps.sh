@@ -8,9 +8,12 @@
 #                                        the desktop and AppStream validators (their
 #                                        tests skip without them)
 set -e
+# qt6-translations-l10n: Qt's print dialog in Turkish. poppler-utils and
+# unzip: the publishing tests read the PDFs and e-books back with them.
 PACKAGES="cmake make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev \
 libsqlite3-dev libsodium-dev libhunspell-dev hunspell-tr libbenchmark-dev \
-fonts-dejavu-core xvfb xauth"
+fonts-dejavu-core qt6-translations-l10n xvfb xauth \
+poppler-utils unzip"
 if [ "${1:-}" = package ]; then
   PACKAGES="$PACKAGES dpkg-dev lintian desktop-file-utils appstream"
 fi

@@ -31,8 +31,10 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QTextEdit>
 #include <QThread>
 #include <QVBoxLayout>
@@ -184,6 +186,15 @@ void DosyaÖzellikleri(QWidget* sahibi, const QString& yol) {
     düzen->addWidget(düğmeler);
     pencere->setMinimumWidth(360);
     pencere->show();
+}
+
+QString önerilenDosyaYolu(const QString& ad, const QString& yedek, const QString& uzantı) {
+    QString a = ad.trimmed();
+    a.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
+    if (a.isEmpty() || a == QLatin1String("*")) a = yedek;
+    QString klasör = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (klasör.isEmpty()) klasör = QDir::homePath();
+    return QDir(klasör).filePath(a + QLatin1Char('.') + uzantı);
 }
 
 }  // namespace velnora::app

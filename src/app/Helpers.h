@@ -47,4 +47,9 @@ void ProgramSimgesiniKur();
 // A file that does not exist shows nothing.
 void DosyaÖzellikleri(QWidget* sahibi, const QString& yol);
 
+// Where a save dialog first points: the user's documents folder and a name
+// made from a title (characters a file name cannot hold replaced; `yedek`
+// when nothing is left), with the extension ("Vn1", "pdf").
+QString önerilenDosyaYolu(const QString& ad, const QString& yedek, const QString& uzantı);
+
 }  // namespace velnora::app

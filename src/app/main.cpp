@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 using velnora::app::frmKŞifre;
 
@@ -17,6 +19,11 @@ int main(int argc, char** argv) {
     // Windows are hidden and shown again (log-out, password change); the
     // program ends only through ProgramıKapat.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's own dialogs (the print dialog and its preview) speak Turkish too,
+    // whatever the system's language (qt6-translations-l10n).
+    QTranslator qtÇevirisi;
+    if (qtÇevirisi.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtÇevirisi);
     velnora::app::DüzenliKapanışıKur();
     if (!frmKŞifre::başlat()) {
         // Another copy runs on this data folder: it opens our document, if

@@ -11,10 +11,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #ifdef Q_OS_UNIX
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -175,6 +177,29 @@ int çıktıyıBitir(QTextStream& out, StandardOutput& aygıt, QTextStream& err,
 
 }  // namespace
 
+namespace {
+
+// Setting pages needs fonts, and fonts need the GUI application: off screen,
+// so that no display is needed.
+std::unique_ptr<QCoreApplication> uygulama(int& argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "print-pdf") != 0) continue;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Its start-up warns about a desktop session (no XDG_RUNTIME_DIR) that
+        // a command-line run does not use; standard error stays the command's.
+        static QtMessageHandler önceki = nullptr;
+        önceki = qInstallMessageHandler([](QtMsgType tür, const QMessageLogContext& yer, const QString& ileti) {
+            if ((tür == QtCriticalMsg || tür == QtFatalMsg) && önceki) önceki(tür, yer, ileti);
+        });
+        auto uyg = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(önceki);
+        return uyg;
+    }
+    return std::make_unique<QCoreApplication>(argc, argv);
+}
+
+}  // namespace
+
 namespace velnora::cli {
 
 // Reads the global options and the command's; runs it. The exit code.
@@ -231,7 +256,8 @@ int çalıştır(const QStringList& tümü, QTextStream& out, QTextStream& err) 
 }  // namespace velnora::cli
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> uyg = uygulama(argc, argv);
+    QCoreApplication& app = *uyg;
     StandardOutput standartÇıktı;
     QTextStream out(&standartÇıktı);
     QTextStream err(stderr);

@@ -11,6 +11,7 @@
 #include "app/attach/DocumentsAttach.h"
 #include "app/attach/EditingAttach.h"
 #include "app/attach/PadAttach.h"
+#include "app/attach/PublishAttach.h"
 #include "app/attach/SearchAttach.h"
 #include "app/attach/TextMenuAttach.h"
 #include "app/attach/WritingAttach.h"
@@ -38,6 +39,7 @@ void anaPencereyeBağla(frmŞiir& ana) {
     yazmaPediniBağla(ana);
     şifrelemeyiBağla(ana);
     belgeKaydetmeyiBağla(ana);
+    yayımlamayıBağla(ana);
     // "Şifre Değiştir": the password window takes the main window's place.
     QObject::connect(ana.menüler().prŞifreD, &QAction::triggered, &ana, [] { ŞifreDeğiştirmeyiAç(); });
 }

@@ -1,6 +1,7 @@
 #include "app/attach/DocumentsAttach.h"
 
 #include "app/DocumentHandover.h"
+#include "app/Helpers.h"
 #include "app/LoginWindow.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowMenus.h"
@@ -20,8 +21,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
-#include <QStandardPaths>
 
 #include <memory>
 
@@ -66,15 +65,6 @@ void gelenBelge(const QString& yol) {
     if (!ön->isVisible() && cipher::ui::frmDŞifre::yüklendi()) ön = cipher::ui::frmDŞifre::örnek();
     ön->raise();
     ön->activateWindow();
-}
-
-QString önerilenYol(const library::Şiir& ş) {
-    QString ad = ş.ŞiirinAdı.trimmed();
-    ad.replace(QRegularExpression(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])")), QStringLiteral("_"));
-    if (ad.isEmpty() || ad == QLatin1String("*")) ad = QStringLiteral("Şiir");
-    QString klasör = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (klasör.isEmpty()) klasör = QDir::homePath();
-    return QDir(klasör).filePath(ad + QStringLiteral(".Vn1"));
 }
 
 }  // namespace
@@ -142,7 +132,7 @@ void BelgeÇıkışı::kaydet() {
                   ui::Buttons::Ok, ui::Icon::Warning);
         return;
     }
-    QString yol = yolSeç ? yolSeç(&ana_, önerilenYol(*ş)) : QString();
+    QString yol = yolSeç ? yolSeç(&ana_, önerilenDosyaYolu(ş->ŞiirinAdı, QStringLiteral("Şiir"), QStringLiteral("Vn1"))) : QString();
     if (yol.isEmpty()) return;
     const QString uzantı = QFileInfo(yol).suffix();
     if (uzantı != QLatin1String("Vn1") && uzantı != QLatin1String("Vn2")) yol += QStringLiteral(".Vn1");

@@ -1,0 +1,2 @@
+#include "library/PoemDatabase.h"
+#include <QPdfWriter>

@@ -1,0 +1,3 @@
+#include "publish/Typeset.h"
+#include "widgets/Button.h"
+#include <QPrintPreviewDialog>
