@@ -378,6 +378,7 @@ private slots:
         for (QAction* a : denetim<QMenu>("prDosya")->actions())
             if (!a->isSeparator()) başlıklar << a->text();
         QCOMPARE(başlıklar, QStringList({"Şair Veritabanı", "Şiir Veritabanı", "Şiiri Düzenle", "Şiir Ekle", "Şiir Yaz",
+                                         "Yazdır…", "PDF Olarak Kaydet…", "E-Kitap Olarak Kaydet…",
                                          "Yedek Al", "Görünüm", "Şifre Değiştir", "Yansıtma Yazılarını Gösterme",
                                          "Önde Tutma", "Kapat                    Esc"}));
         QVERIFY(!öğe("prŞiirVT")->isEnabled());

@@ -24,6 +24,7 @@ const QSet<QString> kKabul = {
     QStringLiteral("DejaVu"), QStringLiteral("Serif"), QStringLiteral("Sans"),  // font family names
     QStringLiteral("Small"), QStringLiteral("Fonts"),
     QStringLiteral("jpg"),                                // the background pictures' file type
+    QStringLiteral("PDF"), QStringLiteral("pdf"), QStringLiteral("epub"),  // the book files' types
     QStringLiteral("Adaçayı"),                            // a background picture's name; the dictionary lacks the plant
     QStringLiteral("dd"), QStringLiteral("MM"), QStringLiteral("yyyy"),         // date and time formats
     QStringLiteral("HH"), QStringLiteral("mm"),
