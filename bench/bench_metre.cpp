@@ -1,6 +1,6 @@
 // Metre and rhyme of a generated library: the measure and the rhyme scheme
-// of 100,000 poems (what a search by measure reads), and the header line of
-// one poem as the poem view shows it.
+// of 100,000 poems (what a search by measure reads), a poem in aruz, and the
+// header line of one poem as the poem view shows it.
 
 #include "library/Generator.h"
 #include "texttools/Metre.h"
@@ -46,6 +46,19 @@ void BM_ÖlçüYalnız100Bin(benchmark::State& state) {
         for (const QString& ş : s) benchmark::DoNotOptimize(şiirÖlçüsü(ş));
 }
 BENCHMARK(BM_ÖlçüYalnız100Bin)->Unit(benchmark::kMillisecond);
+
+// The dearest poem to measure: one in aruz, every line of which is read
+// against every kalıp of its length (a free-verse poem stops at its first
+// lines), with medd, ulama and the word list all in use.
+void BM_AruzŞiiri(benchmark::State& state) {
+    const QString ş = QStringLiteral(
+        "Âyînesi iştir kişinin lâfa bakılmaz\nŞahsın görünür rütbe-i aklı eserinde\n"
+        "Erbâb-ı kemâli çekemez nâkıs olanlar\nRencîde olur dîde-i huffâş ziyâdan\n\n"
+        "Aşk derdiyle hoşem el çek ilacımdan tabib\nKılma derman kim helakim zehri dermanındadır\n");
+    for (auto _ : state) benchmark::DoNotOptimize(ölçüVeUyak(ş));
+    state.counters["lines"] = benchmark::Counter(6.0 * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_AruzŞiiri)->Unit(benchmark::kMicrosecond);
 
 // The poem view with the menu entry on: margin counts and header of one poem.
 void BM_BirŞiirGörünümü(benchmark::State& state) {

@@ -24,17 +24,21 @@ const cli::Komut kKomut{
     .özet = "şiirlerde arar, bulunan şairleri yazar",
     .kullanım = {"--column SÜTUN --text METİN [--phrase] [--all] [--exact|--contains|--starts|--ends] [--group] "
                  "[--poems] [--json]",
-                 "--metre HECE|serbest [--poems] [--json]"},
+                 "--metre HECE|serbest|aruz|KALIP [--poems] [--json]"},
     .seçenekler = cli::birlikte(cli::aramaSeçenekTanımları(true),
-                                {{.uzun = "--metre", .değer = "HECE|serbest",
-                                  .yardım = "Şiirleri dizelerinin hece sayısıyla arar; serbest ya da 0: serbest şiir."},
+                                {{.uzun = "--metre", .değer = "HECE|serbest|aruz|KALIP",
+                                  .yardım = "Şiirleri ölçüleriyle arar: dizelerinin hece sayısı; serbest ya da 0: serbest "
+                                            "şiir; aruz: aruzla yazılmış şiirler; bir aruz kalıbının ayakları ya da adı: "
+                                            "o kalıptaki şiirler."},
                                  {.uzun = "--poems", .yardım = "Her şairin altında bulunan şiirlerin numarasını ve adını da yazar."},
                                  cli::jsonSeçeneği()}),
     .açıklama = "Ana penceredeki arama gibi arar: aynı sütunlar, aynı seçenekler, aynı sıra. Bulunan şiirlerin "
                 "şairlerini birer satırda yazar; --poems ile her şairin altında şiirlerini de.\n\n"
-                "--metre ile arama, dizeleri bu hece sayısında yazılmış şiirlerin şairlerini verir.",
+                "--metre ile arama, bu ölçüde yazılmış şiirlerin şairlerini verir: dizeleri bu hece sayısında, "
+                "serbest ya da aruzla (ya da tek bir aruz kalıbında) yazılmış şiirlerin.",
     .örnekler = {"velnora-cli search --column Şiir1 --text \"gül bülbül\" --all --poems",
-                 "velnora-cli search --metre 11 --json"},
+                 "velnora-cli search --metre 11 --json",
+                 "velnora-cli search --metre \"Mef'ûlü Mefâîlü Mefâîlü Feûlün\" --poems"},
 };
 
 int ara(cli::Context& ctx) {

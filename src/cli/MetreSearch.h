@@ -1,6 +1,7 @@
 #pragma once
 // velnora-cli search --metre N: the poets (and with --poems their poems)
-// whose poems are written in N syllables a line ("serbest" or 0: free verse).
+// whose poems are written in N syllables a line ("serbest" or 0: free verse),
+// in aruz ("aruz") or in one kalıp (its feet or its name).
 
 #include "cli/Command.h"
 

@@ -273,7 +273,7 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
     return true;
 }
 
-Ölçü ölçüBul(const Şiir& ş) {
+Ölçü ölçüBul(const Şiir& ş, std::vector<AruzDizesi>* aruzDizeleri = nullptr) {
     Ölçü ö;
     const auto& dz = ş.dizeler;
     if (dz.empty()) return ö;
@@ -284,6 +284,17 @@ bool durakUyar(const Dize& d, const std::vector<int>& parçalar) {
         if (d.hece < kEnUzun) ++sayılar[size_t(d.hece)];
     const auto enSık = std::max_element(sayılar.begin() + 1, sayılar.end());
     const int enÇok = *enSık, değer = int(enSık - sayılar.begin());
+    std::vector<QStringView> satırlar;
+    std::vector<int> numaralar;
+    satırlar.reserve(dz.size());
+    numaralar.reserve(dz.size());
+    for (const Dize& d : dz) {
+        satırlar.push_back(d.satır);
+        numaralar.push_back(d.satırNo);
+    }
+    Aruz aruz = aruzBul(satırlar, numaralar, değer, double(enÇok) / double(dz.size()));
+    ö.aruz = aruz.kalıp;
+    if (aruzDizeleri) *aruzDizeleri = std::move(aruz.dizeler);
     if (enÇok * 3 < int(dz.size()) * 2) return ö;
     ö.hece = değer;
     int enİyi = 0;
@@ -499,14 +510,41 @@ QString uyakDüzeni(QStringView metin) {
     const tr::Birleşik birleşik(metin);
     Şiir ş(birleşik.metin());
     ÖlçüVeUyak ö;
-    ö.ölçü = ölçüBul(ş);
+    ö.ölçü = ölçüBul(ş, &ö.aruz);
     Düzen d = düzenBul(ş);
     ö.uyakDüzeni = std::move(d.yazı);
     ö.dizeler = std::move(d.dizeler);
     return ö;
 }
 
+bool ArananÖlçü::uyar(const Ölçü& ö) const {
+    switch (tür) {
+    case Tür::Hece: return ö.heceMi() && ö.hece == değer;
+    case Tür::Serbest: return ö.serbest();
+    case Tür::Aruz: return ö.aruzMu();
+    case Tür::Kalıp: return ö.aruz == değer;
+    }
+    return false;
+}
+
+std::optional<ArananÖlçü> arananÖlçü(QStringView yazı) {
+    using Tür = ArananÖlçü::Tür;
+    const QString t = tr::fold(yazı.trimmed());
+    if (t == u"serbest") return ArananÖlçü{Tür::Serbest, 0};
+    if (t == u"aruz") return ArananÖlçü{Tür::Aruz, 0};
+    bool sayı = false;
+    const int hece = t.toInt(&sayı);
+    if (sayı) {
+        if (hece < 0) return std::nullopt;
+        return ArananÖlçü{hece == 0 ? Tür::Serbest : Tür::Hece, hece};
+    }
+    const int k = kalıpBul(yazı);
+    if (k < 0) return std::nullopt;
+    return ArananÖlçü{Tür::Kalıp, k};
+}
+
 QString ölçüYazısı(const Ölçü& ö) {
+    if (ö.aruzMu()) return QStringLiteral("Aruz: ") + kalıplar()[size_t(ö.aruz)].ayaklar;
     if (ö.serbest()) return QStringLiteral("Serbest ölçü");
     QString s = QString::number(ö.hece) + QLatin1Char('\'') + lıEki(ö.hece) + QStringLiteral(" hece ölçüsü");
     if (!ö.duraklar.empty()) {

@@ -11,9 +11,12 @@
 // (dizeMi, Syllables.h); any other line (blank, "***", "II") ends a stanza.
 // Decomposed letters are read composed.
 
+#include "texttools/Aruz.h"
+
 #include <QString>
 #include <QStringView>
 
+#include <optional>
 #include <vector>
 
 namespace velnora::texttools {
@@ -56,9 +59,12 @@ std::vector<QStringView> satırlar(QStringView metin);
 std::vector<int> satırHeceleri(QStringView metin);
 
 struct Ölçü {
-    int hece = 0;                // syllables a line; 0: free verse
+    int hece = 0;                // syllables a line; 0: no count most lines share
     std::vector<int> duraklar;   // the caesura's parts ({6, 5}); empty when no steady one shows
-    bool serbest() const { return hece == 0; }
+    int aruz = -1;               // the kalıp (index in kalıplar()) of a poem in aruz, which then it is measured by
+    bool aruzMu() const { return aruz >= 0; }
+    bool heceMi() const { return hece > 0 && !aruzMu(); }
+    bool serbest() const { return hece == 0 && !aruzMu(); }
     bool operator==(const Ölçü&) const = default;
 };
 
@@ -81,10 +87,11 @@ struct ÖlçüVeUyak {
     // line of the poem is "x" (the mani's "aaxa").
     QString uyakDüzeni;
     std::vector<DizeUyağı> dizeler;   // one for each verse line, in order
+    std::vector<AruzDizesi> aruz;     // a poem in aruz: each verse line's scansion, in order
 };
 
-// The measure: the syllable count that at least two thirds of the verse
-// lines share. Its caesura is the known split (8: 4+4, 11: 6+5 or 4+4+3, …)
+// The measure: the kalıp of a poem in aruz (aruzBul, Aruz.h); otherwise the
+// syllable count that at least two thirds of the verse lines share. Its caesura is the known split (8: 4+4, 11: 6+5 or 4+4+3, …)
 // that falls on word boundaries in most of those lines, when it does so in
 // at least half of them.
 Ölçü şiirÖlçüsü(QStringView metin);
@@ -103,7 +110,20 @@ QString uyakDüzeni(QStringView metin);
 // Both in one pass over the text.
 ÖlçüVeUyak ölçüVeUyak(QStringView metin);
 
-// "11'li hece ölçüsü (6+5)", "8'li hece ölçüsü", "Serbest ölçü".
+// What a search by measure asks for: a syllable count, free verse, any poem
+// in aruz, or the poems of one kalıp.
+struct ArananÖlçü {
+    enum class Tür { Hece, Serbest, Aruz, Kalıp };
+    Tür tür = Tür::Serbest;
+    int değer = 0;   // the syllables (Hece) or the kalıp's index in kalıplar() (Kalıp)
+    bool uyar(const Ölçü& ö) const;
+};
+// Reads "11", "serbest" (or "0"), "aruz", or a kalıp's feet or name
+// ("Mef'ûlü Mefâîlü Mefâîlü Feûlün"); nothing when it is none of these.
+std::optional<ArananÖlçü> arananÖlçü(QStringView yazı);
+
+// "11'li hece ölçüsü (6+5)", "8'li hece ölçüsü", "Serbest ölçü",
+// "Aruz: Fâilâtün Fâilâtün Fâilâtün Fâilün".
 QString ölçüYazısı(const Ölçü& ö);
 // The header line: "11'li hece ölçüsü (6+5) · abab cccb dddb"; empty for a
 // text without verse lines.

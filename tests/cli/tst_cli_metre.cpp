@@ -46,6 +46,13 @@ private slots:
             {"Cemile", "Yol", "Bahçemizde güller açtı\r\nGidiyorum gündüz gece\r\nYine yollara düştüm ben"},
             {"cemile", "Bahçe", "Irmaklar akar durmadan\r\nGönlüm seni arar durur\r\nUzun ince bir yoldayım"},
             {"Bora", "Şehir", "Bu şehirde\r\nher sabah aynı kuş konuyor pencereme\r\nsonra unutuyorum"},
+            // In aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün in lines of 14, and
+            // Feilâtün Feilâtün Feilâtün Feilün in lines of 15 and 14.
+            {"Ziya Paşa", "Terkîb-i Bend",
+             "Âyînesi iştir kişinin lâfa bakılmaz\r\nŞahsın görünür rütbe-i aklı eserinde\r\n\r\n"
+             "Erbâb-ı kemâli çekemez nâkıs olanlar\r\nRencîde olur dîde-i huffâş ziyâdan"},
+            {"Mehmet Akif", "İstiklâl Marşı",
+             "Korkma, sönmez bu şafaklarda yüzen al sancak;\r\nSönmeden yurdumun üstünde tüten en son ocak."},
         };
         for (const auto& [şair, ad, metin] : şiirler) {
             library::Şiir ş;
@@ -98,6 +105,34 @@ private slots:
         QCOMPARE(o.value("caesura").toArray(), (QJsonArray{4, 4}));
         QCOMPARE(o.value("scheme").toString(), QStringLiteral("xx"));
         QCOMPARE(o.value("display").toString(), QStringLiteral("8'li hece ölçüsü (4+4) · xx"));
+        QVERIFY(o.value("aruz").isNull());
+    }
+
+    // A poem in aruz: each verse line's scansion beside its count, and the
+    // kalıp as the measure; the JSON tells how each line is read.
+    void metreReadsAruz() {
+        const QString beyit = QStringLiteral("Korkma, sönmez bu şafaklarda yüzen al sancak;\n\n"
+                                             "Sönmeden yurdumun üstünde tüten en son ocak.\n");
+        QCOMPARE(çalıştır({"metre"}, beyit).çıktı,
+                 QStringLiteral("14\t-.--..--..----\tKorkma, sönmez bu şafaklarda yüzen al sancak;\n\n"
+                                "15\t-.--..--..--..-\tSönmeden yurdumun üstünde tüten en son ocak.\n\n"
+                                "Ölçü: Aruz: Feilâtün Feilâtün Feilâtün Feilün\nUyak: a a\n"));
+        const QJsonObject o = QJsonDocument::fromJson(çalıştır({"metre", "--json"}, beyit).çıktı.toUtf8()).object();
+        QCOMPARE(o.value("measure").toString(), QStringLiteral("Aruz: Feilâtün Feilâtün Feilâtün Feilün"));
+        QCOMPARE(o.value("display").toString(), QStringLiteral("Aruz: Feilâtün Feilâtün Feilâtün Feilün · a a"));
+        QCOMPARE(o.value("free").toBool(), false);
+        const QJsonObject aruz = o.value("aruz").toObject();
+        QCOMPARE(aruz.value("pattern").toString(), QStringLiteral("Feilâtün Feilâtün Feilâtün Feilün"));
+        QCOMPARE(aruz.value("name").toString(), QStringLiteral("Remel-i müsemmen-i mahbûn-ı mahzûf"));
+        // Each verse line says how it is read; the blank line between says nothing.
+        const QJsonArray satırlar = o.value("lines").toArray();
+        QCOMPARE(satırlar.size(), 3);
+        QVERIFY(!satırlar[1].toObject().contains("scansion"));
+        QCOMPARE(satırlar[0].toObject().value("scansion").toString(), QStringLiteral("-.--..--..----"));
+        const QJsonObject ikinci = satırlar[2].toObject();
+        QCOMPARE(ikinci.value("scansion").toString(), QStringLiteral("-.--..--..--..-"));
+        QCOMPARE(ikinci.value("fits").toBool(), true);
+        QCOMPARE(ikinci.value("licences").toArray(), (QJsonArray{"Fâilâtün", "ulama", "ulama"}));
     }
 
     // Each verse line's rhyme, redif, letter and near-rhyme mark; lines
@@ -132,6 +167,13 @@ private slots:
         QTest::newRow("8, poems by title") << QStringList{"--poems", "--metre", "8"}
                                            << QStringLiteral("cemile\n  5\tBahçe\n  4\tYol\n");
         QTest::newRow("free verse") << QStringList{"--metre", "serbest"} << QStringLiteral("Bora\n");
+        // A poem in aruz is measured by its kalıp, not by its count.
+        QTest::newRow("aruz") << QStringList{"--metre", "aruz", "--poems"}
+                              << QStringLiteral("Mehmet Akif\n  8\tİstiklâl Marşı\nZiya Paşa\n  7\tTerkîb-i Bend\n");
+        QTest::newRow("one kalıp") << QStringList{"--metre", "Mef'ûlü Mefâîlü Mefâîlü Feûlün"} << QStringLiteral("Ziya Paşa\n");
+        QTest::newRow("kalıp by name") << QStringList{"--metre", "remel-i müsemmen-i mahbûn-ı mahzûf"}
+                                       << QStringLiteral("Mehmet Akif\n");
+        QTest::newRow("14, not the aruz poem") << QStringList{"--metre", "14"} << QString();
         QTest::newRow("no poem") << QStringList{"--metre", "9"} << QString();
     }
     void searchByMetre() {
@@ -143,6 +185,8 @@ private slots:
     }
 
     void searchByMetreJson() {
+        QCOMPARE(QJsonDocument::fromJson(çalıştır({"search", "--metre", "aruz", "--json"}).çıktı.toUtf8()).object().value("metre"),
+                 QJsonValue("aruz"));
         const Sonuç s = çalıştır({"search", "--metre", "7", "--poems", "--json"});
         QCOMPARE(s.kod, 0);
         const QJsonObject beklenen{
@@ -171,6 +215,7 @@ private slots:
         QTest::newRow("metre, unknown option") << QStringList{"metre", "--x"};
         QTest::newRow("search --metre, not a number") << QStringList{"search", "--metre", "on bir"};
         QTest::newRow("search --metre, negative") << QStringList{"search", "--metre", "-1"};
+        QTest::newRow("search --metre, no such kalıp") << QStringList{"search", "--metre", "Fâilâtün Fâilün"};
         QTest::newRow("search --metre, other options") << QStringList{"search", "--metre", "11", "--column", "Şiir1"};
         QTest::newRow("syllables, two stanzas") << QStringList{"compose", "--syllables", "8,8"};
         QTest::newRow("syllables, negative") << QStringList{"compose", "--syllables", "8,-1,0"};

@@ -25,6 +25,9 @@ const QString kKoşma = QStringLiteral(
     "Sabah yeli eser dağın başından\r\nIrmaklar akar da bu gönül yanar\r\n"
     "Turnalar geçer hep göl kıyısından\r\nHasretin közüyle yürekler kanar");
 const QString kManiÖlçüsü = QStringLiteral("7'li hece ölçüsü (4+3) · aaxa");
+// Ziya Paşa, Terkîb-i Bend: Mef'ûlü Mefâîlü Mefâîlü Feûlün.
+const QString kTerkibiBend = QStringLiteral("Âyînesi iştir kişinin lâfa bakılmaz\n"
+                                            "Şahsın görünür rütbe-i aklı eserinde");
 
 }  // namespace
 
@@ -53,7 +56,8 @@ private slots:
         shell::VeriKlasörleriniHazırla();
         library::ŞiirVeriTabanı vt;
         QVERIFY(vt.ŞiirVeriTabanıAç() != library::ŞiirVeriTabanı::AçmaSonucu::Başarısız);
-        const QString şiirler[][2] = {{"Âşık Veysel", kMani}, {"Karacaoğlan", kKoşma}, {"Orhan Veli", test::kÖrnekŞifreli}};
+        const QString şiirler[][2] = {{"Âşık Veysel", kMani}, {"Karacaoğlan", kKoşma}, {"Orhan Veli", test::kÖrnekŞifreli},
+                                       {"Ziya Paşa", kTerkibiBend}};
         for (const auto& [şair, metin] : şiirler) {
             library::Şiir ş;
             ş.ŞairinAdı = şair;
@@ -167,6 +171,49 @@ private slots:
         QCOMPARE(ölçü()->text(), QStringLiteral("6'lı hece ölçüsü (3+3) · xx"));
         QVERIFY(yakın != uyaksız);
         QCOMPARE(kenarı(QStringLiteral("Yazması nakışlı\nSaçları kokulu")), uyaksız);
+    }
+
+    // A poem in aruz shows its kalıp in the header and its scansion marks
+    // over the text, under each line; a syllabic poem has no marks there.
+    void aruzShowsItsPatternAndMarks() {
+        aç();
+        şairSeç(0);
+        QTest::keyClick(w, Qt::Key_F4);
+        QWidget* görüntü = şiirKutusu()->viewport();
+        auto açıkVeKapalı = [&](const QString& metin) {
+            şiirKutusu()->setPlainText(metin);
+            öğe()->trigger();
+            const QImage açık = görüntü->grab().toImage();
+            öğe()->trigger();
+            return std::pair{açık, görüntü->grab().toImage()};
+        };
+        auto [aruzlu, aruzsuz] = açıkVeKapalı(kTerkibiBend);
+        QVERIFY(aruzlu != aruzsuz);
+        öğe()->trigger();
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
+        QVERIFY(bul("picTartı")->isVisible());
+        öğe()->trigger();
+        auto [maniAçık, maniKapalı] = açıkVeKapalı(kMani);
+        QCOMPARE(maniAçık, maniKapalı);
+        QVERIFY(!bul("picTartı")->isVisible());
+    }
+
+    // With "Hecele" on, a poem in aruz keeps its kalıp and its marks, set
+    // under the letters of the syllabified lines.
+    void aruzMarksFollowTheSyllables() {
+        aç();
+        şairSeç(3);
+        öğe()->trigger();
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
+        QWidget* görüntü = şiirKutusu()->viewport();
+        const QImage düz = görüntü->grab().toImage();
+        QAction* hecele = bul<QAction>("mnuTextM(12)");
+        hecele->trigger();
+        QVERIFY(şiirKutusu()->toPlainText().startsWith(QStringLiteral("Â-yî-ne-si")));
+        QCOMPARE(ölçü()->text(), QStringLiteral("Aruz: Mef'ûlü Mefâîlü Mefâîlü Feûlün · xx"));
+        QVERIFY(bul("picTartı")->isVisible());
+        hecele->trigger();
+        QCOMPARE(görüntü->grab().toImage(), düz);
     }
 
     // The mark is kept with the window's settings, like "Hecele".

@@ -83,6 +83,60 @@ private:
     std::vector<int> yakın_;
 };
 
+// The scansion of a poem in aruz: under each syllable of a verse line the
+// mark it is read with in the poem's kalıp, a bar for a long one and a
+// breve for a short one, as scansion is printed. Lies over the box's
+// viewport, just under the letters' baseline, and scrolls with it; clicks
+// go through to the text.
+class TartıKatmanı : public QWidget {
+public:
+    TartıKatmanı(QWidget* üst, QPlainTextEdit* kutu) : QWidget(üst), kutu_(kutu) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+    void tartılarıAl(const ÖlçüVeUyak& ö) {
+        tartılar_ = ö.aruz;
+        update();
+    }
+    bool boş() const { return tartılar_.empty(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (tartılar_.empty()) return;
+        QPainter g(this);
+        g.setRenderHint(QPainter::Antialiasing);
+        QPen kalem(notRengi(kutu_, QPalette::Text));
+        kalem.setWidthF(1.2);
+        g.setPen(kalem);
+        const QFontMetrics ölçü(kutu_->font());
+        const int taban = ölçü.ascent();
+        const int en = std::max(3, ölçü.averageCharWidth() / 2);   // half a mark's width
+        auto t = tartılar_.begin();
+        for (QTextBlock b = kutu_->cursorForPosition(QPoint(0, 0)).block(); b.isValid(); b = b.next()) {
+            while (t != tartılar_.end() && t->satır < b.blockNumber()) ++t;
+            if (t == tartılar_.end()) break;
+            const QRect r = kutu_->cursorRect(QTextCursor(b));
+            if (r.top() >= height()) break;
+            if (t->satır != b.blockNumber()) continue;
+            const int y = r.top() + taban + std::max(2, ölçü.descent() / 2);
+            QTextCursor c(b);
+            for (size_t i = 0; i < size_t(t->tartı.size()) && i < t->yerler.size(); ++i) {
+                // Centred under the letter the mark belongs to.
+                c.setPosition(b.position() + t->yerler[i]);
+                const int sol = kutu_->cursorRect(c).left();
+                c.setPosition(b.position() + std::min(t->yerler[i] + 1, b.length() - 1));
+                const int x = (sol + kutu_->cursorRect(c).left()) / 2;
+                if (t->tartı[qsizetype(i)] == u'-') g.drawLine(x - en, y, x + en, y);
+                else g.drawArc(QRect(x - en, y - en / 2 - 1, 2 * en, en + 1), 180 * 16, 180 * 16);
+            }
+        }
+    }
+
+private:
+    QPlainTextEdit* kutu_;
+    std::vector<AruzDizesi> tartılar_;   // by line
+};
+
 // Spans the title label; paints its text right-aligned in the part the
 // title leaves free, cut short with "…" when that is too narrow.
 class ÖlçüEtiketi : public QLabel {
@@ -120,6 +174,25 @@ QString satırSonlarıBir(QString s) {
     return s;
 }
 
+// The box shows the syllabified poem: each scansion mark goes under the
+// same letter there. The syllabified text is the poem with hyphens put
+// between letters, so the letters are matched in order.
+void heceliYerler(std::vector<AruzDizesi>& dizeler, QStringView şiir, QStringView heceli) {
+    const std::vector<QStringView> asıl = satırlar(şiir), hecelenmiş = satırlar(heceli);
+    for (AruzDizesi& d : dizeler) {
+        if (size_t(d.satır) >= asıl.size() || size_t(d.satır) >= hecelenmiş.size()) continue;
+        const QStringView x = asıl[size_t(d.satır)], y = hecelenmiş[size_t(d.satır)];
+        std::vector<int> karşılık(size_t(x.size()), int(y.size()));
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < x.size() && j < y.size(); ++i, ++j) {
+            while (j < y.size() && y[j] != x[i]) ++j;
+            karşılık[size_t(i)] = int(j);
+        }
+        for (int& yer : d.yerler)
+            if (yer >= 0 && yer < int(karşılık.size())) yer = karşılık[size_t(yer)];
+    }
+}
+
 class Süzgeç : public QObject {
 public:
     Süzgeç(QObject* sahip, std::function<void(QObject*, QEvent::Type)> f) : QObject(sahip), f_(std::move(f)) {}
@@ -141,12 +214,18 @@ private:
     picHece = new HeceKenarı(pencere, kutu);
     picHece->setObjectName(QStringLiteral("picHece"));
     picHece->hide();
+    picTartı = new TartıKatmanı(kutu->viewport(), kutu);
+    picTartı->setObjectName(QStringLiteral("picTartı"));
+    picTartı->hide();
     lblÖlçü = new ÖlçüEtiketi(pencere, başlık);
     lblÖlçü->setObjectName(QStringLiteral("lblÖlçü"));
     lblÖlçü->hide();
 
     QObject::connect(kutu, &QPlainTextEdit::textChanged, picHece, [this] { yenile(); });
-    QObject::connect(kutu, &QPlainTextEdit::updateRequest, picHece, [this] { picHece->update(); });
+    QObject::connect(kutu, &QPlainTextEdit::updateRequest, picHece, [this] {
+        picHece->update();
+        picTartı->update();
+    });
     auto* süzgeç = new Süzgeç(picHece, [this](QObject* o, QEvent::Type t) {
         if (!açık_) return;
         if (o == kutu_ && (t == QEvent::Show || t == QEvent::Hide)) yenile();
@@ -172,6 +251,7 @@ void ÖlçüGörünümü::yerleştir() {
     const QRect k = kutu_->geometry();
     const int içPay = int(kutu_->document()->documentMargin());
     picHece->setGeometry(k.x() - kKenarGenişliği, k.y(), kKenarGenişliği + içPay, k.height() - kÇubuk);
+    picTartı->setGeometry(kutu_->viewport()->rect());
     if (başlık_) {
         lblÖlçü->setGeometry(başlık_->geometry());
         lblÖlçü->setFont(küçükYazı(başlık_->font(), 0.6));
@@ -182,14 +262,19 @@ void ÖlçüGörünümü::yerleştir() {
 void ÖlçüGörünümü::yenile() {
     const bool göster = açık_ && !kutu_->isHidden() && !(gizliMetin && gizliMetin());
     QString metin;
+    bool heceli = false;
     if (göster) {
         metin = kutu_->document()->toRawText();
-        if (!heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_) metin = şiir_;
+        heceli = !heceli_.isEmpty() && satırSonlarıBir(metin) == heceli_;
+        if (heceli) metin = şiir_;
     }
-    const ÖlçüVeUyak ö = göster ? ölçüVeUyak(metin) : ÖlçüVeUyak{};
+    ÖlçüVeUyak ö = göster ? ölçüVeUyak(metin) : ÖlçüVeUyak{};
+    if (heceli) heceliYerler(ö.aruz, şiir_, heceli_);
     const QString yazı = ölçüVeUyakYazısı(ö);
     lblÖlçü->setText(yazı);
     static_cast<HeceKenarı*>(picHece)->yakınlarıAl(ö);
+    auto* tartı = static_cast<TartıKatmanı*>(picTartı);
+    tartı->tartılarıAl(ö);
     if (göster) {
         yerleştir();
         picHece->raise();
@@ -197,6 +282,8 @@ void ÖlçüGörünümü::yenile() {
         picHece->update();
     }
     picHece->setVisible(göster);
+    picTartı->setVisible(göster && !tartı->boş());
+    if (picTartı->isVisible()) picTartı->raise();
     lblÖlçü->setVisible(başlık_ && !yazı.isEmpty());
 }
 

@@ -3,8 +3,10 @@
 // in a narrow margin at the box's left edge (underlined in italics for a
 // line that rhymes only by near-rhyme), and the poem's measure and
 // rhyme scheme ("11'li hece ölçüsü (6+5) · abab cccb dddb") at the right of
-// the title line. Both are painted over the window beside the text: the
-// box's text, and so what is edited or saved, is never touched.
+// the title line. A poem in aruz shows its kalıp there ("Aruz: Fâilâtün
+// Fâilâtün Fâilâtün Fâilün · aa") and each verse line's scansion marks in
+// small type under the line. All are painted over the window and the text:
+// the box's text, and so what is edited or saved, is never touched.
 //
 // While it is on, the view follows the box by itself: its text (a poem shown,
 // an edit, the syllabified or case views), its scrolling, its place, and
@@ -40,6 +42,7 @@ public:
     void heceliGösterim(QString şiir, QString heceli);
 
     QWidget* picHece;   // the margin of syllable counts
+    QWidget* picTartı;  // the scansion marks of a poem in aruz, over the box's text
     QLabel* lblÖlçü;    // the measure and the scheme; its text is the whole line
 
 private:
