@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locking and opening poems: a poet's 1,000 poems locked in one run (one key
 // derivation, one transaction), one poem opened as the password window does
 // (one derivation for its two pages), and the derivation alone.

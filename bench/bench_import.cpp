@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bulk import and opening on a generated 100,000-poem library: importing
 // its CSV into an empty database, and what opening the program does before
 // the poem count shows (open, count, distinct poets for the poets list).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Metre and rhyme of a generated library: the measure and the rhyme scheme
 // of 100,000 poems (what a search by measure reads), a poem in aruz, and the
 // header line of one poem as the poem view shows it.

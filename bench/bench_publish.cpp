@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Publishing a 2,000-poem booklet: the typeset PDF (layout, painting, font
 // subsetting, the file written) and the EPUB e-book, from poems already
 // read. The pages need fonts, so the benchmark runs a GUI application off

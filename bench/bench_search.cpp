@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Search on a generated 100,000-poem library: building the condition and
 // filling the poets list with it (the statement the main window runs).
 

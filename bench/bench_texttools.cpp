@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text tools on 10 MB of generated poem text: syllabification and the
 // word / line / stanza counts of the count panel.
 

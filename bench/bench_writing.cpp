@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing assistant on generated data:
 //  - the fast verse build from a generated 100,000-poem library;
 //  - on a verse table of 1,400,000 lines (what 100,000 poems give): preparing

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process timings at scale: import of a generated library, then
 # contains-searches on Şiir1 side by side with SQLite's own LIKE scan of the
 # same rows, in one run. CPU time (user+sys), wall time and peak resident

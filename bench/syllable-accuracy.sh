@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Syllabification against the syllables a teacher writes: every row of
 # bench/data/hard-syllables.tsv (text, tab, expected) through
 # "velnora-cli syllabify"; prints the rows that differ and the share right.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures velnora-cli's metre reading on the corpus of real poems in
 tests/data/aruz: each file names its poem's known measure (aruz with its
 kalıp, hece with its count, or serbest); the poem's text goes through

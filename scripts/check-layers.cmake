@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the include direction of the source tree: core <- ui <- app.
 #   cmake -DSRC=<path to src> -P check-layers.cmake
 # - the core (src/<area>/*, and cli/) never includes a window: no "*/ui/",

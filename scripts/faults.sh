@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fault-injection runs against a built velnora-cli, on a generated library in a
 # temporary folder (never the user's data):
 #   - kills (SIGKILL at a random moment) of the commands that write;

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes the user guide's pictures (docs/img/*.png) from the real windows,
 # offscreen, on a generated library in a temporary home.
 #   scripts/screenshots.sh [build-folder]    (default: build)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks velnora-cli's syllabification against a second, independent reading
 of the Turkish rule: every syllable holds exactly one vowel; consonants before
 a word's first vowel join its first syllable, those after its last vowel its

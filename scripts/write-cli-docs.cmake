@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes velnora-cli's manual page and shell completions with the built tool
 # itself (its command table is their one source). Run at build time:
 #   cmake -DCLI=<velnora-cli> -DOUT=<build dir> -P write-cli-docs.cmake

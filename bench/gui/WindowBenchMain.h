@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // main() of the benchmarks that open windows: offscreen unless another
 // platform is named, and the opening effects off unless asked for, so that

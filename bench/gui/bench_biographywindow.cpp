@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biography window on 10,000 generated biographies, as the user meets
 // it: opening (database opened, list filled, the host's poet shown with a
 // 300 × 400 portrait, window shown) and showing another poet (next poet,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a generated library of 100,000 poems by 5,000 poets:
 // from the log-in to the poets list filled and the first poem shown, and a
 // click on another poet (its poems listed, its first poem shown). Peak

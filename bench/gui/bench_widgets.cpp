@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widget kit's costs: building a button's two faces (done at every window
 // set-up and after every appearance change), swapping faces on a press, and
 // the frame work of an effect without its pauses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing window on a verse table of 1,400,000 generated lines, as the
 // user meets it: opening (the window prepared and the engine mapping the
 // index file the verse build left; again with the file missing, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A document opened while Velnora already runs on the same data folder goes
 // to the running copy instead of being dropped with the second start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's requests to end the program (SIGTERM at desktop shutdown or
 // from kill, SIGHUP when the terminal goes, SIGINT from Ctrl+C) end it as

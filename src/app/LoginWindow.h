@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log-in window frmKŞifre: the program's first window. It checks the
 // user name and password against the stored account and hands over to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window frmŞiir: the poem library. Borderless, fixed size
 // (12000 × 8570 twips), loaded the first time it is referred to and kept

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar stand-in: the owner-drawn buttons "Dosya"
 // (mnuDosya) and "Ara" (mnuAraAra2) and the menus they drop down just below

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Only one copy of Velnora works on a data folder at a time: the first copy
 // holds a lock file there for its whole run. A lock left by a copy that

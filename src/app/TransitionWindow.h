@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmAç: the small window shown while the writing window (frmYaz) or the
 // biography window (frmHay) is being prepared. A bar (pic2 over pic1) grows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velnora: the program starts at its log-in window.
 #include "app/DocumentHandover.h"
 #include "app/Helpers.h"

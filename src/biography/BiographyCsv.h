@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Biographies as CSV, so that they travel through a spreadsheet. The header
 // row names the columns: name, life (required); books, birth, death,

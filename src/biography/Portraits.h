@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Poets' portraits: Veri/Şair_Resim/<ŞairSayıNo>.jpg, one per biography.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log-in account: one user name and a one-way digest of the password,
 // kept as one value at the top level of the settings store (value name =

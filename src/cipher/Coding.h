@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Coding: the printable form of enciphered text. Stretch turns bytes into
 // characters from ';' (59) to 'z' (122), three bytes into four characters;

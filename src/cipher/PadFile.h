@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing pad on disk: Veri/Şiir.txt holds the main window's pad as one
 // enciphered text (TextCipher.h, format 2) under the pad key of the account

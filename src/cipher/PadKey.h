@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing pad's key. It is derived from the password at log-in (and again
 // at a password change) with its own Argon2id derivation, so the stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A password as bytes in libsodium's guarded memory: pages of their own,
 // fenced by guard pages, locked out of swap where the system allows, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Enciphered text: a body of printable characters (Coding::Stretch) followed
 // by the marker "<e". Inside the body:

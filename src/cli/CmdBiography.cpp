@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli bios-import / bios-export: the poets' biographies through CSV.
 
 #include "biography/BiographyCsv.h"

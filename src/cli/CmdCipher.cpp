@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli lock / unlock: locks or opens one poem (--id) or every poem of
 // a poet (--poet, the exact name as the lists show it). The password is asked
 // for on a terminal (twice for lock: a typo would lock the poems under an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli add-doc, export-doc and export: poems in and out as Velnora
 // documents (.Vn1/.Vn2) and as CSV, so a library is never locked in.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli files, backup, restore, compact, check: the database files of
 // Veri/ and Veri/Yedek/, through the same operations as the files panel.
 // Nothing is ever replaced without --overwrite.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli generate: a synthetic library as import CSV on standard output.
 
 #include "cli/Command.h"

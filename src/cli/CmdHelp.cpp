@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli help, version and completion: what the tool says about itself,
 // all of it written from the commands' tables (cli/Help.h).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli import: poems from CSV files into the poem library, each file
 // in one transaction, so a bad line leaves that file's poems all out.
 

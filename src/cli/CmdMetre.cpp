@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli metre: the syllable count of every line of a poem read from
 // standard input, its measure and its rhyme scheme; and the search by
 // measure behind search --metre.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli archive, unarchive, account, desktop: moving a user's Velnora
 // to another computer, the way back from a forgotten password, and what the
 // program leaves in the user's home. The work is done by dbfiles/Archive.h,

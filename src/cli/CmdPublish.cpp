@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli print-pdf and epub: one poem, a poet's poems or a search's
 // poems as a typeset PDF booklet or an EPUB e-book. Locked poems are left out
 // and counted in the summary.

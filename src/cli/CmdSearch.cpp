@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli search: the main window's search without the window: the same
 // builders and the same list statements, so the same poets in the same order.
 

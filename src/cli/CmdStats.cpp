@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli stats: how big the library is. Reads only (read-only
 // connections: nothing is created, migrated or indexed): a missing database
 // counts as empty; one that cannot be read is an error, never zero.

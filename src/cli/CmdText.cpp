@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text tools for scripts: standard input to standard output, UTF-8.
 
 #include "cli/Command.h"

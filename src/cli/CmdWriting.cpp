@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli build-verses, compose, verses: the writing assistant without
 // its window. The same verse-line build, the same composition engine and the
 // same search listing; compose and verses start from the writing window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velnora-cli sub-commands. Each command lives in its own file, declares
 // what it takes in a Komut table (cli/Options.h) and registers itself with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help of velnora-cli, written from the commands' tables: the short list,
 // a command's page, the manual page (roff), the shell completions and the

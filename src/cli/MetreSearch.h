@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velnora-cli search --metre N: the poets (and with --poems their poems)
 // whose poems are written in N syllables a line ("serbest" or 0: free verse),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // velnora-cli's one option reader. Every command declares what it takes in a
 // table (Komut): its options, its plain arguments, its help texts. The same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The password of lock / unlock. On a terminal it is asked for ("Şifre: " on
 // standard error) and typed without echo; otherwise it is the first line of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a search lists a poet: the name on a line of its own and, when the
 // poems are asked for, each poem's number and title indented below it; for

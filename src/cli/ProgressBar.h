@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Progress of a long command on standard error. On a terminal, once the
 // work has taken half a second, one line redrawn in place:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search panel as command-line options, shared by the commands that take
 // a search (search, export, build-verses): --column and --text, the option

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli: the Velnora core without a window, for scripts and bulk work.
 
 #include "cli/Command.h"

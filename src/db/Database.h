@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database engine: one SQLite connection per file, statements with bound
 // parameters only, Turkish case rules for comparison, ordering and LIKE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The schema rule every Velnora file keeps: no collation of our own in a
 // table or index definition, so that standard SQLite tools (the sqlite3

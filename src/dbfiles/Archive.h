@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole of a user's Velnora in one file, for moving to another computer:
 // everything under Veri/ (the three databases and their backups, portraits,

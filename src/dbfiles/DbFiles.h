@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database files of Veri/ and Veri/Yedek/: listing, renaming, backing up,
 // restoring and deleting them. Shared by the database files panel and

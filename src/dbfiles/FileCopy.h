@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File moves that never leave a half-written file under the final name: the
 // copy is written beside the target under a temporary name and renamed over it

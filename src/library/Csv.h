@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // CSV as RFC 4180 has it (Qt has no parser): fields separated by commas,
 // records by CR LF (a bare LF or CR is taken too), fields holding a comma,

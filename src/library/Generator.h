@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A synthetic poem library for benchmarks, demos and `velnora-cli generate`:
 // Turkish-looking poets, titles and multi-stanza poems (four-line stanzas,

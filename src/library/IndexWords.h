@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of a poem text as the search index keeps them, and the table
 // that numbers them. A bulk import reads every word of every poem (about a

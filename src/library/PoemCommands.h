@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands on one poem and on a poet's poems: score, read count, delete,
 // bulk delete and poet rename. Every statement is parameterised, so names

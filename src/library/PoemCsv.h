@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Poems as CSV, for bulk import and for generated libraries. The header row
 // names the columns: poet, title, text (required), book, group, date, score,

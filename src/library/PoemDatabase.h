@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The poem library: the table tblŞiir in Veri/ŞiirŞiir.mdb, one poem record,
 // and the store operations the windows, the search, the writing builds and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A poem as a Velnora document (shell/Document.h) and back: the twelve boxes
 // of the adding panel are twelve tblŞiir fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two poem lists written to Veri/Şiirler.txt: the selected poet's poems
 // in title order, and every poem (or the poems a search found). The file is

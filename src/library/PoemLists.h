@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the poets list and the poems list of the main window show: the
 // statements behind them, run through the engine with bound values only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Locking poems under a password: Şiir1 (the poem) and Şiir2 (the note page)
 // are enciphered separately (cipher/TextCipher.h) under one derivation of the

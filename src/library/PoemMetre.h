@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The poems of one measure (a syllable count, free verse, aruz or one
 // kalıp): the search by metre. The measure of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search index of the poem file: which poems hold which words of Şiir1,
 // and which spelling of ŞairinAdı each poem has, so that a "contains" search

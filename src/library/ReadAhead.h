@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading ahead on a second thread: a producer makes items on a thread of its
 // own while the caller uses them, so that parsing a large file overlaps with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turkish spell checking with Hunspell's tr_TR dictionary, and the document
 // the spell-check window shows for a poem. The dictionary is large: it is

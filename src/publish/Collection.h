@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a print, a PDF or an e-book holds: poems as stanzas of lines, read
 // from the library for one poem, one poet or the current search. A locked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The book as an EPUB 3 e-book: a navigation document, one XHTML file per
 // poem (per poet for an anthology), each stanza a paragraph of lines, and a

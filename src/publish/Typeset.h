@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typesetting verse on pages: the poem's title, the poet, the lines as
 // written, stanzas kept whole. A line too long for the measure wraps at a

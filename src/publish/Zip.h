@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small ZIP writer, enough for an e-book: entries in the order given, each
 // stored or deflated. Qt keeps its zlib to itself, but qCompress hands back

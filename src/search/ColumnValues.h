@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The distinct values of one tblŞiir column, for the search panel's value
 // list: Turkish order, one row for values that differ only in letter case,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search builders: a typed search text plus the search options become a
 // Condition (see Condition.h) on one column.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search on Şiir1 made only of "contains" terms, written as plain texts:
 // what the poem search index (library/PoemSearchIndex.h) can answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Finding and replacing a word inside a shown text, ignoring letter case by
 // the Turkish rules: "I" is the capital of "ı" and "İ" the capital of "i", so

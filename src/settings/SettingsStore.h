@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Velnora's per-user settings: text values in named groups, kept by QSettings
 // in the platform's native format (the registry key HKCU\Software\Velnora on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every value Velnora stores about its windows, in one table: the stored name,
 // its group, the window and control it mirrors, the property, the writer that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Velnora keeps its data. The data folder P is $VELNORA_HOME when set,
 // else the program's own folder when it is writable (portable use), else the

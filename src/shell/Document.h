@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Velnora documents (.Vn1, .Vn2): a poem travelling as a small text file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two document types (.Vn1, .Vn2) made known to the desktop, for the
 // current user only (no administrator rights needed):

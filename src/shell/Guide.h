@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Velnora's Turkish guide (kullanim.md) is on this machine, so that the
 // program can open it for a reader who asks for help.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Progress of long work (an import, a verse build, a compaction), told to
 // whoever watches: the command line's bar, a window's bar. A value and a

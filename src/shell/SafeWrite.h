@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a file whole or not at all, and saying in Turkish why a write
 // failed. A file is written beside its final name and put in place only when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A byte count as a short size text for file lists: "512 b", "1.023 b",
 // "2,000 Kb", "1,431 Mb". Numbers use the Turkish format ("." groups

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The quantitative metre (aruz): the weight of every syllable of a line and
 // the kalıp, the fixed sequence of long and short syllables, that a poem's

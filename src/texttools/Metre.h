@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Syllabic metre and rhyme of a poem: the syllable count of each line, the
 // measure most lines share (with its caesura), and the rhyme scheme stanza

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turkish syllabification: a display form of a poem with a hyphen between
 // the syllables of every word ("An-la-mak is-te-mem."), and the test that

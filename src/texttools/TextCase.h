@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turkish upper and lower case of a whole text or of a stretch of it: the
 // dotted and dotless i keep their pairs (i ↔ İ, ı ↔ I) before the general

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Word, line and stanza counts of a poem text, and the report texts that the
 // count panel shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turkish letter case and ordering, shared by the database engine, search,
 // find-and-replace and the text tools. Turkish has two i's: i/İ (dotted)

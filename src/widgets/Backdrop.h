@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What lies under a child widget: the painting of its ancestors alone (the
 // window's background, then each panel's own painting), without the widget

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The background pictures that come with Velnora: calm, quiet pictures drawn
 // by the program and saved as JPEG into Veri/Fon/ on a first start. Each is

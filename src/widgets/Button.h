@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // clsButton: Velnora's owner-drawn button. Both faces (raised and pressed) are
 // painted once, by InitButton, into off-screen pictures; pressing only swaps

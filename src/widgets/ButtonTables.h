@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The owner-drawn buttons of each window as data: control name, caption,
 // style, and whether a press shows the pressed face. A window creates its

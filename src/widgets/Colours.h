@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shading colour model of the owner-drawn controls: RGB <-> hue, luminance,
 // saturation on the 0..240 scale of the colour dialog, and the three shading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window effects: a window or child control is revealed (kip 1) or hidden
 // (kip 0) step by step through a growing or shrinking mask.

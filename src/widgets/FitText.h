@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A narrow text box that keeps its whole text in sight: whenever its text or
 // its font changes, the letters are made smaller (never below 5 pt) until the

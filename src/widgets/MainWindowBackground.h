@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's built-in background picture (resMask): warm, quiet
 // paper with a faint grain, a soft darkening towards the edges, a fine

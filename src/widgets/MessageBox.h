@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way Velnora asks or tells the user something in a modal box.
 // Tests pre-answer the boxes (and read what was shown) so that no test ever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A borderless panel that reports left-button presses, moves while held and
 // releases (positions in its own pixels), and paints an optional picture, e.g.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Program-wide state, one instance for the whole run: only what really is
 // program-wide. What belongs to one window lives in that window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Velnora's own scroll bars, built from owner-drawn buttons. They drive the
 // standard widgets through Qt (QPlainTextEdit without line wrap: one line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One window of a kind for the whole run: created on first use, unloaded
 // once. A window class derives from TekPencere<itself> and befriends it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verse composition engine: new poems made of existing verse lines,
 // picked at random under the writing window's constraints (lines per stanza,

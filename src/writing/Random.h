@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing assistant's random numbers: one uniform generator for the
 // whole program, seeded from the system's entropy when the program starts

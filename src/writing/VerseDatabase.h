@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verse-line file Veri/YazYaz.mdb: one table of single verse lines that
 // the writing assistant composes from. Rows are appended by the builds (the

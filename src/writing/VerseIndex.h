@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The distinct verse lines of tblYaz held in memory, so that the writing
 // assistant answers "SELECT DISTINCT YazDize COLLATE TRNOCASE FROM tblYaz WHERE <condition>"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The verse index kept on disk beside the verse file (Veri/YazYaz.dzn), so
 // that the writing engine is ready without reading and indexing every line.

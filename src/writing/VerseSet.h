@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A set of verse-line ids (0 … n−1) as a bit set, with a rank directory so
 // that "the k-th line of the set" is found without walking all of it.

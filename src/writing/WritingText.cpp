@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "writing/WritingText.h"
 
 #include "shell/DataPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing text kept between uses in Veri/ŞiirYaz.txt. In memory its
 // lines are separated by "\n" (the text box's form); on disk by CR LF, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing window's values that the composition reads: the controls of
 // frmYaz as plain data, with their design values. The window fills this

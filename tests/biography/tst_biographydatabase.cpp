@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biography store: the file and its table, the placeholder, the name
 // test, and the portrait files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli bios-import and bios-export, run as a user would.
 
 #include "biography/BiographyDatabase.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What velnora-cli says about itself in its three other forms: the manual
 // page says what help CMD says, and the bash completion offers the commands,
 // options and search columns the tool takes.

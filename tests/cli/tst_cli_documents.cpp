@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli add-doc, export-doc and export, run as a user would: a poem
 // out as a document and back in, a library out as CSV and into a fresh home.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli --json: what each command prints with it is one JSON document
 // holding the result a script needs; dates are ISO 8601 whatever the locale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli metre, search --metre and compose --syllables on a small
 // library of poems in known measures.
 

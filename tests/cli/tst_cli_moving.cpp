@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli account --reset on the settings file as it really is on disk
 // (keys percent-encoded by QSettings, or an old bare user name), the pad set
 // aside rather than lost; archive and unarchive through standard output and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli's arguments as a user types them: every command refuses a
 // mistake the same way (exit 2, the option named on standard error, nothing
 // on standard output), help and version answer on standard output with 0.

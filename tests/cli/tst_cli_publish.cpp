@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli print-pdf and epub, run as a user would: a search's poems as a
 // PDF, a poet's as an e-book, the locked poem left out and counted, and a
 // mistaken command line refused before anything is written.

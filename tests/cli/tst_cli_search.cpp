@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli search on a small library: the poets in list order, each poet's
 // matching poems, the options and the JSON form.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A locked or deleted poem leaves nothing readable behind: not in the poem
 // file (its search index, change log, word table, free pages), not in a
 // backup taken right after, not in the verse file, its index file or the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velnora-cli build-verses, compose and verses on a small library.
 
 #include "common/TestHome.h"

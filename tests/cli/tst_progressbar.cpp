@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's progress reporter: when it shows anything (terminal or
 // not, --quiet, --progress), what its lines say, and how often, on a clock
 // driven by hand.

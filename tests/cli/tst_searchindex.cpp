@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search index of the poem file must never change an answer. Searches
 // through it are compared with the plain Turkish like() scan over thousands
 // of random conditions; it follows every write, also writes made by a plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real enciphered text ("abc" locked under "gül-dalı 2024"; the cipher's
 // own tests freeze it) for tests that need a locked poem or verse line.

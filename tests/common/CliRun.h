@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs velnora-cli (VELNORA_CLI, set for tests/cli) on a data folder and
 // collects what it printed: the one way the command-line tests start it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Paths that look like documents but are not regular files: what a program
 // must refuse at once instead of waiting on or reading without end. Shared by

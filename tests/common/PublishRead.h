@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading back what the publishing code writes, with independent tools: a
 // PDF's text through pdftotext (poppler-utils) and an EPUB's entries through

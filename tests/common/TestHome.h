@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every test runs in its own temporary data folder and settings file:
 // nothing touches the real home. Create one TestHome before anything reads

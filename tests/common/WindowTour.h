@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opens each window and panel of the program as the user opens it, for the
 // GUI tests that look at all of them (tests/gui/tst_explained,

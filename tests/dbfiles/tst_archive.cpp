@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole library in one archive and back, through the program's own
 // opening code: a home with poems, a locked poem, a biography, a portrait,
 // an account and a writing pad goes into an archive and comes out in a fresh

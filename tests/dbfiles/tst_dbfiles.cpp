@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database files operations on a temporary home: listing, safe names,
 // backup and restore names, the overwrite question, delete, rename, compact
 // (also of damaged files) and reordering.

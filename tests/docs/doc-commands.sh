@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the command-line examples of a document against a built velnora-cli, so
 # that what the README and the guide tell a reader to type really works.
 #

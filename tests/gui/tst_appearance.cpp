@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The appearance window frmAL on the real main window, offscreen.
 
 #include "common/GuiTest.h"

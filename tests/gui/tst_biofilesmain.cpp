@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biography window and the database files panel in the real main window
 // (offscreen): F2 opens the biography window on the selected poet through the
 // transition window and closing it brings the main window back; F6 opens the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The biography window frmHay offscreen: opening on the host's poet, saving
 // (new, overwrite by name, refusals), deleting, the pages, stepping, the
 // portrait menu and a dropped picture, and closing back to the host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Locked poems and the kept writing pad on the real main window (offscreen):
 // "Şifrele" / "Çöz" and "Şairin Şiirlerini Şifrele" through the poem password
 // window by control name, and the pad across log-out, restart and a password

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database files panel resPencereYedek on a stand-in host window
 // (offscreen), driven by control name: what it lists, what it asks, what it
 // writes, and what it asks of its host.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents (.Vn1, .Vn2) in the program: the command line opening the adding
 // panel around the log-in, a second start handing its document over (the
 // socket's private place, a stale socket, paths that are not regular files,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poem editing, the list commands and the spell check on the real main
 // window (offscreen), driven by key presses, clicks and menu items.
 #include "common/CipherSample.h"

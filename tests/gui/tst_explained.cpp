@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control a user sees says what it does: each window and panel is
 // opened as the user opens it, on a generated library, and every visible
 // control must show a caption with words in it or carry a tool tip. A few

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on a real (offscreen) screen: its lists, poem view, menus
 // and keys, driven by control name as a user would.
 #include "common/CipherSample.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Ölçü ve Uyak" in the main window's text menu, on the real (offscreen)
 // window: the margin of syllable counts and the measure in the header follow
 // every poem shown, hide with the poem box, and never reach the stored text.

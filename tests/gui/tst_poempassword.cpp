@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The poem password window on the real widget (offscreen), found by control
 // name: typing, Enter, Esc, the two looks, the two-password check, and a
 // poem locked and opened through it.

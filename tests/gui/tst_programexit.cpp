@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program (VELNORA_GUI) in its own process, offscreen: when the
 // system asks it to end (SIGTERM at desktop shutdown or from kill, SIGHUP,
 // SIGINT) it ends as through "Çıkış": the pad and the settings written, the

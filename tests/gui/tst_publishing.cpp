@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and publishing from the main window, by control name: Ctrl+P
 // previews the shown poem, the file menu saves it as PDF, the poets list's
 // pop-up saves a poet's poems as an e-book, and a locked poem is never

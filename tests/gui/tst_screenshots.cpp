@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the user guide (docs/img), grabbed offscreen on
 // a generated library. scripts/screenshots.sh runs this with
 // VELNORA_SCREENSHOTS set to the folder to fill; as a plain test it writes

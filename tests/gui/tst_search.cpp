@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search menu, the search panel resAra and the find-and-replace panel
 // picKelimeAra on the real main window (offscreen), driven by control name.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's start, log-in gate, log-out, password change and end, on the
 // real windows (offscreen, effects off), driven by keys and clicks.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text menu of the main window's poem box and writing pad, on the real
 // (offscreen) window: right button, menu items, the views that stay on for
 // every poem shown, and the count panel.

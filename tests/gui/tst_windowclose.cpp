@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing windows from the window system (Alt+F4, a real QCloseEvent through
 // close()) ends or returns exactly as each window's own close path does:
 // no path leaves the program running without a window.

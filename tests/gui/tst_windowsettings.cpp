@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings table applied to real controls: what is stored, what comes
 // back, first-run defaults, the effect check, and values whose control is
 // missing or that a control refuses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing assistant in the real main window (offscreen): F3 opens the
 // writing window through the transition window and closing it brings the
 // main window back; the poets list's pop-up items 8 and 9 run the builds.

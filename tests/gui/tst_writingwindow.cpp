@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writing window frmYaz offscreen: the boxes' clamping, the labels'
 // stepping, the option boxes, the "^" menu, composing and listing with the
 // keys, moving a list row into the text, and closing and opening again.

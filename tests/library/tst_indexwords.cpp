@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search index's words: the folding table must read every character as
 // the rule does (fold as like() folds, then split at separators), from UTF-16
 // and from stored UTF-8 alike; and the word table must find every word it was

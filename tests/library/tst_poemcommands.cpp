@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/TestHome.h"
 #include "library/PoemCommands.h"
 #include "library/PoemExport.h"

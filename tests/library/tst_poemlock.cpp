@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cipher/TextCipher.h"
 #include "common/TestHome.h"
 #include "library/PoemLock.h"

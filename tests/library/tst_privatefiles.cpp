@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What Velnora creates is the user's only, whatever the umask: folders 0700,
 // files 0600; a folder that already exists keeps its mode.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every user-facing text of the windows, checked with the Turkish dictionary.
 // The texts are gathered from the string literals of the window code (src/*/ui,
 // src/app and the shared controls in src/widgets): a literal counts as user text when it holds a blank or a

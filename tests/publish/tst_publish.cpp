@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typesetting: the PDF gives back every verse line in order with its stanza
 // breaks, stanzas stay whole across pages, the contents point at the right
 // pages, the e-book is a well-formed EPUB holding every line, and a locked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The search builders: the literal condition text for every documented case,
 // and what the running (parameterised) form finds on a small library.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Velnora documents: reading (both encodings, both line ends, ignored
 // records, broken and missing files), writing and reading back, and which
 // command lines name a document.

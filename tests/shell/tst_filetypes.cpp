@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document types made known to the desktop under a temporary home and
 // XDG folders: every file written once, nothing rewritten on the next run,
 // a damaged file put right, the templates folder the user chose; removed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quantitative metre: syllable weights by spelling and the word list,
 // the kalıp of real couplets of the classical and the modern poets, the
 // licences their lines take, and syllabic and free poems that stay as they

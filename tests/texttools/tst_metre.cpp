@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Syllable counts, the measure with its caesura, and the rhyme scheme, on
 // poems written in the common forms (mani, koşma, fourteen-syllable
 // couplets, free verse) and on lines that test the letter rules.

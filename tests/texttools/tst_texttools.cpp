@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "texttools/Syllables.h"
 #include "texttools/TextCase.h"
 #include "texttools/TextStats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the measure and the rhyme scheme read of a poem as published: the
 // headings, dates, notes and dedications printed with it are no verse
 // lines, and decomposed letters are the letters they make.

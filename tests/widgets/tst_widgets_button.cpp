@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owner-drawn buttons: window regions, the two faces, holding and clicking,
 // clear and opaque faces, and the set-up tables.
 #include "widgets/Button.h"

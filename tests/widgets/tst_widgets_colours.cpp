@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shading colour model: known results worked out by hand from the model's
 // formulas (0..240 scale, halves rounded to even).
 #include "widgets/Colours.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window effects: the frames of each effect, a real run seen through the frame
 // hook, the running mark, and what the target looks like afterwards.
 #include "widgets/Effects.h"

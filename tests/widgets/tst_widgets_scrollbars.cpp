@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom scroll bars driving real text boxes and lists: thumb dragging,
 // line and page buttons on the visible box only, caret tracking, the list
 // track, and the horizontal bar's repeat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition engine on a small verse table: stanza and poem layout,
 // titles, the word, rhyme and letter searches, and the search listing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library files as standard tools see them, files of earlier versions,
 // and files that cannot be read.
 

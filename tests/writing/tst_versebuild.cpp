@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the verse-line file: which lines the fast and the slow build take,
 // the intermediate poem file, the search selection, appending and replacing.
 

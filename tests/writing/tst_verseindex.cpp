@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-memory verse index must answer exactly what the engine answers for
 // "SELECT DISTINCT YazDize COLLATE TRNOCASE FROM tblYaz WHERE <condition>", rows and order.
 

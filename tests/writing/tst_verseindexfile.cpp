@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verse index kept on disk beside the verse file: compositions made from
 // it are exactly those of the index built in memory from the table, and it
 // is rebuilt whenever the table changed behind it.

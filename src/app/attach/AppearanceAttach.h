@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The appearance window frmAL (F7, "Görünüm"): connect ana.menüler().prGörünüm
 // (F7 triggers it); set ana.kancalar.renkAlındı (a mouse-up on the main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where features meet the windows that host them. Each host
 // calls its function once, when it is created; each function calls one

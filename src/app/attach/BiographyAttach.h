@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The biography window frmHay (F2, "Şair Veritabanı"): fill
 // ana.pencereler.hayPenceresiniHazırla (ŞairVeriTabanıAç + ŞairListesiDoldur)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database files panel (F6, "Yedek Al"): connect
 // ana.menüler().prPencereYedek (F6 triggers it); place the panel with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Documents (.Vn1, .Vn2) in the program:
 //  - after every account check, with the boxes already empty,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts poem editing into the main window: the editing panel resKaydet in the
 // side-panel place, the rename panel picSil in the small-panel place, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The writing pad (cipher): ana.kancalar.yazmaPediniOku (after each log-in, once a run:
 // Veri/Şiir.txt into the pad, deciphered) and ana.kancalar.yazmaPediniKaydet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing and publishing from the main window:
 //  - "Yazdır…" (Ctrl+P), "PDF Olarak Kaydet…" and "E-Kitap Olarak Kaydet…"

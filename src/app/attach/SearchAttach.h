@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the search into the main window: the search menu and panel (resAra)
 // in the side panels' place, and the find-and-replace panel (picKelimeAra)

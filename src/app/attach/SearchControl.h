@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's search: the search menu, the panel resAra, the hidden
 // boxes txtBsonraki (the column chosen in the menu, not yet searched) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the text menu and the count panel on the main window: the poem view
 // opens the menu with the right button and applies its views after every

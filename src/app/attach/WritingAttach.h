@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the writing assistant into the main window:
 //   - F3 / "Şiir Yaz" opens frmYaz through the transition window (prepare:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmHay: the poets' biographies. On the left the panel resHayatı with the
 // portrait, the name, birth and death, the published books, the poets list

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame shared by the log-in window and the password window: a small
 // borderless, topmost, draggable window drawn in the program's look (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The check of every window that takes a new password, typed twice so that a
 // typo cannot lock anything under an unknown word: the two boxes must hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The password window frmDŞifre: sets the one account (user name and
 // password). It opens on a first start, before any account exists, and from

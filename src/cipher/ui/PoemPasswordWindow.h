@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmBŞifre: asks for the password that locks or opens a poem, or locks all
 // of a poet's poems. A password that locks is typed twice, so that a typo

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The database files panel resPencereYedek, one of the side panels: the .mdb
 // files of Veri/ (ListView4) and of Veri/Yedek/ (ListView5) with their pop-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editing panel resKaydet: adding a poem ("Şiir Ekle", F5) and editing
 // the shown one ("Şiiri Düzenle", F4, "Düzenle"). It holds the nine detail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editing panel, the rename panel and the poem commands need from
 // the main window: its lists and poem view (the library's own parts, used

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The effects the main window's parts play, with the appearance window's
 // choices (widgets::durum().efekt).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pop-up menus of the two lists: "Şiir Dünyası" (lv1Menu) on the poems
 // list and "Sil ve Değiştir" (prSilD1) on the poets list. Every item carries

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The left side of the main window: the poets list ListView2 and the poems
 // list ListView1 in one place (only one shown at a time), their shared list

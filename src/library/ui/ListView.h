@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list in report view as the main window uses it: rows with sub-items,
 // no scroll bars of its own (the window's list track scrolls it), and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands of the two lists' pop-up menus: score, read count + and −,
 // delete a poem, delete a poet's poems or all poems (the group "Benim

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The shown poem's fields, one value shared by the poem view and the editing
 // panel: the view writes the fields of every poem it shows, the panel shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The right side of the main window: the header (poet "name - count", the
 // title, the page marker lblSayfa and the stepping images), the poem box

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rename panel picSil, one of the three small panels: the poet's current
 // name (txtSil(0)), the new name (txtSil(1)) and "<=>" (lblSilDegiştir),

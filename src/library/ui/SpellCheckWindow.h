@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The spell-check window ("Yazım Denetimi ..."): the poem as one document
 // (title, two line breaks, text, a line break, three tabs, poet) in an

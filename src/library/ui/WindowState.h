@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's own state, shared by the frame, the lists, the poem view
 // and the panels that later features attach. One instance, owned by frmŞiir.

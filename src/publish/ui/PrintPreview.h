@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Printing a book from a window: the platform's print dialog with a preview
 // of the pages as they will print, on the printer's paper (A4 or A5).

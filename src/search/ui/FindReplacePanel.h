@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The find-and-replace panel picKelimeAra (the small panels' place): the
 // word txtKelimeAra(0), its replacement txtKelimeAra(1) and the text buttons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ListedeBul: type-ahead in a list. The first row whose text begins with the
 // text (Turkish letter case ignored) is selected and scrolled into view;

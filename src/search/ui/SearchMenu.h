@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search-field menu prAraAra1 (under the main window's "Ara" button):
 // "Arama Penceresi", "Bütün Şiirleri Göster" and one entry per searchable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "search/ui/SearchPanel.h"
 
 #include "widgets/ClickLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The search panel resAra: the search text txt_Ara, the six options
 // chkAra(0..5) with their labels ChkLAra(i), the value-list and group-search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The appearance window frmAL: a small borderless tool window beside the main
 // window's lower right corner. A palette for background and text colours,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading and saving the windows' settings: the table of settings/SettingsTable.h
 // applied to the controls, found by objectName in the windows of that name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The count panel picSonuc of the main window: its label lblSonuc shows the
 // word, line and stanza counts of the poem box or the writing pad. It shares

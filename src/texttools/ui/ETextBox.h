@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Line-wise access to a multi-line text box: the main window binds one to
 // the poem box and one to the writing pad; the slow verse build reads the

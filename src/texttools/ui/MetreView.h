@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Ölçü ve Uyak" view of the poem box: each verse line's syllable count
 // in a narrow margin at the box's left edge (underlined in italics for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text menu mnuTextT: the pop-up menu of the main window's poem box
 // txtŞiirRTF2 and writing pad txtŞiirRTF3 — edit commands, Turkish case,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // frmYaz: the writing window. On the left the panel resPencereŞiirYaz with
 // the composition's boxes (lines per stanza, with the syllables a line above
