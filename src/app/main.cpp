@@ -5,6 +5,7 @@
 #include "app/LoginWindow.h"
 #include "dbfiles/DbFiles.h"
 #include "shell/Document.h"
+#include "widgets/Accessibility.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (qtÇevirisi.load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtÇevirisi);
     velnora::app::DüzenliKapanışıKur();
+    velnora::widgets::ErişilebilirlikKur();
     if (!frmKŞifre::başlat()) {
         // Another copy runs on this data folder: it opens our document, if
         // any; otherwise this start ends silently.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that acts on a left click: the panels' captions and text buttons.
+// A label that cycles through values ("0", "1", "2" …) says its current one in
+// words through `değerSözü` (e.g. "2. dize"); a screen reader hears the label's
+// accessible name with it: "Uyak: 2. dize".
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +16,7 @@ class TıklananEtiket : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> tıklandı;
+    std::function<QString()> değerSözü;
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {

@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class QScrollBar;
+
 namespace velnora::widgets {
 
 class PressArea : public QWidget {
@@ -23,6 +25,9 @@ public:
     std::function<void(QPoint)> onPress;
     std::function<void(QPoint)> onMove;      // only while the left button is held
     std::function<void(QPoint)> onRelease;
+    // A scroll track: the standard bar (hidden) of the box it scrolls, whose
+    // value a screen reader reads and sets. Null when nothing is served.
+    std::function<QScrollBar*()> scrollsWith;
 
     void setPicture(const QPixmap& picture);
     const QPixmap& picture() const { return picture_; }

@@ -91,6 +91,10 @@ TextScrollBar::TextScrollBar(QWidget* parent, const QString& name, std::vector<Q
     track_->onPress = [this](QPoint) { pressTrack(); };
     track_->onMove = [this](QPoint at) { dragTrack(at.y()); };
     track_->onRelease = [this](QPoint) { KonumEtiketi(track_->window())->hide(); };
+    track_->scrollsWith = [this]() -> QScrollBar* {
+        QPlainTextEdit* box = visibleBox();
+        return box ? box->verticalScrollBar() : nullptr;
+    };
 
     clsButton* thumb = parts_[2];
     connect(thumb, &clsButton::pressed, this, [this, thumb] {
@@ -220,6 +224,10 @@ ListTrack::ListTrack(QWidget* parent, const QString& trackName, const QString& t
         KonumEtiketi(track_->window())->hide();
         thumb_->InitButton(QString());   // the face holds the background of its new place
     };
+    track_->scrollsWith = [this]() -> QScrollBar* {
+        QTreeWidget* list = activeList();
+        return list ? list->verticalScrollBar() : nullptr;
+    };
 }
 
 QScrollBar* ListTrack::holder() const {
@@ -300,6 +308,11 @@ SideScrollBar::SideScrollBar(QWidget* parent, const QString& name, std::vector<Q
     connect(timer_, &QTimer::timeout, this, &SideScrollBar::tick);
     for (int i : {0, 1, 3, 4}) parts_[i] = makePart(bar_, partName(name, i), QRect(0, 0, kWidth, kWidth), i > 2);
     bar_->setToolTip(QStringLiteral("Yatay kaydırma çubuğu"));
+    bar_->scrollsWith = [this]() -> QScrollBar* {
+        for (QPlainTextEdit* box : boxes_)
+            if (shown(box)) return box->horizontalScrollBar();
+        return nullptr;
+    };
     static const char* tips[] = {"Sola kaydır (basılı tutun)", "Sağa kaydır (basılı tutun)", "", "Bir sayfa sola",
                                  "Bir sayfa sağa"};
     for (int i : {0, 1, 3, 4}) parts_[i]->setToolTip(QString::fromUtf8(tips[i]));

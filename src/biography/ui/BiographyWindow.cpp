@@ -58,6 +58,7 @@ QPixmap okResmi(const QColor& renk) {
 
 frmHay::frmHay(HayPenceresiSahibi sahibi) : QWidget(nullptr, Qt::FramelessWindowHint), sahibi_(std::move(sahibi)) {
     setObjectName(QStringLiteral("frmHay"));
+    setWindowTitle(QStringLiteral("Şair Biyografisi"));
     denetimleriKur();
     yerleştir();
     renkleriVeYazıTipleriniKur();

@@ -96,6 +96,8 @@ widgets::clsButton* yeniDüğme(QWidget* üst, const char* ad, QRect yer, const 
     : pencere_(pencere), durum_(durum), vt_(vt) {
     ListView2 = new ListeGörünümü(pencere, QStringLiteral("ListView2"), 2);
     ListView1 = new ListeGörünümü(pencere, QStringLiteral("ListView1"), 3);
+    ListView2->setAccessibleName(QStringLiteral("Şairler"));
+    ListView1->setAccessibleName(QStringLiteral("Şiirler"));
     iz = new widgets::ListTrack(pencere, QStringLiteral("resGizle1"), QStringLiteral("resLVkay"),
                                 QStringLiteral("scrolLV2"), {ListView2, ListView1});
     resLVDeg = yeniDüğme(pencere, "resLVDeg", {195, 8, 20, 20}, QStringLiteral("Şairler"));

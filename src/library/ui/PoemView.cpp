@@ -142,6 +142,9 @@ private:
     txtNŞiir1 = new SayfaKutusu(pencere, "txtNŞiir1");
     txtEŞiir1 = new SayfaKutusu(pencere, "txtEŞiir1");
     txtŞiirRTF3 = new SayfaKutusu(pencere, "txtŞiirRTF3");
+    txtŞiirRTF2->setAccessibleName(QStringLiteral("Şiir"));
+    txtNŞiir1->setAccessibleName(QStringLiteral("Not"));
+    txtEŞiir1->setAccessibleName(QStringLiteral("Eleştiri"));
     txtŞiirRTF3->setToolTip(QStringLiteral("Şiir Yazma Penceresi"));
     for (QPlainTextEdit* k : {txtNŞiir1, txtEŞiir1, txtŞiirRTF3}) k->hide();
 

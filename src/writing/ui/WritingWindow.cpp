@@ -66,6 +66,7 @@ bool yazılabilir(const QKeyEvent* e) {
 frmYaz::frmYaz(AnaPencereGörünümü görünüm)
     : QWidget(nullptr, Qt::FramelessWindowHint), görünüm_(std::move(görünüm)), yazıcı_(dizin_) {
     setObjectName(QStringLiteral("frmYaz"));
+    setWindowTitle(QStringLiteral("Şiir Yazma"));
     if (görünüm_.resMask.isNull()) görünüm_.resMask = widgets::resMaskResmi();
     denetimleriKur();
     olaylarıBağla();
