@@ -14,7 +14,11 @@ namespace velnora::widgets {
 
 class TıklananEtiket : public QLabel {
 public:
-    using QLabel::QLabel;
+    // The caption is set once the label is whole: QLabel's own constructor
+    // would announce it to a screen reader while the object is a bare QLabel,
+    // which then stays a static text with no press action.
+    explicit TıklananEtiket(QWidget* parent = nullptr) : QLabel(parent) {}
+    explicit TıklananEtiket(const QString& text, QWidget* parent = nullptr) : QLabel(parent) { setText(text); }
     std::function<void()> tıklandı;
     std::function<QString()> değerSözü;
 

@@ -2,11 +2,18 @@
 // Every control a user sees says what it does: each window and panel is
 // opened as the user opens it, on a generated library, and every visible
 // control must show a caption with words in it or carry a tool tip. A few
-// purely decorative controls are listed with their reason.
+// purely decorative controls are listed with their reason. The same controls
+// must say it to a screen reader too: a spoken name, the role of what they
+// are, and a press action where a click acts.
 #include "common/WindowTour.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Button.h"
+#include "widgets/ClickLabel.h"
+#include "widgets/PressArea.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QLabel>
@@ -28,13 +35,7 @@ const QHash<QString, const char*> kSüs = {
     {QStringLiteral("lblKelimeAra(6)"), "a coloured strip of the find panel, without action"},
 };
 
-// At least two letters: "^", "-", "0" or "12" say nothing by themselves.
-bool sözVar(const QString& s) {
-    int harf = 0;
-    for (QChar c : s)
-        if (c.isLetter() && ++harf >= 2) return true;
-    return false;
-}
+using widgets::SözVar;
 
 QString yazısı(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
@@ -46,7 +47,7 @@ QString yazısı(const QWidget* w) {
     if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
     if (auto* t = qobject_cast<const QTreeWidget*>(w)) {
         QString s = t->headerItem() && !t->isHeaderHidden() ? t->headerItem()->text(0) : QString();
-        for (int i = 0; i < t->topLevelItemCount() && !sözVar(s); ++i) s += t->topLevelItem(i)->text(0);
+        for (int i = 0; i < t->topLevelItemCount() && !SözVar(s); ++i) s += t->topLevelItem(i)->text(0);
         return s;
     }
     return {};
@@ -75,16 +76,74 @@ bool içParçaMı(const QWidget* w) {
 QStringList sessizler(const QWidget* kök, int& bakılan) {
     QSet<const QWidget*> anlatılan;
     for (const QLabel* l : kök->findChildren<QLabel*>())
-        if (l->buddy() && l->isVisible() && sözVar(l->text())) anlatılan.insert(l->buddy());
+        if (l->buddy() && l->isVisible() && SözVar(l->text())) anlatılan.insert(l->buddy());
     QStringList out;
     for (const QWidget* w : kök->findChildren<QWidget*>()) {
         if (!w->isVisible() || qobject_cast<const QMenu*>(w) || içParçaMı(w) || panelMi(w)) continue;
         ++bakılan;
         if (kSüs.contains(w->objectName()) || anlatılan.contains(w)) continue;
-        if (sözVar(w->toolTip()) || sözVar(yazısı(w))) continue;
+        if (SözVar(w->toolTip()) || SözVar(yazısı(w))) continue;
         out << (w->objectName().isEmpty() ? QStringLiteral("<%1 in %2>").arg(QLatin1String(w->metaObject()->className()),
                                                                              w->parentWidget()->objectName())
                                           : w->objectName());
+    }
+    out.sort();
+    return out;
+}
+
+QStringList pencereler() {
+    return {QStringLiteral("frmŞiir"),      QStringLiteral("arama"),         QStringLiteral("kelimeAra"),
+            QStringLiteral("düzenleme"),    QStringLiteral("ekleme"),        QStringLiteral("adDeğiştirme"),
+            QStringLiteral("sayım"),        QStringLiteral("dosyalar"),      QStringLiteral("yazımDenetimi"),
+            QStringLiteral("frmYaz"),       QStringLiteral("frmHay"),        QStringLiteral("frmAL"),
+            QStringLiteral("frmKŞifre"),    QStringLiteral("frmDŞifre"),     QStringLiteral("frmBŞifre"),
+            QStringLiteral("frmAç")};
+}
+
+// What a control must be to a screen reader, or why it is not; empty when it is right.
+QString söylenişHatası(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a) return QStringLiteral("no interface");
+    if (!SözVar(a->text(QAccessible::Name)))
+        return QStringLiteral("name \"%1\"").arg(a->text(QAccessible::Name));
+    const auto basılır = [a] {
+        QAccessibleActionInterface* e = a->actionInterface();
+        return e && e->actionNames().contains(QAccessibleActionInterface::pressAction());
+    };
+    const auto düğme = [&]() -> QString {
+        if (a->role() != QAccessible::Button) return QStringLiteral("role %1, not a push button").arg(a->role());
+        return basılır() ? QString() : QStringLiteral("no press action");
+    };
+    if (qobject_cast<widgets::clsButton*>(w)) return düğme();
+    if (auto* e = dynamic_cast<widgets::TıklananEtiket*>(w); e && e->tıklandı) return düğme();
+    if (dynamic_cast<widgets::PressArea*>(w)) {
+        if (a->role() != QAccessible::ScrollBar) return QStringLiteral("role %1, not a scroll bar").arg(a->role());
+        return a->valueInterface() ? QString() : QStringLiteral("no value");
+    }
+    return {};
+}
+
+// The visible interactive controls under kök (a window or panel) that a
+// screen reader cannot name, place or press, with the reason.
+QStringList söylenmeyenler(QWidget* kök, int& bakılan) {
+    QStringList out;
+    QWidget* pencere = kök->window();
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(pencere);
+    if (!p || (p->role() != QAccessible::Window && p->role() != QAccessible::Dialog))
+        out << QStringLiteral("window %1: role %2, not a frame or dialog").arg(pencere->objectName()).arg(p ? p->role() : -1);
+    else if (!SözVar(p->text(QAccessible::Name)))
+        out << QStringLiteral("window %1: no title").arg(pencere->objectName());
+    for (QWidget* w : kök->findChildren<QWidget*>()) {
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || içParçaMı(w) || panelMi(w) || kSüs.contains(w->objectName()))
+            continue;
+        const bool etkin = qobject_cast<widgets::clsButton*>(w) || dynamic_cast<widgets::PressArea*>(w) ||
+                           qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                           qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
+                           [w] { auto* e = dynamic_cast<widgets::TıklananEtiket*>(w); return e && e->tıklandı; }();
+        if (!etkin) continue;
+        ++bakılan;
+        const QString hata = söylenişHatası(w);
+        if (!hata.isEmpty()) out << w->objectName() + QStringLiteral(": ") + hata;
     }
     out.sort();
     return out;
@@ -98,16 +157,14 @@ class TestExplained : public QObject {
 
 private slots:
     void initTestCase() {
+        widgets::ErişilebilirlikKur();
         QVERIFY(test::kütüphaneKur(30, 5, 11));
     }
     void cleanup() { gui.kaldır(); }
 
     void everyControlSaysWhatItDoes_data() {
         QTest::addColumn<QString>("pencere");
-        for (const char* p : {"frmŞiir", "arama", "kelimeAra", "düzenleme", "ekleme", "adDeğiştirme", "sayım",
-                              "dosyalar", "yazımDenetimi", "frmYaz", "frmHay", "frmAL", "frmKŞifre", "frmDŞifre",
-                              "frmBŞifre", "frmAç"})
-            QTest::newRow(p) << QString::fromUtf8(p);
+        for (const QString& p : pencereler()) QTest::newRow(qPrintable(p)) << p;
     }
     void everyControlSaysWhatItDoes() {
         QFETCH(QString, pencere);
@@ -119,6 +176,22 @@ private slots:
         if (pencere == QStringLiteral("frmAç")) kök->close();
         QVERIFY2(s.isEmpty(), qPrintable(s.join(QStringLiteral(", "))));
     }
+
+    void everyControlSpeaksToAScreenReader_data() { everyControlSaysWhatItDoes_data(); }
+    void everyControlSpeaksToAScreenReader() {
+        QFETCH(QString, pencere);
+        QWidget* kök = test::aç(gui, pencere);
+        QVERIFY2(kök && kök->isVisible(), "not opened");
+        int bakılan = 0;
+        const QStringList s = söylenmeyenler(kök, bakılan);
+        QVERIFY(bakılan > 0 || pencere == QStringLiteral("frmAç"));   // the transition window has no controls
+        if (pencere == QStringLiteral("frmAç")) kök->close();
+        QVERIFY2(s.isEmpty(), qPrintable(s.join(QStringLiteral("; "))));
+    }
+
+    // KEYBOARD HOOK: the focus chain of the same windows and panels (every
+    // interactive control reachable by Tab) belongs here, as a test function
+    // over pencereler() beside the two above.
 };
 
 QTEST_MAIN(TestExplained)

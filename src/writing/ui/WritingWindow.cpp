@@ -150,6 +150,7 @@ void frmYaz::denetimleriKur() {
     txt_Yaz_1 = kutu(QStringLiteral("txt_Yaz_1"), yer(1080, 2640, 58, 20), QStringLiteral("Aranacak Kelime Sınırlanacak"));
     lblSonUyak[1] = etiket(ad("lblSonUyak", 1), kRastgeleKapalı, yer(2040, 2640, 22, 20), kRastgeleAç);
     for (Etiket* e : lblSonUyak) e->setFrameShape(QFrame::Box);
+    sesliDeğerleriKur();
 
     imgŞiirAraAra = düğme(p, QStringLiteral("imgŞiirAraAra"), yer(120, 3075, 62, 22));
     imgŞiirYazYaz = düğme(p, QStringLiteral("imgŞiirYazYaz"), yer(1080, 3075, 62, 22));
@@ -449,6 +450,34 @@ void frmYaz::sınırDeğişti() {
     if (t.startsWith(QLatin1Char('0')) && t != QLatin1String("0")) txt_Yaz_1->setText(QStringLiteral("0"));
     else if (sayıDeğeri(t) < 0) txt_Yaz_1->setText(QStringLiteral("0"));
     else if (sayıDeğeri(t) > 1500) txt_Yaz_1->setText(QStringLiteral("1500"));
+}
+
+// The cycling labels show a sign or a number; a screen reader hears what it means.
+void frmYaz::sesliDeğerleriKur() {
+    for (int k = 0; k < 3; ++k) {
+        Etiket* e = lblYaz[size_t(k)];
+        e->setAccessibleName(QStringLiteral("%1. kıtanın kelimeleri aransın").arg(k + 1));
+        e->değerSözü = [e] { return e->text() == kKıtaAçık ? QStringLiteral("evet") : QStringLiteral("hayır"); };
+        for (int j = 0; j < 4; ++j) {
+            Etiket* u = lblUyak[size_t(k)][size_t(j)];
+            u->setAccessibleName(QStringLiteral("Uyak"));
+            u->setAccessibleDescription(QStringLiteral("%1. kıtanın %2. dizesi önceki dizelerden biriyle uyak oluşturur")
+                                            .arg(k + 1)
+                                            .arg(j + 2));
+            u->değerSözü = [u] {
+                const QString n = u->text();
+                return n == QLatin1String("0") ? QStringLiteral("yok") : n + QStringLiteral(". dize");
+            };
+        }
+    }
+    Etiket* son = lblSonUyak[0];
+    son->setAccessibleName(QStringLiteral("Sondan uyak harfi"));
+    son->değerSözü = [son] { return son->text() + QStringLiteral(" harf"); };
+    Etiket* rastgele = lblSonUyak[1];
+    rastgele->setAccessibleName(QStringLiteral("Rasgele modu"));
+    rastgele->değerSözü = [rastgele] {
+        return rastgele->text() == kRastgeleAçık ? QStringLiteral("açık") : QStringLiteral("kapalı");
+    };
 }
 
 void frmYaz::uyakAdımı(int kıta, int j) {

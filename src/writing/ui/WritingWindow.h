@@ -134,6 +134,7 @@ private:
     void bölümDeğişti(int i);
     void heceDeğişti(int i);
     void sınırDeğişti();
+    void sesliDeğerleriKur();
     void uyakAdımı(int kıta, int j);
     void seçenekDeğişti(int i, bool açık);
     void seçenekleriGöster(const YazDeğerleri& d);
