@@ -51,6 +51,7 @@ frmAç::frmAç(const QString& hedef, Adımlar adımlar)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       hedef_(hedef), adımlar_(std::move(adımlar)), genişlikTwips_(10) {
     setObjectName(QStringLiteral("frmAç"));
+    setWindowTitle(QStringLiteral("Yükleniyor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(3750 / kTwipsPiksel, 435 / kTwipsPiksel);
     if (QScreen* ekran = QGuiApplication::primaryScreen()) {

@@ -144,7 +144,7 @@ private:
 // area: a screen reader then announces no window at all.
 bool düzPencere(const QWidget* w) {
     if (!w->isWindow() || qobject_cast<const QDialog*>(w) || qobject_cast<const QMainWindow*>(w)) return false;
-    if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog) return false;
+    if (w->windowType() != Qt::Window && w->windowType() != Qt::Dialog && w->windowType() != Qt::Tool) return false;
     const QMetaObject* m = w->metaObject();
     while (m && m->className()[0] != 'Q') m = m->superClass();   // the first of Qt's classes under Velnora's
     return m == &QWidget::staticMetaObject;

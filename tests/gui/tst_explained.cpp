@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextEdit>
 
 using namespace velnora;
@@ -187,6 +188,61 @@ private slots:
         QVERIFY(bakılan > 0 || pencere == QStringLiteral("frmAç"));   // the transition window has no controls
         if (pencere == QStringLiteral("frmAç")) kök->close();
         QVERIFY2(s.isEmpty(), qPrintable(s.join(QStringLiteral("; "))));
+    }
+
+    // A press through the accessibility interface does what a click does, on
+    // each kind of owner-drawn control.
+    void aPressIsAClick() {
+        QWidget* w = test::aç(gui, QStringLiteral("frmŞiir"));
+        QVERIFY(w);
+        const auto bas = [w](const char* ad) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(test::GuiTest::bul(w, ad));
+            QVERIFY(a && a->actionInterface());
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        };
+        auto& l = static_cast<app::frmŞiir*>(w)->listeler();
+        // the owner-drawn button between the lists
+        QVERIFY(l.ListView2->isVisible());
+        bas("resLVDeg");
+        QVERIFY(l.ListView1->isVisible());
+        QVERIFY(!l.ListView2->isVisible());
+        // the picture label beside the title: the next poem
+        const QString önceki = l.ListView1->currentItem()->text(0);
+        bas("imgŞiAdı");
+        QVERIFY(l.ListView1->currentItem());
+        QCOMPARE_NE(l.ListView1->currentItem()->text(0), önceki);
+    }
+
+    // A cycling label speaks its value, and a press moves it on.
+    void aCyclingLabelSpeaksItsValue() {
+        QWidget* w = test::aç(gui, QStringLiteral("frmYaz"));
+        QVERIFY(w);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(test::GuiTest::bul(w, "lblUyak(1)"));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::Button);
+        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Uyak: yok"));
+        for (const char* beklenen : {"Uyak: 1. dize", "Uyak: 2. dize", "Uyak: yok"}) {
+            a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(beklenen));
+        }
+        w->close();
+    }
+
+    // A scroll track reads and moves the position of the box it serves.
+    void aTrackHasTheBoxsValue() {
+        QWidget* w = test::aç(gui, QStringLiteral("frmŞiir"));
+        QVERIFY(w);
+        auto* kutu = test::GuiTest::bul<QPlainTextEdit>(w, "txtŞiirRTF2");
+        QStringList satırlar;
+        for (int i = 1; i <= 300; ++i) satırlar << QStringLiteral("dize %1").arg(i);
+        kutu->setPlainText(satırlar.join(QLatin1Char('\n')));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(test::GuiTest::bul(w, "rolS(5)"));
+        QVERIFY(a && a->valueInterface());
+        QCOMPARE(a->valueInterface()->maximumValue().toInt(), kutu->verticalScrollBar()->maximum());
+        QVERIFY(kutu->verticalScrollBar()->maximum() > 100);
+        a->valueInterface()->setCurrentValue(100);
+        QCOMPARE(kutu->verticalScrollBar()->value(), 100);
+        QCOMPARE(a->valueInterface()->currentValue().toInt(), 100);
     }
 
     // KEYBOARD HOOK: the focus chain of the same windows and panels (every

@@ -92,6 +92,8 @@ void DosyaPaneli::kur() {
 
     ListView4 = listeKur("ListView4", kListe4);
     ListView5 = listeKur("ListView5", kListe5);
+    ListView4->setAccessibleName(QStringLiteral("Veri dosyaları"));
+    ListView5->setAccessibleName(QStringLiteral("Yedek dosyaları"));
     iz4_ = new widgets::ListTrack(this, QStringLiteral("resGizleY4"), QStringLiteral("resLVY4kay"),
                                   QStringLiteral("scrolLV2"), {ListView4});
     iz5_ = new widgets::ListTrack(this, QStringLiteral("resGizleY5"), QStringLiteral("resLVY5kay"),

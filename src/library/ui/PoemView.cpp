@@ -6,6 +6,7 @@
 #include "library/ui/EffectSettings.h"
 #include "library/ui/ListPanel.h"
 #include "widgets/Button.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/ScrollBars.h"
 
 #include <QAction>
@@ -96,10 +97,14 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress && (o == g_.imgŞaAdı || o == g_.imgŞiAdı)) {
-            const int yön = static_cast<QMouseEvent*>(e)->button() == Qt::RightButton ? -1 : +1;
-            if (o == g_.imgŞiAdı) l_->şiirAdımı(yön);
-            else l_->şairAdımı(yön);
+        // A left click steps forward through the label's own press (which a
+        // screen reader also reaches); the right button steps back.
+        if (e->type() == QEvent::MouseButtonPress && (o == g_.imgŞaAdı || o == g_.imgŞiAdı) &&
+            static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) {
+            if (static_cast<QMouseEvent*>(e)->button() == Qt::RightButton) {
+                if (o == g_.imgŞiAdı) l_->şiirAdımı(-1);
+                else l_->şairAdımı(-1);
+            }
             return true;
         }
         if (e->type() == QEvent::ToolTip && o == g_.lblŞiAdı) {
@@ -131,8 +136,12 @@ private:
     // The page marker stands in the margin beside the text, like a note.
     lblSayfa = yeniEtiket(pencere, "lblSayfa", {238, 82, 18, 22});
     lblSayfa->setAlignment(Qt::AlignCenter);
-    imgŞaAdı = yeniEtiket(pencere, "imgŞaAdı", {240, 16, 14, 16});
-    imgŞiAdı = yeniEtiket(pencere, "imgŞiAdı", {240, 46, 14, 16});
+    imgŞaAdı = new widgets::TıklananEtiket(pencere);
+    imgŞiAdı = new widgets::TıklananEtiket(pencere);
+    imgŞaAdı->setObjectName(QStringLiteral("imgŞaAdı"));
+    imgŞiAdı->setObjectName(QStringLiteral("imgŞiAdı"));
+    imgŞaAdı->setGeometry(240, 16, 14, 16);
+    imgŞiAdı->setGeometry(240, 46, 14, 16);
     for (QLabel* img : {imgŞaAdı, imgŞiAdı}) img->setPixmap(adımResmi(QColor(120, 96, 72)));
     imgŞaAdı->setToolTip(QStringLiteral("Sonraki şair (sağ tık: önceki)"));
     imgŞiAdı->setToolTip(QStringLiteral("Sonraki şiir (sağ tık: önceki)"));
@@ -186,7 +195,9 @@ private:
     }
 
     auto* süzgeç = new GörünümSüzgeci(pencere, *this, durum_, listeler_);
-    for (QLabel* l : {imgŞaAdı, imgŞiAdı, lblŞiAdı}) l->installEventFilter(süzgeç);
+    for (QLabel* l : std::initializer_list<QLabel*>{imgŞaAdı, imgŞiAdı, lblŞiAdı}) l->installEventFilter(süzgeç);
+    imgŞaAdı->tıklandı = [this] { if (listeler_) listeler_->şairAdımı(+1); };
+    imgŞiAdı->tıklandı = [this] { if (listeler_) listeler_->şiirAdımı(+1); };
     for (QPlainTextEdit* k : {txtŞiirRTF2, txtNŞiir1, txtEŞiir1, txtŞiirRTF3}) {
         k->viewport()->setMouseTracking(true);
         k->viewport()->installEventFilter(süzgeç);

@@ -32,6 +32,7 @@ namespace velnora::widgets {
 class clsButton;
 class SideScrollBar;
 class TextScrollBar;
+class TıklananEtiket;
 }
 
 namespace velnora::library::ui {
@@ -53,8 +54,8 @@ public:
     QLabel* lblŞaAdı;
     QLabel* lblŞiAdı;
     QLabel* lblSayfa;            // "" poem page, "N" note page, "E" critique page
-    QLabel* imgŞaAdı;            // left button: next poet, right: previous poet
-    QLabel* imgŞiAdı;            // left button: next poem, right: previous poem
+    widgets::TıklananEtiket* imgŞaAdı;   // left button: next poet, right: previous poet
+    widgets::TıklananEtiket* imgŞiAdı;   // left button: next poem, right: previous poem
     QPlainTextEdit* txtŞiirRTF2; // Şiir1
     QPlainTextEdit* txtNŞiir1;   // Şiir2, the note page
     QPlainTextEdit* txtEŞiir1;   // Şiir3, the critique page

@@ -66,6 +66,7 @@ YazımDenetimiPenceresi::YazımDenetimiPenceresi(YazımDenetçisi& denetçi)
     setAttribute(Qt::WA_DeleteOnClose);
     belge_ = new QPlainTextEdit(this);
     belge_->setObjectName(QStringLiteral("txtYazımBelgesi"));
+    belge_->setAccessibleName(QStringLiteral("Denetlenen metin"));
     belge_->setLineWrapMode(QPlainTextEdit::NoWrap);
     belge_->setContextMenuPolicy(Qt::NoContextMenu);   // the window's own menu instead
     belge_->viewport()->installEventFilter(this);

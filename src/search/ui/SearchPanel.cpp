@@ -118,6 +118,7 @@ void AramaPaneli::kur() {
 
     ListView3 = new DeğerListesi(this);
     ListView3->setObjectName(QStringLiteral("ListView3"));
+    ListView3->setAccessibleName(QStringLiteral("Aranacak değerler"));
     ListView3->setGeometry(kListeYeri);
     ListView3->setColumnCount(2);
     ListView3->setHeaderHidden(true);

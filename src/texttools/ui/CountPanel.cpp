@@ -3,6 +3,7 @@
 
 #include "texttools/TextStats.h"
 #include "texttools/ui/ETextBox.h"
+#include "widgets/ClickLabel.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,16 +13,19 @@ namespace velnora::texttools::ui {
 
 namespace {
 
-class SonuçEtiketi : public QLabel {
+// A left click (or a screen reader's press) counts again, a right click closes.
+class SonuçEtiketi : public widgets::TıklananEtiket {
 public:
-    SonuçEtiketi(QWidget* parent, SayımPaneli& panel) : QLabel(parent), panel_(panel) {}
+    SonuçEtiketi(QWidget* parent, SayımPaneli& panel) : TıklananEtiket(parent), panel_(panel) {
+        tıklandı = [this] {
+            if (panel_.solTık) panel_.solTık();
+        };
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
-        const auto& kanca = e->button() == Qt::RightButton ? panel_.sağTık
-                            : e->button() == Qt::LeftButton ? panel_.solTık
-                                                            : std::function<void()>();
-        if (kanca) kanca();
+        if (e->button() == Qt::LeftButton) tıklandı();
+        else if (e->button() == Qt::RightButton && panel_.sağTık) panel_.sağTık();
     }
 
 private:
