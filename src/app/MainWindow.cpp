@@ -299,7 +299,11 @@ void frmŞiir::geçişPenceresiniAç(const QString& hedef) {
     widgets::durum().AktifPencereAdı = hedef;
     widgets::PencereEfektiOynat(this, 0);
     hide();
-    (new frmAç(hedef, std::move(adımlar)))->show();
+    auto* geçiş = new frmAç(hedef, std::move(adımlar));
+    // Its steps act on this window: it goes with it (a test unloads the main
+    // window while a transition may still be ticking).
+    connect(this, &QObject::destroyed, geçiş, [geçiş] { delete geçiş; });
+    geçiş->show();
 }
 
 void frmŞiir::TimerGizle_Timer() {

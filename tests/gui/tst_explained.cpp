@@ -225,7 +225,6 @@ private slots:
             a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
             QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(beklenen));
         }
-        w->close();
     }
 
     // A scroll track reads and moves the position of the box it serves.
