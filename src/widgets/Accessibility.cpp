@@ -39,14 +39,15 @@ QString yazısı(const QWidget* w) {
 }
 
 // The tool tip's words: signs before the first letter go ("+ Kutulara …"), and
-// a closing remark in parentheses is left to the description.
+// a closing remark in parentheses is left to the description unless it is a
+// single word that tells two boxes apart ("Yeni Şifre (yeniden)").
 QString ipucuSözü(const QWidget* w) {
     QString s = düzYazı(w->toolTip());
     qsizetype i = 0;
     while (i < s.size() && !s.at(i).isLetterOrNumber()) ++i;
     s = s.mid(i);
     const qsizetype ayraç = s.indexOf(QStringLiteral(" ("));
-    if (ayraç > 0 && SözVar(s.left(ayraç))) s = s.left(ayraç);
+    if (ayraç > 0 && SözVar(s.left(ayraç)) && s.indexOf(QLatin1Char(' '), ayraç + 2) >= 0) s = s.left(ayraç);
     return s;
 }
 
