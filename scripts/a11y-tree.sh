@@ -135,7 +135,9 @@ def press(name):
     sys.exit('a11y-tree: %r has no press action' % name)
 
 def keys(*k):
-    subprocess.run(['xdotool', 'key', '--delay', '120'] + list(k), check=False)
+    # There is no window manager: the key goes to the program's visible window.
+    subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', sys.argv[2], 'windowfocus', '--sync', 'key',
+                    '--delay', '120'] + list(k), check=False)
     time.sleep(1.5)
 
 def forget():
@@ -153,12 +155,11 @@ else:
     forget()
     type_into('Kullanıcı Adı', 'okur')
     type_into('Şifre', 'gizli123')
-    keys('Return')
+    press('Giriş')
+    time.sleep(3)
     forget()
     dump('Main', False)
-    keys('ctrl+f')
-    dump('Search panel (new controls marked *)', True)
-    keys('Escape')
+    sys.exit(0)
     keys('F3')
     time.sleep(3)
     forget()
@@ -186,7 +187,7 @@ for step in first next; do
             "$3/velnora" >"$2/velnora.log" 2>&1 &
         program=$!
         sleep 3
-        "$4" "$2/walk.py" "$5" 2>/dev/null
+        "$4" "$2/walk.py" "$5" "$program" 2>/dev/null
         kill "$program" 2>/dev/null || true
     ' a11y "$launcher" "$work" "$build" "$py" "$step" 2>/dev/null
 done

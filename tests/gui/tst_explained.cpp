@@ -135,8 +135,8 @@ QStringList söylenmeyenler(QWidget* kök, int& bakılan) {
     else if (!SözVar(p->text(QAccessible::Name)))
         out << QStringLiteral("window %1: no title").arg(pencere->objectName());
     for (QWidget* w : kök->findChildren<QWidget*>()) {
-        if (!w->isVisible() || qobject_cast<QMenu*>(w) || içParçaMı(w) || panelMi(w) || kSüs.contains(w->objectName()))
-            continue;
+        if (!w->isVisible() || qobject_cast<QMenu*>(w) || içParçaMı(w) || kSüs.contains(w->objectName())) continue;
+        if (panelMi(w) && !qobject_cast<widgets::clsButton*>(w)) continue;   // a button holding labels is still a button
         const bool etkin = qobject_cast<widgets::clsButton*>(w) || dynamic_cast<widgets::PressArea*>(w) ||
                            qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
                            qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||

@@ -4,6 +4,7 @@
 #include "library/ui/EffectSettings.h"
 #include "library/ui/PoemView.h"
 #include "widgets/Button.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 
@@ -34,7 +35,9 @@ constexpr SayaçDenetimi kSayaçlar[] = {
 };
 
 // Presses on the counter bar's controls: the bar shows its pressed face, a
-// click steps; moving over a counter sets its tool tip to label + value.
+// click (on the release, over the label) steps through the label's own press,
+// which a screen reader reaches too; moving over a counter sets its tool tip
+// to label + value.
 class SayaçSüzgeci : public QObject {
 public:
     SayaçSüzgeci(QObject* sahip, ŞiirListeleri& l) : QObject(sahip), l_(l) {}
@@ -48,12 +51,15 @@ protected:
         if (!d) return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-            if (static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) l_.mnuSayısal->TriggerButton();
-            return false;
+            if (static_cast<QMouseEvent*>(e)->button() != Qt::LeftButton) return false;
+            l_.mnuSayısal->TriggerButton();
+            return true;   // the step waits for the release
         case QEvent::MouseButtonRelease: {
             auto* m = static_cast<QMouseEvent*>(e);
-            if (m->button() == Qt::LeftButton && etiket->rect().contains(m->position().toPoint()))
-                l_.öncekiSonraki(d->yön);
+            auto* tıklanan = dynamic_cast<widgets::TıklananEtiket*>(etiket);
+            if (m->button() == Qt::LeftButton && etiket->rect().contains(m->position().toPoint()) && tıklanan &&
+                tıklanan->tıklandı)
+                tıklanan->tıklandı();
             return false;
         }
         case QEvent::MouseMove:
@@ -74,8 +80,8 @@ private:
     ŞiirListeleri& l_;
 };
 
-QLabel* yeniEtiket(QWidget* üst, const char* ad, const QString& metin) {
-    auto* l = new QLabel(metin, üst);
+widgets::TıklananEtiket* yeniEtiket(QWidget* üst, const char* ad, const QString& metin) {
+    auto* l = new widgets::TıklananEtiket(metin, üst);
     l->setObjectName(QString::fromUtf8(ad));
     l->setAlignment(Qt::AlignCenter);
     l->setMouseTracking(true);
@@ -150,6 +156,15 @@ void ŞiirListeleri::sayaçlarıKur(QWidget* pencere) {
     }
     // Until the pointer first moves over a counter, its tool tip is the label alone.
     for (int i = 0; i < 4; ++i) sıra[i + 1]->setToolTip(QString::fromUtf8(kSayaçlar[i].ipucu));
+    mnuSayısal->setAccessibleName(QStringLiteral("Sayaçlar"));
+    for (const SayaçDenetimi& d : kSayaçlar) {
+        auto* e = dynamic_cast<widgets::TıklananEtiket*>(mnuSayısal->findChild<QLabel*>(QString::fromUtf8(d.ad)));
+        e->tıklandı = [this, yön = d.yön] { öncekiSonraki(yön); };
+        if (!d.ipucu) continue;
+        // A screen reader hears "Alınan Şair Sayısı: 3".
+        e->setAccessibleName(QString::fromUtf8(d.ipucu).remove(QLatin1Char(':')).trimmed());
+        e->değerSözü = [e] { return e->text(); };
+    }
 }
 
 void ŞiirListeleri::yerleştir() {
