@@ -140,6 +140,11 @@ def keys(*k):
                     '--delay', '120'] + list(k), check=False)
     time.sleep(1.5)
 
+def popup_keys(*k):
+    # The open pop-up holds the keyboard.
+    subprocess.run(['xdotool', 'key', '--delay', '150'] + list(k), check=False)
+    time.sleep(1.5)
+
 def forget():
     seen.clear()
 
@@ -159,21 +164,27 @@ else:
     time.sleep(3)
     forget()
     dump('Main', False)
-    sys.exit(0)
-    keys('F3')
-    time.sleep(3)
+    # Menus are pop-ups, outside the tree (a screen reader follows them by
+    # focus): opened by a press, walked by keys.
+    press('Ara')
+    popup_keys('Down', 'Down', 'Down', 'Return')      # Şiire Göre Ara
+    dump('Search panel (its controls marked *)', True)
+    press('Dosya')
+    popup_keys('Down', 'Down', 'Down', 'Down', 'Return')   # Şiir Yaz (F3)
+    time.sleep(4)
     forget()
     dump('Writing (F3)', False)
-    keys('Escape')
-    keys('alt+F4')
-    time.sleep(2)
-    keys('F2')
+    press('Kapat')
     time.sleep(3)
+    press('Dosya')
+    popup_keys('Down', 'Return')                          # Şair Veritabanı (F2)
+    time.sleep(4)
     forget()
     dump('Biography (F2)', False)
-    keys('alt+F4')
-    time.sleep(2)
-    keys('F7')
+    press('Kapat')
+    time.sleep(3)
+    press('Dosya')
+    popup_keys('Down', 'Down', 'Down', 'Down', 'Down', 'Down', 'Return')   # Görünüm (F7)
     forget()
     dump('Appearance (F7)', False)
 PY
