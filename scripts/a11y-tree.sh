@@ -169,6 +169,7 @@ else:
     press('Ara')
     popup_keys('Down', 'Down', 'Down', 'Return')      # Şiire Göre Ara
     dump('Search panel (its controls marked *)', True)
+    press('Arama')                                        # closes the panel
     press('Dosya')
     popup_keys('Down', 'Down', 'Down', 'Down', 'Return')   # Şiir Yaz (F3)
     time.sleep(4)

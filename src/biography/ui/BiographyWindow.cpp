@@ -6,6 +6,7 @@
 #include "texttools/TurkishText.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
+#include "widgets/ClickLabel.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 
@@ -75,7 +76,7 @@ void frmHay::denetimleriKur() {
     resŞaResim1 = new QFrame(p);
     resŞaResim1->setObjectName(QStringLiteral("resŞaResim1"));
     resŞaResim1->setAcceptDrops(true);
-    resŞaResim2 = new QLabel(resŞaResim1);
+    resŞaResim2 = new widgets::TıklananEtiket(resŞaResim1);
     resŞaResim2->setObjectName(QStringLiteral("resŞaResim2"));
     resŞaResim2->setScaledContents(true);
     resŞaResim2->setCursor(Qt::PointingHandCursor);
@@ -146,15 +147,20 @@ void frmHay::denetimleriKur() {
 
     btnŞairAdı = new QWidget(this);
     btnŞairAdı->setObjectName(QStringLiteral("btnŞairAdı"));
-    auto başlık = [this](const char* ad) {
-        auto* e = new QLabel(btnŞairAdı);
+    auto başlık = [](QLabel* e, const char* ad) {
         e->setObjectName(QString::fromUtf8(ad));
         return e;
     };
-    lblŞaAdı = başlık("lblŞaAdı");
-    lblŞiAdı = başlık("lblŞiAdı");
-    imgŞaAdı = başlık("imgŞaAdı");
-    imgŞiAdı = başlık("imgŞiAdı");
+    lblŞaAdı = başlık(new QLabel(btnŞairAdı), "lblŞaAdı");
+    lblŞiAdı = başlık(new QLabel(btnŞairAdı), "lblŞiAdı");
+    imgŞaAdı = new widgets::TıklananEtiket(btnŞairAdı);
+    imgŞiAdı = new widgets::TıklananEtiket(btnŞairAdı);
+    başlık(imgŞaAdı, "imgŞaAdı");
+    başlık(imgŞiAdı, "imgŞiAdı");
+    imgŞaAdı->tıklandı = [this] { sonrakiŞair(); };
+    imgŞiAdı->tıklandı = [this] { SayfaDeğiştir(); };
+    // The mouse opens the menu where it clicks (olay süzgeci); a screen reader's press, on the picture.
+    resŞaResim2->tıklandı = [this] { prHResim1->popup(resŞaResim2->mapToGlobal(resŞaResim2->rect().center())); };
     imgŞaAdı->setToolTip(QStringLiteral("Sonraki Şair"));
     imgŞiAdı->setToolTip(QStringLiteral("Sayfa"));
     for (QLabel* i : {imgŞaAdı, imgŞiAdı}) i->setCursor(Qt::PointingHandCursor);
@@ -674,14 +680,6 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
         if (m->button() == Qt::LeftButton) {
             if (o == resŞaResim2) {
                 prHResim1->popup(m->globalPosition().toPoint());
-                return true;
-            }
-            if (o == imgŞaAdı) {
-                sonrakiŞair();
-                return true;
-            }
-            if (o == imgŞiAdı) {
-                SayfaDeğiştir();
                 return true;
             }
         }

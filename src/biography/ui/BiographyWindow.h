@@ -41,6 +41,7 @@ namespace velnora::widgets {
 class clsButton;
 class ListTrack;
 class TextScrollBar;
+class TıklananEtiket;
 }
 
 namespace velnora::biography::ui {
@@ -102,12 +103,12 @@ public:
     QPlainTextEdit* txtHŞiir6; // interview
     std::array<QLabel*, 4> txtHŞiir5{};
     QFrame* resŞaResim1;
-    QLabel* resŞaResim2;
+    widgets::TıklananEtiket* resŞaResim2;
     QWidget* btnŞairAdı;
     QLabel* lblŞaAdı;
     QLabel* lblŞiAdı;
-    QLabel* imgŞaAdı;
-    QLabel* imgŞiAdı;
+    widgets::TıklananEtiket* imgŞaAdı;   // left click: sonrakiŞair
+    widgets::TıklananEtiket* imgŞiAdı;   // left click: SayfaDeğiştir
     widgets::clsButton* resHSöyleşi;
     widgets::clsButton* resHKaydet;
     widgets::clsButton* resHKapat;
