@@ -220,7 +220,15 @@ QString SöylenenAd(const QWidget* w) {
 QString SöylenenAçıklama(const QWidget* w) {
     if (!w->accessibleDescription().isEmpty()) return w->accessibleDescription();
     const QString ipucu = düzYazı(w->toolTip());
-    return SözVar(ipucu) && ipucu != SöylenenAd(w) ? ipucu : QString();
+    // Only where it says more than the name ("Alınan Şair Sayısı :" beside
+    // "Alınan Şair Sayısı: 3" says nothing new).
+    const auto harfleri = [](const QString& s) {
+        QString h;
+        for (QChar c : s)
+            if (c.isLetterOrNumber()) h += c.toLower();
+        return h;
+    };
+    return SözVar(ipucu) && !harfleri(SöylenenAd(w)).contains(harfleri(ipucu)) ? ipucu : QString();
 }
 
 void ErişilebilirlikKur() {

@@ -101,6 +101,13 @@ QStringList pencereler() {
             QStringLiteral("frmAç")};
 }
 
+// A label that acts on a click: a clickable label, or one showing the hand
+// pointer (which promises a click to the mouse).
+bool tıklanırEtiket(QWidget* w) {
+    if (auto* e = dynamic_cast<widgets::TıklananEtiket*>(w); e && e->tıklandı) return true;
+    return qobject_cast<QLabel*>(w) && w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
+}
+
 // What a control must be to a screen reader, or why it is not; empty when it is right.
 QString söylenişHatası(QWidget* w) {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
@@ -115,8 +122,7 @@ QString söylenişHatası(QWidget* w) {
         if (a->role() != QAccessible::Button) return QStringLiteral("role %1, not a push button").arg(a->role());
         return basılır() ? QString() : QStringLiteral("no press action");
     };
-    if (qobject_cast<widgets::clsButton*>(w)) return düğme();
-    if (auto* e = dynamic_cast<widgets::TıklananEtiket*>(w); e && e->tıklandı) return düğme();
+    if (qobject_cast<widgets::clsButton*>(w) || tıklanırEtiket(w)) return düğme();
     if (dynamic_cast<widgets::PressArea*>(w)) {
         if (a->role() != QAccessible::ScrollBar) return QStringLiteral("role %1, not a scroll bar").arg(a->role());
         return a->valueInterface() ? QString() : QStringLiteral("no value");
@@ -139,8 +145,7 @@ QStringList söylenmeyenler(QWidget* kök, int& bakılan) {
         if (panelMi(w) && !qobject_cast<widgets::clsButton*>(w)) continue;   // a button holding labels is still a button
         const bool etkin = qobject_cast<widgets::clsButton*>(w) || dynamic_cast<widgets::PressArea*>(w) ||
                            qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
-                           qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) ||
-                           [w] { auto* e = dynamic_cast<widgets::TıklananEtiket*>(w); return e && e->tıklandı; }();
+                           qobject_cast<QAbstractScrollArea*>(w) || qobject_cast<QComboBox*>(w) || tıklanırEtiket(w);
         if (!etkin) continue;
         ++bakılan;
         const QString hata = söylenişHatası(w);
