@@ -89,9 +89,20 @@ def ident(o):
     e = o.get_extents(Atspi.CoordType.SCREEN)
     return (o.get_role_name(), e.x, e.y, e.width, e.height)
 
-def dump(label, only_new):
+def dump(label, title=None, only_new=False):
+    """Prints the showing tree of the window called title (every window when
+    None) and counts its interactive controls; only_new: only those not seen
+    by the previous dump (a panel opened in a window) are counted and marked *."""
     time.sleep(1.5)
     tree = windows()
+    if title is not None:
+        kept, inside = [], False
+        for depth, o in tree:
+            if depth == 0:
+                inside = o.get_name() == title
+            if inside:
+                kept.append((depth, o))
+        tree = kept
     named = tip = nothing = focusable = total = 0
     print('\n== ' + label)
     for depth, o in tree:
@@ -111,8 +122,11 @@ def dump(label, only_new):
         print('%s%s%s | %r | %r | %s' % (mark, '  ' * depth, role, name, desc, ','.join(actions(o))))
     for _, o in tree:
         seen.add(ident(o))
-    print('== %s: %d controls, %d named, %d tool tip only, %d nothing, %d focusable'
-          % (label, total, named, tip, nothing, focusable))
+    line = '== %s: %d controls, %d named, %d tool tip only, %d nothing, %d focusable' % (
+        label, total, named, tip, nothing, focusable)
+    print(line)
+    with open(sys.argv[2], 'a') as summary:
+        summary.write(line + '\n')
 
 def find(name, roles, nth=0):
     hits = [o for _, o in windows() if o.get_name() == name and o.get_role_name() in roles]
@@ -134,12 +148,6 @@ def press(name):
             return
     sys.exit('a11y-tree: %r has no press action' % name)
 
-def keys(*k):
-    # There is no window manager: the key goes to the program's visible window.
-    subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', sys.argv[2], 'windowfocus', '--sync', 'key',
-                    '--delay', '120'] + list(k), check=False)
-    time.sleep(1.5)
-
 def popup_keys(*k):
     # The open pop-up holds the keyboard.
     subprocess.run(['xdotool', 'key', '--delay', '150'] + list(k), check=False)
@@ -150,44 +158,44 @@ def forget():
 
 step = sys.argv[1]
 if step == 'first':
-    dump('Password (first start)', False)
+    dump('Password (first start)')
     type_into('Yeni Kullanıcı Adı', 'okur')
     type_into('Yeni Şifre', 'gizli123', 0)
     type_into('Yeni Şifre (yeniden)', 'gizli123')
     press('Kaydet')
 else:
-    dump('Log-in', False)
+    dump('Log-in')
     forget()
     type_into('Kullanıcı Adı', 'okur')
     type_into('Şifre', 'gizli123')
     press('Giriş')
     time.sleep(3)
     forget()
-    dump('Main', False)
+    dump('Main', 'Velnora')
     # Menus are pop-ups, outside the tree (a screen reader follows them by
     # focus): opened by a press, walked by keys.
     press('Ara')
     popup_keys('Down', 'Down', 'Down', 'Return')      # Şiire Göre Ara
-    dump('Search panel (its controls marked *)', True)
+    dump('Search panel (its controls marked *)', 'Velnora', only_new=True)
     press('Arama')                                        # closes the panel
     press('Dosya')
     popup_keys('Down', 'Down', 'Down', 'Down', 'Return')   # Şiir Yaz (F3)
     time.sleep(4)
     forget()
-    dump('Writing (F3)', False)
+    dump('Writing (F3)', 'Şiir Yazma')
     press('Kapat')
     time.sleep(3)
     press('Dosya')
     popup_keys('Down', 'Return')                          # Şair Veritabanı (F2)
     time.sleep(4)
     forget()
-    dump('Biography (F2)', False)
+    dump('Biography (F2)', 'Şair Biyografisi')
     press('Kapat')
     time.sleep(3)
     press('Dosya')
-    popup_keys('Down', 'Down', 'Down', 'Down', 'Down', 'Down', 'Return')   # Görünüm (F7)
+    popup_keys('Up', 'Up', 'Up', 'Up', 'Up', 'Return')    # Görünüm (F7), fifth from the end
     forget()
-    dump('Appearance (F7)', False)
+    dump('Appearance (F7)', 'Görünüm')
 PY
 
 # First start (the account form), then a second start (log-in and the rest).
@@ -199,7 +207,11 @@ for step in first next; do
             "$3/velnora" >"$2/velnora.log" 2>&1 &
         program=$!
         sleep 3
-        "$4" "$2/walk.py" "$5" "$program" 2>/dev/null
+        "$4" "$2/walk.py" "$5" "$2/summary" 2>/dev/null
         kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
     ' a11y "$launcher" "$work" "$build" "$py" "$step" 2>/dev/null
 done
+echo
+echo "== Summary"
+cat "$work/summary"
