@@ -176,6 +176,8 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     Chk5->setToolTip(QStringLiteral("Formlara Efekt Uygula"));
     Chk6 = seçim(QStringLiteral("Chk6"), QStringLiteral("Efekt Seç"), {118, 256, 100, 18});
     Chk6->setToolTip(QStringLiteral("Şiir Pencerelerine Efekt Uygula"));
+    // Both say "Efekt Seç": a listener tells them apart by what they apply to.
+    for (QCheckBox* k : {Chk5, Chk6}) k->setAccessibleName(k->toolTip());
     Chk5->setChecked(true);
     Chk6->setChecked(true);
     mnuEfekt1 = new QMenu(QStringLiteral("Efekt"), this);
