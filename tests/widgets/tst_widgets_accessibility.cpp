@@ -27,8 +27,7 @@ private slots:
         QTest::newRow("sign caption: the tool tip") << "-" << "Bir satır aşağı" << "Bir satır aşağı" << "";
         QTest::newRow("number caption: the tool tip") << "3" << "Sondan kaç harf" << "Sondan kaç harf" << "";
         QTest::newRow("leading sign dropped")
-            << "+" << "+ Kutulara Yazılan Kelimeleri Ara" << "Kutulara Yazılan Kelimeleri Ara"
-            << "+ Kutulara Yazılan Kelimeleri Ara";
+            << "+" << "+ Kutulara Yazılan Kelimeleri Ara" << "Kutulara Yazılan Kelimeleri Ara" << "";
         QTest::newRow("remark left to the description")
             << "0" << "1. kıtanın hece sayısı (0: serbest)" << "1. kıtanın hece sayısı"
             << "1. kıtanın hece sayısı (0: serbest)";
