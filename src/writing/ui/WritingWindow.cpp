@@ -183,6 +183,7 @@ void frmYaz::denetimleriKur() {
     ListView6->setColumnWidth(0, ListView6->width() - 40);   // the running number needs little room
     ListView6->viewport()->setMouseTracking(true);
     ListView6->setToolTip(QStringLiteral("Son şiirin ya da aramanın dizeleri; çift tıklanan dize metne aktarılır"));
+    ListView6->setAccessibleName(QStringLiteral("Dizeler"));   // its tool tip turns into the line under the pointer
 
     txtŞiirRTF2 = new QPlainTextEdit(this);
     txtŞiirRTF2->setObjectName(QStringLiteral("txtŞiirRTF2"));
