@@ -41,7 +41,7 @@ SekmeKarakteri& sekmeKarakteri() {
 }
 
 bool sekmeDurağı(const QWidget* w) {
-    if (const auto* e = dynamic_cast<const TıklananEtiket*>(w)) return bool(e->tıklandı);
+    if (const auto* e = dynamic_cast<const TıklananEtiket*>(w)) return e->sekmeDurağıMı();
     return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
 }
 
@@ -96,16 +96,27 @@ void KlavyeDüzeniniKur(QWidget* pencere) {
         w->installEventFilter(&sekmeKarakteri());
     }
     for (QLabel* l : pencere->findChildren<QLabel*>())   // (the label class has no meta-object of its own)
-        if (auto* e = dynamic_cast<TıklananEtiket*>(l)) e->setFocusPolicy(e->tıklandı ? Qt::TabFocus : Qt::NoFocus);
+        if (auto* e = dynamic_cast<TıklananEtiket*>(l)) e->setFocusPolicy(e->sekmeDurağıMı() ? Qt::TabFocus : Qt::NoFocus);
     QList<QWidget*> sıra;
     sırala(pencere, sıra);
     for (qsizetype i = 1; i < sıra.size(); ++i) QWidget::setTabOrder(sıra[i - 1], sıra[i]);
 }
 
+void İlkDenetimeOdakla(QWidget* kap) {
+    QList<QWidget*> sıra;
+    sırala(kap, sıra);
+    for (QWidget* w : sıra) {
+        if (w->isVisibleTo(kap->window()) && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 bool GerçekFareHareketi(const QEvent* e) {
-    if (e->type() != QEvent::MouseMove) return false;
+    if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return false;
     static QPointF son(-1e9, -1e9);
-    const QPointF yer = static_cast<const QMouseEvent*>(e)->globalPosition();
+    const QPointF yer = static_cast<const QSinglePointEvent*>(e)->globalPosition();
     if (yer == son) return false;
     son = yer;
     return true;

@@ -29,8 +29,12 @@ void OdakÇerçevesiÇiz(QPainter& p, const QRect& kutu, const QColor& mürekkep
 // and left to right. Run again after controls are added.
 void KlavyeDüzeniniKur(QWidget* pencere);
 
-// True for a mouse move event whose pointer really moved since the last one
-// seen here. Hover focus uses it: a still pointer over a box whose content
+// Gives the focus to the first control in screen order inside kap that is
+// shown and enabled: what a window or panel does as it opens.
+void İlkDenetimeOdakla(QWidget* kap);
+
+// True for a mouse move (or enter) event whose pointer really moved since the
+// last one seen here. Hover focus uses it: a still pointer over a box whose content
 // changes under it (the poem text following the list as the Down arrow walks
 // it) gets enter and move events too, and those must not pull the focus.
 bool GerçekFareHareketi(const QEvent* e);

@@ -6,6 +6,7 @@
 #include "texttools/TurkishText.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 
@@ -333,6 +334,7 @@ void frmHay::ŞairListesiDoldur() {
 
 void frmHay::aç() {
     widgets::HayDüğmeleriKur(this);
+    widgets::KlavyeDüzeniniKur(this);
     txtHŞiir6->hide();
     txtHŞiir2->show();
     lblŞiAdı->setText(kHayatı);
@@ -662,6 +664,10 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
             SayfaDeğiştir();
             return true;
         }
+        if (tuş == Qt::Key_S && (static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            kaydet();   // the key of "Kaydet"
+            return true;
+        }
         break;
     }
     case QEvent::MouseButtonPress: {
@@ -688,7 +694,7 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(e);
-        if (o == ListView3->viewport()) ListView3->setFocus();
+        if (o == ListView3->viewport() && widgets::GerçekFareHareketi(e)) ListView3->setFocus();
         if (o == resŞaResim1 || o == resŞaResim2) {
             çerçeve(true);
             return true;   // not on to the panel, which takes the border off
