@@ -115,11 +115,22 @@ void İlkDenetimeOdakla(QWidget* kap) {
 
 bool GerçekFareHareketi(const QEvent* e) {
     if (e->type() != QEvent::MouseMove && e->type() != QEvent::Enter) return false;
-    static QPointF son(-1e9, -1e9);
-    const QPointF yer = static_cast<const QSinglePointEvent*>(e)->globalPosition();
-    if (yer == son) return false;
-    son = yer;
-    return true;
+    // Several filters may ask about the same event (a move passed on to the
+    // parent): they get the same answer.
+    static const QEvent* sonOlay = nullptr;
+    static QEvent::Type sonTür = QEvent::None;
+    static quint64 sonZaman = 0;
+    static QPointF sonYer(-1e9, -1e9);
+    static bool sonYanıt = false;
+    const auto* o = static_cast<const QSinglePointEvent*>(e);
+    const QPointF yer = o->globalPosition();
+    if (o == sonOlay && o->type() == sonTür && o->timestamp() == sonZaman && yer == sonYer) return sonYanıt;
+    sonYanıt = yer != sonYer;
+    sonOlay = o;
+    sonTür = o->type();
+    sonZaman = o->timestamp();
+    sonYer = yer;
+    return sonYanıt;
 }
 
 }  // namespace velnora::widgets

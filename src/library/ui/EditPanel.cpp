@@ -204,7 +204,7 @@ bool DüzenlemePaneli::eventFilter(QObject* nesne, QEvent* olay) {
             else if (QPlainTextEdit* p = o_.görünüm->txtŞiirRTF2) p->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (i == ŞiPuan && !t->text().isEmpty()) {
+        if (i == ŞiPuan && !t->text().isEmpty() && t->text().front() >= QLatin1Char(' ')) {   // Tab passes
             // One digit at most: an accepted key replaces what was there.
             const QChar c = t->text().front();
             const bool rakam = c >= QLatin1Char('0') && c <= QLatin1Char('9');
