@@ -118,6 +118,31 @@ private slots:
         for (qsizetype k = 0; k < geri.size(); ++k) QCOMPARE(adı(geri[k]), adı(ileri[ileri.size() - 2 - k]));
     }
 
+    // The boxes in the order they stand (before, Tab left the user name for
+    // "Çıkış", and Return there ended the program).
+    void tabGoesDownTheBoxes_data() {
+        QTest::addColumn<QString>("pencere");
+        QTest::addColumn<QStringList>("sıra");
+        QTest::newRow("log-in") << QStringLiteral("frmKŞifre") << QStringList{"txtKullanıcı", "txtŞifre"};
+        QTest::newRow("password") << QStringLiteral("frmDŞifre")
+                                  << QStringList{"txtKullanıcı", "txtEskiŞifre", "txtŞifre", "txtŞifreTekrar"};
+        QTest::newRow("search") << QStringLiteral("arama") << QStringList{"txt_Ara", "chkAra(0)", "chkAra(1)"};
+    }
+    void tabGoesDownTheBoxes() {
+        QFETCH(QString, pencere);
+        QFETCH(QStringList, sıra);
+        QWidget* kök = test::aç(gui, pencere);
+        QVERIFY(kök);
+        QWidget* w = kök->window();
+        GuiTest::bul(kök, qPrintable(sıra.first()))->setFocus(Qt::TabFocusReason);
+        QStringList gidilen{w->focusWidget()->objectName()};
+        for (qsizetype i = 1; i < sıra.size(); ++i) {
+            QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+            gidilen << w->focusWidget()->objectName();
+        }
+        QCOMPARE(gidilen, sıra);
+    }
+
     void menuButtonKeysOpenTheirMenus_data() {
         QTest::addColumn<int>("tuş");
         QTest::addColumn<int>("değiştirici");
