@@ -207,6 +207,7 @@ private slots:
         QTest::keyClick(panel->txt_Ara, Qt::Key_Return);
         QVERIFY2(panel->isHidden(), qPrintable(panel->txt_Ara->text()));
         QVERIFY(GuiTest::sütun(w->listeler().ListView2).contains(şair));
+        QCOMPARE(w->focusWidget(), w->listeler().ListView2);   // the keyboard goes on with the poets found
     }
 
     void ctrlSSavesInTheEditPanel() {
@@ -230,6 +231,18 @@ private slots:
         QTest::keyClick(ad, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!gui.kutular.isEmpty());
         QCOMPARE(gui.kutular.last().text, QStringLiteral("Ekleme Gerçekleştirildi."));
+    }
+
+    // The Menu key opens a list's menu as the right button does.
+    void theMenuKeyOpensTheBiographyListMenu() {
+        QWidget* hay = test::aç(gui, "frmHay");
+        QVERIFY(hay);
+        auto* liste = GuiTest::bul<QTreeWidget>(hay, "ListView3");
+        QContextMenuEvent menü(QContextMenuEvent::Keyboard, QPoint(2, 2));
+        QApplication::sendEvent(liste, &menü);
+        auto* m = GuiTest::bul<QMenu>(hay, "prHBaglan");
+        QTRY_VERIFY(m->isVisible());
+        m->close();
     }
 
     void tabLeavesAMultiLineBoxAndCtrlTabTypesATab() {

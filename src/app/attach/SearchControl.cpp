@@ -116,6 +116,7 @@ void AramaDenetimi::Ara() {
     w_.menüler().mnuDosya->setEnabled(true);
     w_.listeler().mnuSayısal->show();
     w_.durum().AramaPaneliAçık = false;
+    w_.listeler().ListView2->setFocus();   // the keyboard goes on with the poets found
 }
 
 void AramaDenetimi::paneliKapat() {

@@ -16,6 +16,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -670,6 +671,15 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
         }
         break;
     }
+    case QEvent::ContextMenu:
+        // The Menu key (Shift+F10) on the list: its menu at the current row.
+        if (o == ListView3 && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+            const QTreeWidgetItem* satır = ListView3->currentItem();
+            const QPoint yer = satır ? ListView3->visualItemRect(satır).center() : QPoint(4, 4);
+            prHBaglan->popup(ListView3->viewport()->mapToGlobal(yer));
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress: {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (o == ListView3->viewport() && m->button() == Qt::RightButton) {
