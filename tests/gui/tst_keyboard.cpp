@@ -226,6 +226,7 @@ private slots:
         QVERIFY(hay);
         GuiTest::bul<QAction>(hay, "prHaBaglan(1)")->trigger();   // a new poet
         auto* ad = GuiTest::bul<QLineEdit>(hay, "txtHŞiir0");
+        QCOMPARE(hay->focusWidget(), ad);
         ad->setText(QStringLiteral("Şükufe Nihal"));
         GuiTest::bul<QPlainTextEdit>(hay, "txtHŞiir2")->setPlainText(QStringLiteral("İstanbul'da doğdu."));
         QTest::keyClick(ad, Qt::Key_S, Qt::ControlModifier);
@@ -238,7 +239,7 @@ private slots:
         QWidget* hay = test::aç(gui, "frmHay");
         QVERIFY(hay);
         auto* liste = GuiTest::bul<QTreeWidget>(hay, "ListView3");
-        QContextMenuEvent menü(QContextMenuEvent::Keyboard, QPoint(2, 2));
+        QContextMenuEvent menü(QContextMenuEvent::Keyboard, QPoint(2, 2), liste->mapToGlobal(QPoint(2, 2)));
         QApplication::sendEvent(liste, &menü);
         auto* m = GuiTest::bul<QMenu>(hay, "prHBaglan");
         QTRY_VERIFY(m->isVisible());

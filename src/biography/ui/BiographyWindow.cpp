@@ -270,7 +270,10 @@ void frmHay::olaylarıBağla() {
     connect(resHKaydet, &widgets::clsButton::clicked, this, [this] { kaydet(); });
     connect(resHKapat, &widgets::clsButton::clicked, this, [this] { kapat(); });
     connect(prHaBaglan[0], &QAction::triggered, this, [this] { ŞairSil(); });
-    connect(prHaBaglan[1], &QAction::triggered, this, [this] { yeniKayıt(); });
+    connect(prHaBaglan[1], &QAction::triggered, this, [this] {
+        yeniKayıt();
+        txtHŞiir0->setFocus(Qt::OtherFocusReason);   // the new poet's name comes first
+    });
     connect(prHRTemizle, &QAction::triggered, this, [this] { resimTemizle(); });
     connect(prHRKopyala, &QAction::triggered, this, [this] { resimKopyala(); });
     connect(prHRYapıştır, &QAction::triggered, this, [this] { resimYapıştır(); });
