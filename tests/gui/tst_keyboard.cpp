@@ -88,7 +88,8 @@ private slots:
     void tabReachesEveryControlBothWays_data() {
         QTest::addColumn<QString>("pencere");
         for (const char* p : {"frmŞiir", "arama", "kelimeAra", "düzenleme", "ekleme", "adDeğiştirme",
-                              "dosyalar", "frmYaz", "frmHay", "frmAL", "frmKŞifre", "frmDŞifre", "frmBŞifre"})
+                              "dosyalar", "yazımDenetimi", "frmYaz", "frmHay", "frmAL", "frmKŞifre", "frmDŞifre",
+                              "frmBŞifre"})
             QTest::newRow(p) << QString::fromUtf8(p);
     }
     void tabReachesEveryControlBothWays() {
