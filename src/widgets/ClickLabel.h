@@ -1,9 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label that acts on a left click: the panels' captions and text buttons.
+// One that acts (and captions no check box) is a Tab stop (KlavyeDüzeniniKur, or its first showing, sees
+// to it), shows a dotted frame while focused and acts on Space, Return or
+// Enter as on a click.
 
+#include "widgets/KeyboardFocus.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <functional>
 
@@ -13,11 +21,28 @@ class TıklananEtiket : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> tıklandı;
+    // A label that acts is a Tab stop, unless it captions a check box (its
+    // buddy) that does the same, which is the stop then.
+    bool sekmeDurağıMı() const { return tıklandı && !qobject_cast<QAbstractButton*>(buddy()); }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && tıklandı) tıklandı();
         else QLabel::mousePressEvent(e);
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (tıklandı && BasmaTuşuMu(e)) tıklandı();
+        else QLabel::keyPressEvent(e);
+    }
+    void showEvent(QShowEvent* e) override {
+        setFocusPolicy(sekmeDurağıMı() ? Qt::TabFocus : Qt::NoFocus);
+        QLabel::showEvent(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        QLabel::paintEvent(e);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        OdakÇerçevesiÇiz(p, rect(), palette().color(foregroundRole()));
     }
 };
 
