@@ -18,6 +18,7 @@
 #include "widgets/MessageBox.h"
 #include "widgets/PressArea.h"
 #include "widgets/ScrollBars.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/WindowHelpers.h"
 
 #include <QAction>
@@ -171,7 +172,7 @@ void frmŞiir::Form_Load() {
     widgets::AnaDüğmeleriKur(this);
     listeler_->ListePaneliniGöster();
     ŞiirVeriTabanıAç();
-    widgets::SekmeDuraklarınıKaldır(this);
+    widgets::KlavyeDüzeniniKur(this);
     QFont sayfa = görünüm_->lblSayfa->font();
     sayfa.setFamily(görünüm_->lblŞaAdı->font().family());
     sayfa.setPointSizeF(görünüm_->lblŞaAdı->font().pointSizeF());
@@ -334,6 +335,16 @@ bool frmŞiir::tuşBasıldı(QKeyEvent* e) {
     case Qt::Key_F5: m.prŞiirEkle->trigger(); return true;
     case Qt::Key_F6: m.prPencereYedek->trigger(); return true;
     case Qt::Key_F7: m.prGörünüm->trigger(); return true;
+    case Qt::Key_F10:
+        if (değiştirici) return false;
+        m.mnuDosya->click();
+        return true;
+    case Qt::Key_D:
+    case Qt::Key_A:
+        // The menu buttons stand in for a menu bar, so they answer its keys.
+        if (değiştirici != Qt::AltModifier) return false;
+        (e->key() == Qt::Key_D ? m.mnuDosya : m.mnuAraAra2)->click();
+        return true;
     case Qt::Key_F8:
         if (!durum_.DosyaPaneliAçık && !durum_.DüzenlemePaneliAçık && !durum_.EklemePaneliAçık) {
             if (kancalar.bütünŞiirleriGöster) kancalar.bütünŞiirleriGöster();

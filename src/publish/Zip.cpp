@@ -5,6 +5,7 @@
 #include <QtEndian>
 
 #include <array>
+#include <tuple>
 
 namespace velnora::publish {
 
@@ -47,6 +48,20 @@ std::pair<quint16, quint16> dosZamanı() {
 
 }  // namespace
 
+// The fields the local header and the directory entry share, from the
+// version needed to the name's length.
+void ZipYazıcı::ortakAlanlar(QByteArray& b, const Girdi& g) {
+    yaz16(b, 20);                // version needed
+    yaz16(b, 0x0800);            // names in UTF-8
+    yaz16(b, g.yöntem);
+    yaz16(b, g.saat);
+    yaz16(b, g.tarih);
+    yaz32(b, g.crc);
+    yaz32(b, g.sıkışık);
+    yaz32(b, g.boy);
+    yaz16(b, quint16(g.ad.size()));
+}
+
 void ZipYazıcı::ekle(const QString& ad, const QByteArray& veri, bool sakla) {
     Girdi g;
     g.ad = ad.toUtf8();
@@ -64,17 +79,9 @@ void ZipYazıcı::ekle(const QString& ad, const QByteArray& veri, bool sakla) {
         }
     }
     g.sıkışık = quint32(gövde.size());
-    const auto [saat, tarih] = dosZamanı();
+    std::tie(g.saat, g.tarih) = dosZamanı();
     yaz32(veri_, 0x04034b50);
-    yaz16(veri_, 20);            // version needed
-    yaz16(veri_, 0x0800);        // names in UTF-8
-    yaz16(veri_, g.yöntem);
-    yaz16(veri_, saat);
-    yaz16(veri_, tarih);
-    yaz32(veri_, g.crc);
-    yaz32(veri_, g.sıkışık);
-    yaz32(veri_, g.boy);
-    yaz16(veri_, quint16(g.ad.size()));
+    ortakAlanlar(veri_, g);
     yaz16(veri_, 0);             // no extra field: "mimetype" must sit at a fixed offset
     veri_ += g.ad;
     veri_ += gövde;
@@ -83,20 +90,11 @@ void ZipYazıcı::ekle(const QString& ad, const QByteArray& veri, bool sakla) {
 
 QByteArray ZipYazıcı::bitir() {
     const quint32 dizinBaşı = quint32(veri_.size());
-    const auto [saat, tarih] = dosZamanı();
     for (const Girdi& g : girdiler_) {
         yaz32(veri_, 0x02014b50);
         yaz16(veri_, 20);        // made by
-        yaz16(veri_, 20);
-        yaz16(veri_, 0x0800);
-        yaz16(veri_, g.yöntem);
-        yaz16(veri_, saat);
-        yaz16(veri_, tarih);
-        yaz32(veri_, g.crc);
-        yaz32(veri_, g.sıkışık);
-        yaz32(veri_, g.boy);
-        yaz16(veri_, quint16(g.ad.size()));
-        yaz16(veri_, 0);
+        ortakAlanlar(veri_, g);
+        yaz16(veri_, 0);         // no extra field
         yaz16(veri_, 0);         // comment
         yaz16(veri_, 0);         // disk
         yaz16(veri_, 0);         // internal attributes

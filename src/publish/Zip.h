@@ -24,7 +24,9 @@ private:
         QByteArray ad;
         quint32 crc = 0, boy = 0, sıkışık = 0, konum = 0;
         quint16 yöntem = 0;
+        quint16 saat = 0, tarih = 0;   // DOS time and date, the same in both headers
     };
+    static void ortakAlanlar(QByteArray& b, const Girdi& g);
     QByteArray veri_;
     std::vector<Girdi> girdiler_;
 };

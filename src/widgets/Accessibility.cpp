@@ -13,7 +13,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 #include <QScrollBar>
 #include <QTextDocumentFragment>
 
@@ -155,12 +154,7 @@ QAccessibleInterface* arayüz(const QString&, QObject* o) {
     if (!o || !o->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(o);
     if (auto* b = qobject_cast<clsButton*>(w)) {
-        // What a click delivers, in order; a handler may close the window.
-        return new Basılan(b, [d = QPointer<clsButton>(b)] {
-            if (d) emit d->pressed();
-            if (d) emit d->released();
-            if (d) emit d->clicked();
-        });
+        return new Basılan(b, [b] { b->click(); });
     }
     if (auto* e = dynamic_cast<TıklananEtiket*>(w)) return new EtiketArayüzü(e);
     if (auto* iz = dynamic_cast<PressArea*>(w)) return new İzArayüzü(iz);

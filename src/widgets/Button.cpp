@@ -4,8 +4,10 @@
 #include "widgets/Backdrop.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/Colours.h"
+#include "widgets/KeyboardFocus.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -135,7 +137,7 @@ private:
 
 }  // namespace
 
-clsButton::clsButton(QWidget* parent) : QWidget(parent) {}
+clsButton::clsButton(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::TabFocus); }
 
 clsButton::~clsButton() {
     if (held_) qApp->removeEventFilter(this);
@@ -243,6 +245,7 @@ void clsButton::paintEvent(QPaintEvent*) {
     if (face.isNull()) return;
     QPainter p(this);
     p.drawPixmap(rect(), face);
+    if (hasFocus()) OdakÇerçevesiÇiz(p, rect(), palette().color(foregroundRole()));
 }
 
 void clsButton::mousePressEvent(QMouseEvent* e) {
@@ -256,6 +259,19 @@ void clsButton::mouseReleaseEvent(QMouseEvent* e) {
     endHold();
     emit released();
     if (rect().contains(e->position().toPoint())) emit clicked();
+}
+
+void clsButton::keyPressEvent(QKeyEvent* e) {
+    if (BasmaTuşuMu(e)) click();
+    else QWidget::keyPressEvent(e);
+}
+
+void clsButton::click() {
+    // A key press is a whole click: the menus and spinners that open on
+    // pressed() open, and the buttons that act on clicked() act.
+    emit pressed();
+    emit released();
+    emit clicked();
 }
 
 }  // namespace velnora::widgets

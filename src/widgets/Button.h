@@ -15,6 +15,10 @@
 // on a release over the box. Moving off the box while held keeps the pressed
 // face. setPressFace(false) leaves the raised face up while held (the caller
 // may still call TriggerButton itself, e.g. a label that presses a button).
+// The keyboard reaches it too: it is a Tab stop (a click does not take the
+// focus, so pressing it with the mouse leaves the focus where it was), shows a
+// dotted frame while focused, and Space, Return or Enter send pressed(),
+// released() and clicked() just as a click does (click()).
 //
 // "clear" faces are drawn over a copy of what lies under the box (its
 // ancestors' own painting), so run InitButton again whenever that background
@@ -49,6 +53,8 @@ public:
     // (also when another widget holds the mouse), then the raised face again.
     // Returns at once; the swap back happens from the event loop.
     void TriggerButton();
+    // A whole click from the keyboard: pressed(), released(), clicked().
+    void click();
     bool isHeld() const { return held_; }
     // The caption of the last InitButton.
     const QString& caption() const { return caption_; }
@@ -72,6 +78,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

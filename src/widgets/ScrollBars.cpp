@@ -45,6 +45,8 @@ clsButton* makePart(QWidget* parent, const QString& name, QRect at, bool pressFa
     b->setObjectName(name);
     b->setGeometry(at);
     b->setPressFace(pressFace);
+    // The boxes scroll with their own keys; the bar's parts are no Tab stops.
+    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 

@@ -4,22 +4,11 @@
 #include "widgets/Effects.h"
 #include "widgets/ProgramState.h"
 
-#include <QAbstractScrollArea>
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QScreen>
-#include <QTextEdit>
 #include <QWidget>
 
 namespace velnora::widgets {
-
-void SekmeDuraklarınıKaldır(QWidget* pencere) {
-    for (QWidget* w : pencere->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w))
-            w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
-    }
-}
 
 void PencereyiOrtala(QWidget* pencere, int yukarıTwips) {
     const QScreen* ekran = pencere->screen() ? pencere->screen() : QGuiApplication::primaryScreen();

@@ -6,9 +6,6 @@ class QWidget;
 
 namespace velnora::widgets {
 
-// Takes every text box of the window out of the Tab order.
-void SekmeDuraklarınıKaldır(QWidget* pencere);
-
 // Centres a window across the screen with its top the given twips above the
 // vertical middle.
 void PencereyiOrtala(QWidget* pencere, int yukarıTwips = 230);

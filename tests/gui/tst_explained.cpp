@@ -249,9 +249,8 @@ private slots:
         QCOMPARE(a->valueInterface()->currentValue().toInt(), 100);
     }
 
-    // KEYBOARD HOOK: the focus chain of the same windows and panels (every
-    // interactive control reachable by Tab) belongs here, as a test function
-    // over pencereler() beside the two above.
+    // The keyboard half (every one of these controls in the Tab ring) is
+    // walked over the same windows in tst_keyboard.
 };
 
 QTEST_MAIN(TestExplained)

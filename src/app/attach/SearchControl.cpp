@@ -9,6 +9,7 @@
 #include "search/ContainsChains.h"
 #include "search/ui/SearchPanel.h"
 #include "widgets/Button.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/MessageBox.h"
 
 #include <QCheckBox>
@@ -99,6 +100,7 @@ void AramaDenetimi::AramaPaneliniAç() {
     w_.menüler().mnuDosya->setEnabled(false);
     panel->show();
     panel->raise();
+    widgets::İlkDenetimeOdakla(panel);
 }
 
 void AramaDenetimi::Ara() {
@@ -114,6 +116,7 @@ void AramaDenetimi::Ara() {
     w_.menüler().mnuDosya->setEnabled(true);
     w_.listeler().mnuSayısal->show();
     w_.durum().AramaPaneliAçık = false;
+    w_.listeler().ListView2->setFocus();   // the keyboard goes on with the poets found
 }
 
 void AramaDenetimi::paneliKapat() {

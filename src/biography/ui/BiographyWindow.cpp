@@ -7,6 +7,7 @@
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 
@@ -16,6 +17,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -275,7 +277,10 @@ void frmHay::olaylarıBağla() {
     connect(resHKaydet, &widgets::clsButton::clicked, this, [this] { kaydet(); });
     connect(resHKapat, &widgets::clsButton::clicked, this, [this] { kapat(); });
     connect(prHaBaglan[0], &QAction::triggered, this, [this] { ŞairSil(); });
-    connect(prHaBaglan[1], &QAction::triggered, this, [this] { yeniKayıt(); });
+    connect(prHaBaglan[1], &QAction::triggered, this, [this] {
+        yeniKayıt();
+        txtHŞiir0->setFocus(Qt::OtherFocusReason);   // the new poet's name comes first
+    });
     connect(prHRTemizle, &QAction::triggered, this, [this] { resimTemizle(); });
     connect(prHRKopyala, &QAction::triggered, this, [this] { resimKopyala(); });
     connect(prHRYapıştır, &QAction::triggered, this, [this] { resimYapıştır(); });
@@ -340,6 +345,7 @@ void frmHay::ŞairListesiDoldur() {
 
 void frmHay::aç() {
     widgets::HayDüğmeleriKur(this);
+    widgets::KlavyeDüzeniniKur(this);
     txtHŞiir6->hide();
     txtHŞiir2->show();
     lblŞiAdı->setText(kHayatı);
@@ -669,8 +675,21 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
             SayfaDeğiştir();
             return true;
         }
+        if (tuş == Qt::Key_S && (static_cast<QKeyEvent*>(e)->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            kaydet();   // the key of "Kaydet"
+            return true;
+        }
         break;
     }
+    case QEvent::ContextMenu:
+        // The Menu key (Shift+F10) on the list: its menu at the current row.
+        if (o == ListView3 && static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard) {
+            const QTreeWidgetItem* satır = ListView3->currentItem();
+            const QPoint yer = satır ? ListView3->visualItemRect(satır).center() : QPoint(4, 4);
+            prHBaglan->popup(ListView3->viewport()->mapToGlobal(yer));
+            return true;
+        }
+        break;
     case QEvent::MouseButtonPress: {
         const auto* m = static_cast<QMouseEvent*>(e);
         if (o == ListView3->viewport() && m->button() == Qt::RightButton) {
@@ -687,7 +706,7 @@ bool frmHay::eventFilter(QObject* o, QEvent* e) {
     }
     case QEvent::MouseMove: {
         const auto* m = static_cast<QMouseEvent*>(e);
-        if (o == ListView3->viewport()) ListView3->setFocus();
+        if (o == ListView3->viewport() && widgets::GerçekFareHareketi(e)) ListView3->setFocus();
         if (o == resŞaResim1 || o == resŞaResim2) {
             çerçeve(true);
             return true;   // not on to the panel, which takes the border off

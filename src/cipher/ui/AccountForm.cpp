@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cipher/ui/AccountForm.h"
 
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Look.h"
 #include "widgets/WindowHelpers.h"
 
@@ -93,6 +94,7 @@ void HesapPenceresi::yerleştir() {
     const int düğmeÜst = yükseklik - 50;
     lblÇıkış->move(kSol, düğmeÜst);
     lblGiriş->move(kGenişlik - kSol - lblGiriş->width(), düğmeÜst);
+    velnora::widgets::KlavyeDüzeniniKur(this);   // Tab goes down the boxes as they now stand
     update();
 }
 

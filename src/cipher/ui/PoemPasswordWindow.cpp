@@ -4,6 +4,7 @@
 #include "cipher/Secret.h"
 #include "cipher/ui/PasswordRepeat.h"
 #include "widgets/Button.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Look.h"
 #include "widgets/MessageBox.h"
 
@@ -126,6 +127,7 @@ void frmBŞifre::aç(Görünüm g, const QRect& ekran, double dpiY) {
     lblÇıkış->InitButton(QStringLiteral("Vazgeç"));
     update();
     if (ekran.isNull()) return;
+    velnora::widgets::KlavyeDüzeniniKur(this);
     show();
     raise();
     activateWindow();

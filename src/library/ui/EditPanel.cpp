@@ -6,6 +6,7 @@
 #include "widgets/ProgramState.h"
 #include "widgets/ClickLabel.h"
 #include "widgets/Button.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ButtonTables.h"
 #include "widgets/Effects.h"
 #include "widgets/MessageBox.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QShortcut>
 #include <QTimer>
 
 namespace velnora::library::ui {
@@ -128,6 +130,14 @@ void DüzenlemePaneli::düğmeleriKur() {
     };
     lblKaydet1_ = düğme("lblKaydet1", {kSol, y, 100, 26}, [this] { lblKaydet1(); });
     lblKaydet2_ = düğme("lblKaydet2", {kSol, y, 100, 26}, [this] { lblKaydet2(); });
+    // Ctrl+S is the shown "Kaydet", from anywhere in the window (the poem
+    // text too) while the panel is open.
+    auto* kaydet = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    kaydet->setContext(Qt::WindowShortcut);
+    QObject::connect(kaydet, &QShortcut::activated, this, [this] {
+        if (lblKaydet1_->isVisible()) lblKaydet1();
+        else if (lblKaydet2_->isVisible()) lblKaydet2();
+    });
     düğme("lblKapat1", {kSol + 114, y, 100, 26}, [this] { lblKapat1(); });
     düzileri_[0] = düğme("düzileri(0)", {kSol, y + 34, 40, 24}, [this] {
         DüzenlemeOrtamı::çağır(o_.şiirAdımı, -1);
@@ -181,10 +191,8 @@ bool DüzenlemePaneli::eventFilter(QObject* nesne, QEvent* olay) {
     const int i = kutuSırası(kutular_, nesne);
     if (i < 0) return QWidget::eventFilter(nesne, olay);
     QLineEdit* e = kutular_[size_t(i)];
+    if (widgets::GerçekFareHareketi(olay)) e->setFocus(Qt::MouseFocusReason);
     switch (olay->type()) {
-    case QEvent::Enter:
-        e->setFocus(Qt::MouseFocusReason);
-        break;
     case QEvent::FocusIn:
         // After the click that gave the focus has placed the caret.
         QTimer::singleShot(0, e, &QLineEdit::selectAll);
@@ -196,7 +204,7 @@ bool DüzenlemePaneli::eventFilter(QObject* nesne, QEvent* olay) {
             else if (QPlainTextEdit* p = o_.görünüm->txtŞiirRTF2) p->setFocus(Qt::TabFocusReason);
             return true;
         }
-        if (i == ŞiPuan && !t->text().isEmpty()) {
+        if (i == ŞiPuan && !t->text().isEmpty() && t->text().front() >= QLatin1Char(' ')) {   // Tab passes
             // One digit at most: an accepted key replaces what was there.
             const QChar c = t->text().front();
             const bool rakam = c >= QLatin1Char('0') && c <= QLatin1Char('9');
@@ -236,6 +244,7 @@ void DüzenlemePaneli::prŞiirEkle() {
     g.txtŞiirRTF2->show();
     show();
     raise();
+    widgets::İlkDenetimeOdakla(this);
     sayfalarıBoşalt();
 }
 
@@ -263,6 +272,7 @@ void DüzenlemePaneli::prŞiirDüzenle() {
     g.txtŞiirRTF2->show();
     show();
     raise();
+    widgets::İlkDenetimeOdakla(this);
     g.lblSayfa->clear();
     sayfaÖğeleri(true);
     menüDüğmeleri(false);

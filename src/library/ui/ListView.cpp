@@ -100,7 +100,12 @@ void ListeGörünümü::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void ListeGörünümü::contextMenuEvent(QContextMenuEvent* e) {
-    if (sağTık) sağTık(e->globalPos());
+    if (!sağTık) return;
+    // From the keyboard (the Menu key, Shift+F10) the menu drops at the
+    // current row, the one it acts on, not in the middle of the list.
+    if (e->reason() == QContextMenuEvent::Keyboard && currentItem())
+        return sağTık(viewport()->mapToGlobal(visualItemRect(currentItem()).center()));
+    sağTık(e->globalPos());
 }
 
 bool ListeGörünümü::viewportEvent(QEvent* e) {

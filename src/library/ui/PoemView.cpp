@@ -7,6 +7,7 @@
 #include "library/ui/ListPanel.h"
 #include "widgets/Button.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/ScrollBars.h"
 
 #include <QAction>
@@ -111,8 +112,9 @@ protected:
             g_.lblŞiAdı->setToolTip(g_.lblŞiAdı->text());   // the title's tool tip is its caption
             return false;
         }
-        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
-            // The pointer over a box gives it the focus (the poem box not in quiet mode).
+        if (widgets::GerçekFareHareketi(e)) {
+            // The pointer moving over a box gives it the focus (the poem box
+            // not in quiet mode); a still pointer does not.
             QWidget* kutu = static_cast<QWidget*>(o)->parentWidget();
             if (kutu == g_.txtŞiirRTF3 || (kutu == g_.txtŞiirRTF2 && !d_.SessizMod && !d_.KelimeAramaMeşgul))
                 if (!kutu->hasFocus()) kutu->setFocus();

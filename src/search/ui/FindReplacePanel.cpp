@@ -2,6 +2,7 @@
 #include "search/ui/FindReplacePanel.h"
 
 #include "widgets/ClickLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "search/FindReplace.h"
 
 #include <QEvent>
@@ -151,7 +152,7 @@ void KelimeAramaPaneli::hideEvent(QHideEvent* e) {
 
 bool KelimeAramaPaneli::eventFilter(QObject* o, QEvent* e) {
     auto* kutu = qobject_cast<QLineEdit*>(o);
-    if (kutu && (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) && !kutu->hasFocus())
+    if (kutu && widgets::GerçekFareHareketi(e) && !kutu->hasFocus())
         kutu->setFocus();
     // A word box that gets the focus shows its whole text selected.
     if (kutu && e->type() == QEvent::FocusIn) QTimer::singleShot(0, kutu, &QLineEdit::selectAll);

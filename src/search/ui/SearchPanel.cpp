@@ -2,6 +2,7 @@
 #include "search/ui/SearchPanel.h"
 
 #include "widgets/ClickLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Backdrop.h"
 #include "widgets/Button.h"
 #include "widgets/ScrollBars.h"
@@ -146,6 +147,10 @@ void AramaPaneli::kur() {
         if (araBasıldı) araBasıldı();
     });
 
+    connect(txt_Ara, &QLineEdit::returnPressed, this, [this] {
+        if (araBasıldı) araBasıldı();
+    });
+
     const char* düğmeler[2] = {"lbl_Ara(0)", "lbl_Ara(1)"};
     for (int i = 0; i < 2; ++i) {
         auto* b = new widgets::clsButton(this);
@@ -265,7 +270,7 @@ void AramaPaneli::paintEvent(QPaintEvent*) {
 }
 
 bool AramaPaneli::eventFilter(QObject* o, QEvent* e) {
-    if (o == ListView3->viewport() && e->type() == QEvent::MouseMove && !ListView3->hasFocus())
+    if (o == ListView3->viewport() && widgets::GerçekFareHareketi(e) && !ListView3->hasFocus())
         ListView3->setFocus();
     return QWidget::eventFilter(o, e);
 }

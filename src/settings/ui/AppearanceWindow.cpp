@@ -7,6 +7,7 @@
 #include "shell/Version.h"
 #include "settings/ui/WindowSettings.h"
 #include "widgets/ClickLabel.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/Effects.h"
 #include "widgets/MainWindowBackground.h"
 #include "widgets/MessageBox.h"
@@ -210,6 +211,7 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     frmFonListView->setContextMenuPolicy(Qt::CustomContextMenu);
     frmFonListView->setToolTip(QStringLiteral("Fon resimleri: çift tıklanan resim uygulanır, sağ tuşla silinir"));
     frmFonListView->viewport()->installEventFilter(this);
+    frmFonListView->installEventFilter(this);   // Return applies the picture, as a double click does
     connect(frmFonListView, &QTreeWidget::currentItemChanged, this, [this] { önizle(); });
     connect(frmFonListView, &QTreeWidget::itemClicked, this, [this] { önizle(); });
     connect(frmFonListView, &QTreeWidget::itemDoubleClicked, this, [this] { seçiliFonuUygulaVeOdakla(); });
@@ -326,9 +328,12 @@ void frmAL::GörünümüAçKapat() {
     bağlantılarıHazırla();
     if (d.EfektNo >= 1 && d.EfektNo <= 14) lblYazılar[16]->setText(mnuEfekt2[d.EfektNo]->text());
     yanaYerleş();
+    widgets::KlavyeDüzeniniKur(this);
     show();
     raise();
     if (Chk5->isChecked()) widgets::PencereEfektiOynat(this, 1);
+    activateWindow();
+    widgets::İlkDenetimeOdakla(this);
 }
 
 void frmAL::GörünümüKapat() {
@@ -583,8 +588,14 @@ bool frmAL::eventFilter(QObject* o, QEvent* e) {
     } else if (o == Image1 && e->type() == QEvent::MouseMove) {
         Image1->hide();
     } else if (o == frmFonListView->viewport() && e->type() == QEvent::MouseMove) {
-        frmFonListView->setFocus();
+        if (widgets::GerçekFareHareketi(e)) frmFonListView->setFocus();
         önizle();
+    } else if (o == frmFonListView && e->type() == QEvent::KeyPress) {
+        const int tuş = static_cast<QKeyEvent*>(e)->key();
+        if ((tuş == Qt::Key_Return || tuş == Qt::Key_Enter) && frmFonListView->currentItem()) {
+            seçiliFonuUygulaVeOdakla();
+            return true;
+        }
     } else if (o == Renkler && e->type() == QEvent::MouseButtonRelease) {
         const QPoint p = static_cast<QMouseEvent*>(e)->position().toPoint();
         const QImage resim = Renkler->pixmap().toImage();

@@ -9,6 +9,7 @@
 #include "shell/DataPaths.h"
 #include "widgets/Button.h"
 #include "widgets/ButtonTables.h"
+#include "widgets/KeyboardFocus.h"
 #include "widgets/MessageBox.h"
 #include "widgets/ScrollBars.h"
 #include "writing/VerseDatabase.h"
@@ -342,6 +343,7 @@ bool frmYaz::dizeleriHazırla() {
 
 void frmYaz::aç() {
     widgets::YazDüğmeleriKur(this);
+    widgets::KlavyeDüzeniniKur(this);
     if (ev.ayarlarıOku) ev.ayarlarıOku();
     lblŞaAdı->setText(kŞairBaşlığı);
     lblŞiAdı->setText(kŞiirBaşlığı);
@@ -350,6 +352,7 @@ void frmYaz::aç() {
     show();
     raise();
     activateWindow();
+    widgets::İlkDenetimeOdakla(this);
 }
 
 YazDeğerleri frmYaz::değerler() const {
@@ -594,7 +597,7 @@ bool frmYaz::eventFilter(QObject* o, QEvent* e) {
                 ipucuSatırı_ = satır;
                 ListView6->setToolTip(satır->text(0));
             }
-            ListView6->setFocus();
+            if (widgets::GerçekFareHareketi(e)) ListView6->setFocus();
         } else if ((o == lblŞaAdı || o == lblŞiAdı || o == resPencereŞiirYaz) &&
                    (static_cast<QMouseEvent*>(e)->buttons() & Qt::LeftButton)) {
             sürükle();
