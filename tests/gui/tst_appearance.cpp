@@ -134,6 +134,24 @@ private slots:
         QCOMPARE(al->palette().color(QPalette::Window), QColor(200, 40, 40));
     }
 
+    // Without a mouse the palette opens the colour dialog; a cancelled
+    // dialog changes nothing.
+    void paletteFromTheKeyboard() {
+        frmAL* al = aç();
+        frmŞiir* ana = gui.anaPencere();
+        auto* palet = gui.bul<QLabel>(al, "Renkler");
+        QVERIFY(palet->focusPolicy() & Qt::TabFocus);
+        QCoreApplication::processEvents();   // the opening's own colours settle first
+        const QColor önce = al->palette().color(QPalette::Window);
+        al->renkSeç = [](const QColor&, QWidget*) { return std::optional<QColor>(); };
+        QTest::keyClick(palet, Qt::Key_Return);
+        QCOMPARE(al->palette().color(QPalette::Window), önce);
+        al->renkSeç = [](const QColor&, QWidget*) { return std::optional<QColor>(QColor(200, 40, 40)); };
+        QTest::keyClick(palet, Qt::Key_Space);
+        QCOMPARE(ana->resMask->pixmap().toImage().pixelColor(12, 574), QColor(200, 40, 40));
+        QCOMPARE(al->palette().color(QPalette::Window), QColor(200, 40, 40));
+    }
+
     void doubleClickAppliesAndDeleteMovesToTheNext() {
         frmAL* al = aç();
         frmŞiir* ana = gui.anaPencere();

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -116,6 +117,11 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     Renkler->setCursor(Qt::CrossCursor);
     Renkler->installEventFilter(this);
     Renkler->setToolTip(QStringLiteral("Renk seçmek için tıklayın"));
+    // From the keyboard the palette opens the colour dialog (Return or Space);
+    // a frame shows while it has the focus.
+    Renkler->setFocusPolicy(Qt::TabFocus);
+    Renkler->setAccessibleName(QStringLiteral("Renkler"));
+    Renkler->setAccessibleDescription(QStringLiteral("Renk seçmek için tıklayın ya da giriş tuşuna basın"));
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(Renkler->geometry());
@@ -252,6 +258,10 @@ frmAL::frmAL() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::Windo
     for (auto* l : {lblGörünümüKaydet, lblÖncekigörünüm, lblRenkKapat, frmFonAra})
         l->setCursor(Qt::PointingHandCursor);
 
+    renkSeç = [](const QColor& ilk, QWidget* sahip) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(ilk, sahip, QStringLiteral("Renk Seç"));
+        return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+    };
     yazıTipiSeç = [](const QFont& ilk, QWidget* sahip) -> std::optional<QFont> {
         bool tamam = false;
         const QFont f = QFontDialog::getFont(&tamam, ilk, sahip, QStringLiteral("Yazı Tipi"));
@@ -594,6 +604,18 @@ bool frmAL::eventFilter(QObject* o, QEvent* e) {
         const int tuş = static_cast<QKeyEvent*>(e)->key();
         if ((tuş == Qt::Key_Return || tuş == Qt::Key_Enter) && frmFonListView->currentItem()) {
             seçiliFonuUygulaVeOdakla();
+            return true;
+        }
+    } else if (o == Renkler && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)) {
+        Renkler->setFrameStyle(e->type() == QEvent::FocusIn ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
+    } else if (o == Renkler && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+        const int tuş = static_cast<QKeyEvent*>(e)->key();
+        if (tuş == Qt::Key_Return || tuş == Qt::Key_Enter || tuş == Qt::Key_Space) {
+            // The release is the palette's too: the window's own Return
+            // applies the chosen background picture.
+            if (e->type() == QEvent::KeyRelease) return true;
+            const QColor ilk = palette().color(Chk1->isChecked() ? QPalette::Window : QPalette::WindowText);
+            if (const std::optional<QColor> c = renkSeç ? renkSeç(ilk, this) : std::nullopt) RengiUygula(*c);
             return true;
         }
     } else if (o == Renkler && e->type() == QEvent::MouseButtonRelease) {

@@ -55,6 +55,9 @@ public:
         std::function<void()> arkaPlanlarıYenile;
     };
     Ev ev;
+    // The colour dialog the palette opens from the keyboard; tests put a
+    // chooser of their own here. nullopt: cancelled.
+    std::function<std::optional<QColor>(const QColor& ilk, QWidget* sahip)> renkSeç;
     // The font dialog; tests put a chooser of their own here. nullopt: cancelled.
     std::function<std::optional<QFont>(const QFont& ilk, QWidget* sahip)> yazıTipiSeç;
     // Opens an address with the desktop ("Mail", "Web"); false when nothing

@@ -478,7 +478,7 @@ void frmYaz::sesliDeğerleriKur() {
     son->setAccessibleName(QStringLiteral("Sondan uyak harfi"));
     son->değerSözü = [son] { return son->text() + QStringLiteral(" harf"); };
     Etiket* rastgele = lblSonUyak[1];
-    rastgele->setAccessibleName(QStringLiteral("Rasgele modu"));
+    rastgele->setAccessibleName(QStringLiteral("Rasgele seçim"));
     rastgele->değerSözü = [rastgele] {
         return rastgele->text() == kRastgeleAçık ? QStringLiteral("açık") : QStringLiteral("kapalı");
     };
