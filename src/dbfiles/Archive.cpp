@@ -117,11 +117,8 @@ class ÇalışmaKlasörü {
 public:
     ÇalışmaKlasörü() {
         const QString p = shell::anaKlasör();
-        const QDir d(p);
-        for (const QString& ad : d.entryList({QStringLiteral(".arsiv.*.yeni")},
-                                             QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-            if (geçiciYazanıYok(ad)) QDir(d.filePath(ad)).removeRecursively();
-        const QString ad = geçiciAd(p + QStringLiteral("/arsiv"));
+        artıkKlasörleriTemizle(p, kArşivÇalışması);
+        const QString ad = geçiciAd(p + QLatin1Char('/') + kArşivÇalışması);
         if (QDir().mkdir(ad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) yol_ = ad;
     }
     ~ÇalışmaKlasörü() {

@@ -30,6 +30,11 @@ class QIODevice;
 
 namespace velnora::dbfiles {
 
+// The name part of the private work folders beside Veri/ (".arsiv.<process>-…
+// .yeni") that archiving and unarchiving fill; what a killed run left is
+// removed at the next start (yarımKalanlarıTemizle).
+inline const QString kArşivÇalışması = QStringLiteral("arsiv");
+
 // The list member's name, inside the archive.
 inline const QString kArşivListesi = QStringLiteral("velnora-arsiv.txt");
 // The settings file's name, inside the archive.

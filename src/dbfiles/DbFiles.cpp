@@ -2,6 +2,7 @@
 #include "dbfiles/DbFiles.h"
 
 #include "db/Database.h"
+#include "dbfiles/Archive.h"
 #include "dbfiles/DbRepair.h"
 #include "dbfiles/FileCopy.h"
 #include "shell/DataPaths.h"
@@ -90,7 +91,9 @@ QString tarihEki(const QDateTime& z) {
 }
 
 int yarımKalanlarıTemizle() {
-    return artıklarıTemizle(klasörYolu(Klasör::Veri)) + artıklarıTemizle(klasörYolu(Klasör::Yedek));
+    // A killed archive's work folder beside Veri/ holds a whole copy of the library.
+    return artıklarıTemizle(klasörYolu(Klasör::Veri)) + artıklarıTemizle(klasörYolu(Klasör::Yedek)) +
+           artıkKlasörleriTemizle(shell::anaKlasör(), kArşivÇalışması);
 }
 
 bool silinemez(Klasör k, const QString& ad) {

@@ -49,8 +49,6 @@ bool yazanıYok(const QString& ad) {
 
 }  // namespace
 
-bool geçiciYazanıYok(const QString& ad) { return yazanıYok(ad); }
-
 int artıklarıTemizle(const QString& klasör) {
     int silinen = 0;
     const QDir d(klasör);
@@ -65,6 +63,15 @@ int artıklarıTemizle(const QString& klasör) {
         const QString vt = ad.chopped(8);
         if (!QFileInfo::exists(d.filePath(vt)) && yazanıYok(vt) && QFile::remove(d.filePath(ad))) ++silinen;
     }
+    return silinen;
+}
+
+int artıkKlasörleriTemizle(const QString& klasör, const QString& ad) {
+    int silinen = 0;
+    const QDir d(klasör);
+    const QStringList desen{QLatin1Char('.') + ad + QStringLiteral(".*") + kSon};
+    for (const QString& k : d.entryList(desen, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        if (yazanıYok(k) && QDir(d.filePath(k)).removeRecursively()) ++silinen;
     return silinen;
 }
 

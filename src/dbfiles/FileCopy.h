@@ -20,9 +20,9 @@ using shell::geçiciAd;
 // them) whose writing process is gone. The number of files removed.
 int artıklarıTemizle(const QString& klasör);
 
-// Whether the process that writes the temporary file (or folder) of this
-// name is certainly gone.
-bool geçiciYazanıYok(const QString& ad);
+// Removes from `klasör` the work folders ".<ad>.<process>-<random>.yeni" (made
+// with geçiciAd(klasör + "/" + ad)) whose process is gone. The number removed.
+int artıkKlasörleriTemizle(const QString& klasör, const QString& ad);
 
 // Puts the finished file `hazır` in the place of `hedef`, replacing it in one
 // step. False (with the reason) when it cannot; `hazır` is then removed.

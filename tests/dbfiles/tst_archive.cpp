@@ -12,6 +12,7 @@
 #include "cipher/PadKey.h"
 #include "common/TestHome.h"
 #include "dbfiles/Archive.h"
+#include "dbfiles/DbFiles.h"
 #include "library/PoemDatabase.h"
 #include "library/PoemLock.h"
 #include "settings/SettingsStore.h"
@@ -269,8 +270,14 @@ private slots:
     }
 
     // A killed run's work folder (a database copy in it) goes at the next
-    // run; one whose process still runs stays.
+    // archive and at every start's clean-up; one whose process still runs stays.
+    void whatAKilledRunLeftIsRemoved_data() {
+        QTest::addColumn<bool>("startsClean");
+        QTest::newRow("the next archive") << false;
+        QTest::newRow("the start's clean-up") << true;
+    }
     void whatAKilledRunLeftIsRemoved() {
+        QFETCH(bool, startsClean);
         QVERIFY(shell::VeriKlasörleriniHazırla());
         const QString ölü = ev_->filePath(QStringLiteral(".arsiv.999999999-0123abcd.yeni"));
         const QString canlı = ev_->filePath(QStringLiteral(".arsiv.%1-0123abcd.yeni").arg(QCoreApplication::applicationPid()));
@@ -279,7 +286,8 @@ private slots:
             QFile f(k + QStringLiteral("/kopya.mdb"));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        QVERIFY(dbfiles::arşivDosyasıYaz(dışarı_.filePath(QStringLiteral("b.tar"))).tamam);
+        if (startsClean) QCOMPARE(dbfiles::yarımKalanlarıTemizle(), 1);
+        else QVERIFY(dbfiles::arşivDosyasıYaz(dışarı_.filePath(QStringLiteral("b.tar"))).tamam);
         QVERIFY(!QFileInfo::exists(ölü));
         QVERIFY(QFileInfo::exists(canlı + QStringLiteral("/kopya.mdb")));
     }
