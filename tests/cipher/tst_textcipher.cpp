@@ -182,7 +182,11 @@ private slots:
     }
 
     void recognition_data() {
-        const QString gerçek = MetniŞifrele(QStringLiteral("abc"), kParola, false);
+        // A random body may itself end in the marker's letters (then the
+        // text without its marker still ends in one): take one that does not.
+        QString gerçek;
+        do gerçek = MetniŞifrele(QStringLiteral("abc"), kParola, false);
+        while (gerçek.chopped(2).endsWith(QLatin1String("<e")));
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("enciphered");
         QTest::newRow("enciphered") << gerçek << true;
