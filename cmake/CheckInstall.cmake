@@ -16,6 +16,7 @@ set(faults)
 foreach(f bin/velnora bin/velnora-cli share/applications/velnora.desktop share/mime/packages/velnora.xml
           share/icons/hicolor/scalable/apps/velnora.svg share/metainfo/org.velnora.Velnora.metainfo.xml
           share/bash-completion/completions/velnora-cli share/zsh/vendor-completions/_velnora-cli
+          share/man/man1/velnora.1 share/man/man1/velnora-cli.1
           share/doc/velnora/copyright share/doc/velnora/changelog.Debian.gz share/doc/velnora/README.md
           share/doc/velnora/kullanim.md)
   if(NOT EXISTS ${usr}/${f})
@@ -73,16 +74,6 @@ if(EXISTS ${doc}/kullanim.md)
     string(REGEX REPLACE "^\\((.+)\\)$" "\\1" picture "${link}")
     if(NOT EXISTS ${doc}/${picture})
       list(APPEND faults "the guide shows ${picture}, not installed beside it")
-    endif()
-  endforeach()
-endif()
-
-# The manual pages, when the build makes them: both programs have one.
-file(GLOB pages ${usr}/share/man/man1/*)
-if(pages)
-  foreach(p velnora velnora-cli)
-    if(NOT EXISTS ${usr}/share/man/man1/${p}.1 AND NOT EXISTS ${usr}/share/man/man1/${p}.1.gz)
-      list(APPEND faults "no manual page for ${p}")
     endif()
   endforeach()
 endif()

@@ -24,13 +24,7 @@ execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${deb}
 if(NOT lrc EQUAL 0 AND NOT lrc EQUAL 2)
   message(FATAL_ERROR "lintian failed (${lrc}):\n${report}")
 endif()
-execute_process(COMMAND dpkg-deb --contents ${deb} OUTPUT_VARIABLE contents)
 string(REGEX MATCHALL "[EW]: [^\n]*" tags "${report}")
-# Until the build makes manual pages there are none to ship: the warning that
-# says so is the one let through, and only then.
-if(NOT contents MATCHES "/usr/share/man/")
-  list(FILTER tags EXCLUDE REGEX "^W: velnora: no-manual-page ")
-endif()
 file(REMOVE_RECURSE ${WORK_DIR})
 if(tags)
   list(JOIN tags "\n  " text)

@@ -4,6 +4,7 @@
 #include "shell/SizeText.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QStringList>
 
 #include <algorithm>
@@ -28,15 +29,7 @@ constexpr int kEnGenişÇubuk = 30;
 
 }  // namespace
 
-QString sayıYazısı(qint64 n) {
-    const QString rakamlar = QString::number(n < 0 ? -n : n);
-    QString s;
-    for (qsizetype i = 0; i < rakamlar.size(); ++i) {
-        if (i > 0 && (rakamlar.size() - i) % 3 == 0) s += QLatin1Char('.');
-        s += rakamlar[i];
-    }
-    return n < 0 ? QLatin1Char('-') + s : s;
-}
+QString sayıYazısı(qint64 n) { return QLocale(QLocale::Turkish).toString(n); }
 
 QString süreYazısı(qint64 saniye) {
     saniye = std::max<qint64>(0, saniye);
